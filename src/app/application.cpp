@@ -1,0 +1,20 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+void prepareApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Arcovan"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Arcovan"));
+    QApplication::setOrganizationName(QStringLiteral("Arcovan"));
+    QApplication::setDesktopFileName(QStringLiteral("org.arcovan.Arcovan"));
+    // One style on every desktop, so that the coloured buttons show their
+    // colour everywhere.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(style);
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.0);
+    QApplication::setFont(font);
+}

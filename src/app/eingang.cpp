@@ -1,0 +1,389 @@
+#include "eingang.h"
+
+#include "commandbutton.h"
+#include "field.h"
+#include "fieldtext.h"
+#include "frmradius.h"
+#include "hinweis.h"
+#include "look.h"
+#include "step.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+// Design size of the main window's client area, in twips.
+constexpr int DesignWidth = 11880;
+constexpr int DesignHeight = 7800;
+
+// Command buttons: 1575 x 1335 twips, the top row and two rows under its
+// right-hand end.
+constexpr int ButtonWidth = 1575;
+constexpr int ButtonHeight = 1335;
+constexpr int Margin = 120;
+constexpr int RightColumn = DesignWidth - Margin - 2 * ButtonWidth;
+
+// Rows inside the groups.
+constexpr int StandardRowHeight = 420;
+constexpr int ResultRowHeight = 560;
+
+} // namespace
+
+Eingang::Eingang(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this)
+{
+    setObjectName(QStringLiteral("Eingang"));
+    setWindowTitle(QStringLiteral("Arcovan"));
+    Look::setBackground(this, Look::blue);
+    buildCommands();
+    buildStandardGroup();
+    buildResultsGroup();
+    resize(m_layout.size(DesignWidth, DesignHeight));
+}
+
+Eingang::~Eingang() = default;
+
+// --- building -------------------------------------------------------------
+
+CommandButton *Eingang::addButton(const QString &name, const QString &caption, const QColor &color)
+{
+    auto *button = new CommandButton(name, caption, this);
+    Look::setButtonColor(button, color);
+    m_elements.insert(name, button);
+    return button;
+}
+
+void Eingang::buildCommands()
+{
+    const auto place = [this](QWidget *button, int column, int row) {
+        m_layout.place(button, column, Margin + row * ButtonHeight, ButtonWidth, ButtonHeight);
+    };
+    place(addButton(QStringLiteral("material"), QStringLiteral("material data"), Look::white), Margin, 0);
+    place(addButton(QStringLiteral("maschine"), QStringLiteral("machine"), Look::white), Margin + ButtonWidth, 0);
+    place(addButton(QStringLiteral("rolle"), QStringLiteral("tooling / roll selection"), Look::white),
+          Margin + 2 * ButtonWidth, 0);
+    place(addButton(QStringLiteral("werkzeug"), QStringLiteral("choose bridge / measurement tool"), Look::white),
+          Margin + 3 * ButtonWidth, 0);
+
+    CommandButton *descent = addButton(QStringLiteral("zustellung"), QStringLiteral("centre roll descent"), Look::white);
+    descent->setToolTip(QStringLiteral("to bend spirals please select \"calculate spiral\" and enter datas"));
+    place(descent, RightColumn, 0);
+    place(addButton(QStringLiteral("wendel"), QStringLiteral("calculate spiral"), Look::white), RightColumn + ButtonWidth, 0);
+    place(addButton(QStringLiteral("radius"), QStringLiteral("centre roll     descent correction"), Look::paleRed),
+          RightColumn, 1);
+    place(addButton(QStringLiteral("Command2"), QStringLiteral("print"), Look::white), RightColumn + ButtonWidth, 1);
+    CommandButton *value = addButton(QStringLiteral("messwert"), QStringLiteral("output value meas."), Look::paleYellow);
+    value->setToolTip(QStringLiteral("enter desired radius to calculate value to measure"));
+    place(value, RightColumn, 2);
+    place(addButton(QStringLiteral("ende"), QStringLiteral("END"), Look::white), RightColumn + ButtonWidth, 2);
+
+    CommandButton *fresh = addButton(QStringLiteral("Command1"), QStringLiteral("NEW"), Look::green);
+    Look::setFont(fresh, {13.8, true});
+    m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
+
+    auto *lowerRight = new QLabel(this);
+    lowerRight->setObjectName(QStringLiteral("Picture2"));
+    m_layout.place(lowerRight, RightColumn, Margin + 3 * ButtonHeight + 975, 2 * ButtonWidth, 2600);
+
+    connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
+    connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
+    connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
+    connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
+}
+
+QFrame *Eingang::makeGroup(const QString &name, const QString &title, qreal titlePoints)
+{
+    auto *group = new QFrame(this);
+    group->setObjectName(name);
+    group->setFrameShape(QFrame::NoFrame);
+    Look::setBackground(group, Look::lightBlue);
+    auto *heading = new QLabel(title, group);
+    heading->setObjectName(name == QLatin1String("Frame1") ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+    heading->setAlignment(Qt::AlignCenter);
+    Look::setFont(heading, {titlePoints, true, true});
+    m_elements.insert(heading->objectName(), heading);
+    return group;
+}
+
+QLabel *Eingang::addLabel(QWidget *group, const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption, group);
+    label->setObjectName(name);
+    label->hide();
+    m_elements.insert(name, label);
+    return label;
+}
+
+Field *Eingang::addField(QWidget *group, const QString &name, const QString &caption)
+{
+    auto *box = new Field(name, group);
+    box->setAccessibleName(caption);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setReadOnly(true);
+    Look::makePlain(box, Look::lightBlue);
+    m_elements.insert(name, box);
+    return box;
+}
+
+void Eingang::buildStandardGroup()
+{
+    m_standard = makeGroup(QStringLiteral("Frame1"), QStringLiteral("standard informations"), 9.6);
+    const int rows = 5;
+    m_layout.place(m_standard, Margin, 1575, 3840, 420 * (rows + 1) + Margin);
+    m_layout.place(m_standard->findChild<QLabel *>(QStringLiteral("Label1")), 0, 60, 3840, 300);
+
+    const struct { const char *field, *label, *caption; } rowsOf[] = {
+        {"txtmat", "lbmat", "material mm.:"},
+        {"txtmas", "lbmas", "shaft distance mm.:"},
+        {"txtrolle", "lbrolle", "radius rolls mm.:"},
+        {"txtbruecke", "lbbruecke", "bridge lenth mm."},
+        {"txtabzug", "lbabzug", "bridge thickn. mm."},
+    };
+    int top = 420;
+    for (const auto &row : rowsOf) {
+        const QString caption = QString::fromUtf8(row.caption);
+        m_layout.place(addLabel(m_standard, QString::fromLatin1(row.label), caption), Margin, top + 45, 2100, 300);
+        m_layout.place(addField(m_standard, QString::fromLatin1(row.field), caption), 2280, top, 1440, 360);
+        top += StandardRowHeight;
+    }
+    field(QStringLiteral("txtabzug"))->setReadOnly(false);
+
+    auto *lowerLeft = new QLabel(this);
+    lowerLeft->setObjectName(QStringLiteral("Picture1"));
+    const int pictureTop = 1575 + 420 * (rows + 1) + 2 * Margin;
+    m_layout.place(lowerLeft, Margin, pictureTop, 3840, DesignHeight - Margin - pictureTop);
+}
+
+void Eingang::buildResultsGroup()
+{
+    m_results = makeGroup(QStringLiteral("Frame2"), QStringLiteral("calculated results"), 12);
+    const int rows = 8;
+    m_layout.place(m_results, Margin + 3840 + Margin, 1575, 4440, 540 + ResultRowHeight * rows + Margin);
+    m_layout.place(m_results->findChild<QLabel *>(QStringLiteral("Label2")), 0, 60, 4440, 420);
+
+    const struct { const char *field, *label, *caption; Look::Font look; bool editable; } rowsOf[] = {
+        {"txtradius", "lbradius", "bend radius mm.:", {12, true}, false},
+        {"txtdz", "lbdz", "direkt adjustment mm.:", {13.8, true, true}, true},
+        {"txts", "lbs", "adjustment steps mm.:", {12, true, true}, true},
+        {"txtar", "LBAR", "actual radius achieved mm.:", {13.8, true}, true},
+        {"txtmw", "LBMW", "value measurement mm.:", {13.8, true}, true},
+        {"txtzuko", "lbzuko", "corr.adjustment for mm.:", {13.8, true}, false},
+    };
+    int top = 540;
+    for (const auto &row : rowsOf) {
+        const QString caption = QString::fromUtf8(row.caption);
+        m_layout.place(addLabel(m_results, QString::fromLatin1(row.label), caption), Margin, top + 90, 2520, 360);
+        Field *box = addField(m_results, QString::fromLatin1(row.field), caption);
+        Look::setFont(box, row.look);
+        box->setReadOnly(!row.editable);
+        m_layout.place(box, 2640, top, 1680, 480);
+        top += ResultRowHeight;
+    }
+    Look::setTextColor(field(QStringLiteral("txtdz")), Look::yellow);
+    // The actual radius and the value to measure are ordinary boxes: the
+    // operator types a radius or a gauge reading into them.
+    for (const char *name : {"txtar", "txtmw"}) {
+        Field *box = field(QString::fromLatin1(name));
+        box->setFrame(true);
+        box->setAutoFillBackground(false);
+        box->setPalette(QPalette());
+        box->setSelectAllOnFocus(true);
+        box->hide();
+    }
+    element(QStringLiteral("LBMW"))->setToolTip(
+        QStringLiteral("insert new taken value with the bridge  and confirm by click \"centre roll descent correction\""));
+
+    // One row for the tube rotation and the length it is made over.
+    QLabel *lbkwg = addLabel(m_results, QStringLiteral("lbkwg"), QStringLiteral("rotation tube °:"));
+    QLabel *lbkwl = addLabel(m_results, QStringLiteral("lbkwl"), QStringLiteral("on length mm.:"));
+    Field *kwg = addField(m_results, QStringLiteral("KWG"), lbkwg->text());
+    Field *kwl = addField(m_results, QStringLiteral("kwl"), lbkwl->text());
+    for (QWidget *opaque : {static_cast<QWidget *>(lbkwg), static_cast<QWidget *>(lbkwl)})
+        Look::setBackground(opaque, Look::lightBlue);
+    for (Field *box : {kwg, kwl}) {
+        Look::setFont(box, {12, true});
+        box->setAlignment(Qt::AlignCenter);
+        box->hide();
+    }
+    m_layout.place(lbkwg, Margin, top + 90, 1320, 360);
+    m_layout.place(kwg, 1440, top, 660, 480);
+    m_layout.place(lbkwl, 2160, top + 90, 1080, 360);
+    m_layout.place(kwl, 3240, top, 1080, 480);
+    top += ResultRowHeight;
+
+    QLabel *lbrl = addLabel(m_results, QStringLiteral("lbrl"), QStringLiteral("needed tube for bend mm.:"));
+    Field *rl = addField(m_results, QStringLiteral("rl"), lbrl->text());
+    Look::setFont(rl, {9.6, true});
+    rl->hide();
+    m_layout.place(lbrl, Margin, top + 90, 2520, 360);
+    m_layout.place(rl, 2640, top, 1680, 480);
+
+    connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
+}
+
+// --- the job sheet ------------------------------------------------------------
+
+QWidget *Eingang::element(const QString &name) const
+{
+    QWidget *widget = m_elements.value(name);
+    if (!widget)
+        failStep(StepFault::Missing);
+    return widget;
+}
+
+Field *Eingang::field(const QString &name) const
+{
+    auto *box = qobject_cast<Field *>(element(name));
+    if (!box)
+        failStep(StepFault::Missing);
+    return box;
+}
+
+CommandButton *Eingang::button(const QString &name) const
+{
+    auto *command = qobject_cast<CommandButton *>(element(name));
+    if (!command)
+        failStep(StepFault::Missing);
+    return command;
+}
+
+NumberFormat Eingang::numberFormat() const
+{
+    return NumberFormat::fromLocale(QLocale());
+}
+
+QString Eingang::text(const QString &name) const
+{
+    return field(name)->text();
+}
+
+void Eingang::setText(const QString &name, const QString &text)
+{
+    field(name)->setText(text);
+}
+
+bool Eingang::isShown(const QString &name) const
+{
+    return !element(name)->isHidden();
+}
+
+void Eingang::setShown(const QString &name, bool shown)
+{
+    element(name)->setVisible(shown);
+}
+
+QColor Eingang::textColor(const QString &name) const
+{
+    return field(name)->palette().color(QPalette::Text);
+}
+
+void Eingang::setTextColor(const QString &name, const QColor &color)
+{
+    Look::setTextColor(field(name), color);
+}
+
+void Eingang::showNotice(const QString &notice)
+{
+    Hinweis *dialog = m_hinweis.open([this] { return new Hinweis(this); });
+    dialog->setNotice(notice);
+}
+
+void Eingang::activate()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+// --- commands -------------------------------------------------------------------
+
+bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
+{
+    const NumberFormat format = numberFormat();
+    for (const Check &check : checks) {
+        // A value that does not read as a number counts as missing.
+        const bool missing = test([&] { return readDouble(text(QString::fromLatin1(check.field)), format) <= 0; });
+        if (missing) {
+            showNotice(QString::fromUtf8(check.notice));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Eingang::centreRollDescent()
+{
+    if (!preconditionsHold({{"txtmat", "please enter first the material data!"},
+                            {"txtmas", "please first choose the machine!"},
+                            {"txtrolle", "please first choose tools / rolls!"}}))
+        return;
+    FrmRadius *dialog = m_frmradius.open([this] { return new FrmRadius(*this, this); });
+    // The dialog starts with the last bend radius (empty before the first).
+    step([&] { dialog->radius()->setText(text(QStringLiteral("txtradius"))); });
+}
+
+void Eingang::calculateSpiral()
+{
+    if (!preconditionsHold({{"txtmat", "please enter material data!"},
+                            {"txtmas", "Please choose machine!"},
+                            {"txtrolle", "Please choose tool / rolls!"}}))
+        return;
+}
+
+void Eingang::directAdjustmentChanged()
+{
+}
+
+void Eingang::newJob()
+{
+    const auto hide = [this](const char *name) { step([&] { setShown(QString::fromLatin1(name), false); }); };
+    const auto clear = [this](const char *name) { step([&] { setText(QString::fromLatin1(name), QString()); }); };
+    hide("lbmat"); clear("txtmat");
+    hide("lbmas"); clear("txtmas");
+    hide("lbrolle"); clear("txtrolle");
+    hide("lbradius"); clear("txtradius");
+    hide("lbbruecke"); clear("txtbruecke");
+    hide("lbabzug"); clear("txtabzug");
+    // Clearing txtdz runs its change reaction, which shows the gauge value
+    // and the actual radius again; the next steps hide and clear them.
+    hide("lbdz"); hide("lbs"); clear("txtdz"); clear("txts");
+    hide("LBAR"); hide("LBMW"); hide("txtar"); clear("txtar"); hide("txtmw"); clear("txtmw");
+    hide("lbkwg"); hide("lbkwl"); hide("KWG"); clear("KWG"); hide("kwl"); clear("kwl");
+    hide("lbrl"); clear("rl"); // the box rl keeps its visibility
+    hide("lbzuko"); clear("txtzuko"); // the box txtzuko stays visible
+    step([&] { m_wendel.close(); });
+}
+
+void Eingang::closeSecondaryWindows()
+{
+    step([&] { m_frmm.close(); });
+    step([&] { m_frmmas.close(); });
+    step([&] { m_frmrol.close(); });
+    step([&] { m_frmwkz.close(); });
+    step([&] { m_frmradius.close(); });
+    step([&] { m_wendel.close(); });
+    step([&] { m_hinweis.close(); });
+    step([&] { m_frmdruck.close(); });
+}
+
+void Eingang::end()
+{
+    closeSecondaryWindows();
+    close();
+}
+
+void Eingang::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager as well as by END: the other windows go
+    // first, in END's order, and nothing is asked or saved.
+    closeSecondaryWindows();
+    QWidget::closeEvent(event);
+}
+
+void Eingang::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}

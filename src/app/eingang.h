@@ -1,0 +1,105 @@
+#pragma once
+
+// How the pieces meet
+// -------------------
+// Eingang is the main window and lives for the whole run. Its fields are the
+// job sheet: the one state the program shares, held as text. Every other
+// window is created when it opens, keeps only its own field texts and is
+// destroyed when it closes (WindowSlot); the spiral window alone stays open
+// until NEW or END.
+//
+// Calculations never reach into a window by name: they read and write the job
+// sheet through the JobSheet interface, which Eingang implements, so that a
+// test can run them on a sheet without windows. A calculation is a list of
+// guarded steps (step.h): a step that cannot be carried out is skipped, its
+// target keeps its text, and the next step runs. Numbers are read from and
+// written to field text by the rules of fieldtext.h in the operator's number
+// format.
+//
+// Writing txtdz, by code or by the operator's typing, and even with the text
+// it already holds, runs its change reaction at once, inside the write: the
+// value the bridge gauge must show follows every new direct adjustment before
+// the writer's next step runs.
+
+#include "designlayout.h"
+#include "frmradius.h"
+#include "hinweis.h"
+#include "jobsheet.h"
+#include "windowslot.h"
+
+#include <QHash>
+#include <QWidget>
+
+class CommandButton;
+class Field;
+class QFrame;
+class QLabel;
+
+class Eingang : public QWidget, public JobSheet
+{
+    Q_OBJECT
+
+public:
+    explicit Eingang(QWidget *parent = nullptr);
+    ~Eingang() override;
+
+    // JobSheet
+    NumberFormat numberFormat() const override;
+    QString text(const QString &field) const override;
+    void setText(const QString &field, const QString &text) override;
+    bool isShown(const QString &element) const override;
+    void setShown(const QString &element, bool shown) override;
+    QColor textColor(const QString &field) const override;
+    void setTextColor(const QString &field, const QColor &color) override;
+    void showNotice(const QString &notice) override;
+    void activate() override;
+
+    // Commands
+    void centreRollDescent();
+    void calculateSpiral();
+    void newJob();
+    void end();
+
+    FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
+    Hinweis *noticeDialog() const { return m_hinweis.get(); }
+    SecondaryWindow *spiralWindow() const { return m_wendel.get(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Check
+    {
+        const char *field;
+        const char *notice;
+    };
+
+    void buildCommands();
+    void buildStandardGroup();
+    void buildResultsGroup();
+    QFrame *makeGroup(const QString &name, const QString &title, qreal titlePoints);
+    QLabel *addLabel(QWidget *group, const QString &name, const QString &caption);
+    Field *addField(QWidget *group, const QString &name, const QString &caption);
+    CommandButton *addButton(const QString &name, const QString &caption, const QColor &color);
+    QWidget *element(const QString &name) const;
+    CommandButton *button(const QString &name) const;
+    Field *field(const QString &name) const;
+    bool preconditionsHold(std::initializer_list<Check> checks);
+    void closeSecondaryWindows();
+    void directAdjustmentChanged();
+
+    DesignLayout m_layout;
+    QHash<QString, QWidget *> m_elements;
+    QFrame *m_standard = nullptr;
+    QFrame *m_results = nullptr;
+
+    WindowSlot<SecondaryWindow> m_frmm;
+    WindowSlot<SecondaryWindow> m_frmmas;
+    WindowSlot<SecondaryWindow> m_frmrol;
+    WindowSlot<SecondaryWindow> m_frmwkz;
+    WindowSlot<FrmRadius> m_frmradius;
+    WindowSlot<SecondaryWindow> m_wendel;
+    WindowSlot<Hinweis> m_hinweis;
+    WindowSlot<SecondaryWindow> m_frmdruck;
+};

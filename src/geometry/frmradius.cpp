@@ -1,0 +1,123 @@
+#include "frmradius.h"
+
+#include "commandbutton.h"
+#include "descent.h"
+#include "field.h"
+#include "fieldtext.h"
+#include "jobsheet.h"
+#include "look.h"
+#include "step.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+FrmRadius::FrmRadius(JobSheet &sheet, QWidget *mainWindow)
+    : SecondaryWindow(QStringLiteral("frmradius"), QStringLiteral("BEND RADIUS"), mainWindow),
+      m_sheet(sheet),
+      m_layout(this),
+      m_label1(makeLabel(QStringLiteral("Label1"), QStringLiteral("desired bend radius in mm.:"), this)),
+      m_radius(new Field(QStringLiteral("radius"), this)),
+      m_label2(makeLabel(QStringLiteral("Label2"), QStringLiteral("necessary to achieve desired spiral radius of"), this)),
+      m_wr(new Field(QStringLiteral("wr"), this)),
+      m_labelw(makeLabel(QStringLiteral("labelw"), QStringLiteral("Please confirm to calculate the adjustment of the centre roll"), this)),
+      m_ok(new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), this))
+{
+    Look::setBackground(this, Look::mediumBlue);
+
+    m_radius->setText(QStringLiteral("0"));
+    m_radius->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_radius->setSelectAllOnFocus(true);
+    m_radius->setAccessibleName(m_label1->text());
+
+    Look::setBackground(m_label2, Look::paleYellow);
+    m_label2->hide();
+    m_wr->setReadOnly(true);
+    m_wr->setFocusPolicy(Qt::NoFocus);
+    m_wr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_wr->setAccessibleName(m_label2->text());
+    Look::makePlain(m_wr, Look::paleYellow);
+    m_wr->hide();
+    Look::setBackground(m_labelw, Look::green);
+    m_labelw->hide();
+    Look::setButtonColor(m_ok, Look::green);
+
+    m_layout.place(m_label1, 120, 160, 2640, 300);
+    m_layout.place(m_radius, 2880, 120, 1680, 345);
+    m_layout.place(m_label2, 120, 600, 2640, 480);
+    m_layout.place(m_wr, 2880, 660, 1680, 345);
+    m_layout.place(m_labelw, 120, 1200, 2640, 540);
+    m_layout.place(m_ok, 2880, 1200, 1680, 540);
+    setFixedSize(m_layout.size(4752, 1932));
+    setFixedPlace(m_layout.point(7068, 840));
+
+    setTabOrder(m_radius, m_ok);
+    m_radius->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &FrmRadius::confirm);
+}
+
+void FrmRadius::setSpiralMode(const QString &spiralRadius)
+{
+    m_labelw->show();
+    m_wr->show();
+    m_wr->setText(spiralRadius);
+    m_label2->show();
+    m_radius->setReadOnly(true);
+}
+
+bool FrmRadius::checkInputs()
+{
+    // An operator sets the machine by what this dialog writes, so a descent
+    // that cannot be computed is refused with a notice instead of being
+    // written as if it were a setting. The dialog stays open for a new radius.
+    const NumberFormat format = m_sheet.numberFormat();
+    const auto isPositive = [&](const QString &text) {
+        const auto value = parseDouble(text, format);
+        return value && *value > 0;
+    };
+    if (!isPositive(m_radius->text())) {
+        m_sheet.showNotice(QStringLiteral("please enter the desired bend radius!"));
+        return false;
+    }
+    if (!isPositive(m_sheet.text(QStringLiteral("txtmas")))) {
+        m_sheet.showNotice(QStringLiteral("please first choose the machine!"));
+        return false;
+    }
+    if (!isPositive(m_sheet.text(QStringLiteral("txtrolle")))) {
+        m_sheet.showNotice(QStringLiteral("please first choose tools / rolls!"));
+        return false;
+    }
+    return true;
+}
+
+void FrmRadius::confirm()
+{
+    if (!checkInputs())
+        return;
+    const NumberFormat format = m_sheet.numberFormat();
+    const DescentResult result = computeDescent(m_sheet.text(QStringLiteral("txtrolle")), m_radius->text(),
+                                                m_sheet.text(QStringLiteral("txtmas")), format);
+    if (!result.inputsRead || !result.geometryHolds) {
+        m_sheet.showNotice(result.overflow ? QStringLiteral("the bend radius is too large!")
+                                           : QStringLiteral("the bend radius is too small for this machine and these rolls!"));
+        return;
+    }
+    step([&] { m_sheet.setShown(QStringLiteral("lbradius"), true); });
+    step([&] { m_sheet.setText(QStringLiteral("txtradius"), m_radius->text()); });
+    step([&] { m_sheet.setText(QStringLiteral("txts"), writeDecimal4(result.q.S, format)); });
+    // Writing txtdz runs its change reaction, which reads the new txtradius.
+    step([&] { m_sheet.setText(QStringLiteral("txtdz"), writeDecimal4(result.q.Z, format)); });
+    step([&] { m_sheet.setShown(QStringLiteral("lbdz"), true); });
+    step([&] { m_sheet.setShown(QStringLiteral("lbs"), true); });
+    step([&] { close(); });
+}

@@ -1,0 +1,50 @@
+#include "look.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+namespace Look {
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+void setButtonColor(QWidget *button, const QColor &color)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, color);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+}
+
+void makePlain(QWidget *field, const QColor &background)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setFrame(false);
+    setBackground(field, background);
+}
+
+void setFont(QWidget *widget, Font look)
+{
+    QFont font = widget->font();
+    if (look.points > 0)
+        font.setPointSizeF(look.points);
+    font.setBold(look.bold);
+    font.setUnderline(look.underline);
+    widget->setFont(font);
+}
+
+} // namespace Look

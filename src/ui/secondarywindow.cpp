@@ -1,0 +1,59 @@
+#include "secondarywindow.h"
+
+#include <QCloseEvent>
+
+SecondaryWindow::SecondaryWindow(const QString &name, const QString &caption, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainWindow(mainWindow)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void SecondaryWindow::setFixedPlace(QPoint offset)
+{
+    m_fixedOffset = offset;
+    m_placing = true;
+    move(fixedPosition());
+    m_placing = false;
+}
+
+QPoint SecondaryWindow::fixedPosition() const
+{
+    if (!m_fixedOffset)
+        return pos();
+    const QPoint origin = m_mainWindow ? m_mainWindow->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    return origin + *m_fixedOffset;
+}
+
+void SecondaryWindow::closeEvent(QCloseEvent *event)
+{
+    // A close from the window manager (Alt+F4, a taskbar menu) is refused:
+    // these windows close through their own buttons.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    QWidget::closeEvent(event);
+}
+
+void SecondaryWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_fixedOffset || m_placing || !isVisible())
+        return;
+    const QPoint wanted = fixedPosition();
+    if (pos() != wanted) {
+        m_placing = true;
+        move(wanted);
+        m_placing = false;
+    }
+}
+
+void SecondaryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_fixedOffset)
+        setFixedPlace(*m_fixedOffset);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// What every GUI test shares: an offscreen platform (unless one is set), the
+// Fusion style the program uses, a fresh temporary working directory for
+// each test function (the reference databases live there), and a check that
+// no modal dialog was left waiting for an answer, which would hang a run.
+// Base of the GUI test classes: each test function runs in a new, empty
+// temporary working directory.
+class GuiTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    QString workDir() const { return m_dir ? m_dir->path() : QString(); }
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace GuiTest {
+
+int run(int argc, char *argv[], QObject &testObject);
+
+// Calls answer(dialog) for the next modal dialog that opens, from inside its
+// event loop; the dialog counts as expected.
+void answerNextModal(std::function<void(QWidget *)> answer);
+
+// Number of modal dialogs that were open without being expected.
+int unexpectedModals();
+
+} // namespace GuiTest
+
+#define ARCOVAN_GUI_TEST_MAIN(TestClass)          \
+    int main(int argc, char *argv[])              \
+    {                                             \
+        TestClass test;                           \
+        return GuiTest::run(argc, argv, test);    \
+    }
