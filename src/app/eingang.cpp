@@ -208,10 +208,10 @@ void Eingang::buildResultsGroup()
         box->setAlignment(Qt::AlignCenter);
         box->hide();
     }
-    m_layout.place(lbkwg, Margin, top + 90, 1320, 360);
-    m_layout.place(kwg, 1440, top, 660, 480);
-    m_layout.place(lbkwl, 2160, top + 90, 1080, 360);
-    m_layout.place(kwl, 3240, top, 1080, 480);
+    m_layout.place(lbkwg, Margin, top + 90, 1260, 360);
+    m_layout.place(kwg, 1380, top, 600, 480);
+    m_layout.place(lbkwl, 2040, top + 90, 1260, 360);
+    m_layout.place(kwl, 3300, top, 1020, 480);
     top += ResultRowHeight;
 
     QLabel *lbrl = addLabel(m_results, QStringLiteral("lbrl"), QStringLiteral("needed tube for bend mm.:"));
@@ -386,4 +386,11 @@ void Eingang::closeEvent(QCloseEvent *event)
 void Eingang::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The design layout grows with the window as a whole, fonts included,
+    // so that a large workshop screen shows large figures.
+    const qreal designWidth = m_layout.pixels(DesignWidth) / m_layout.scale();
+    const qreal designHeight = m_layout.pixels(DesignHeight) / m_layout.scale();
+    const qreal scale = qMax(1.0, qMin(width() / designWidth, height() / designHeight));
+    if (!qFuzzyCompare(scale, m_layout.scale()))
+        m_layout.setScale(scale);
 }

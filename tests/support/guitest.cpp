@@ -47,14 +47,14 @@ private:
 
 } // namespace
 
-void GuiTestCase::init()
+void GuiTestCase::enterTemporaryDir()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
-void GuiTestCase::cleanup()
+void GuiTestCase::leaveTemporaryDir()
 {
     QDir::setCurrent(QDir::tempPath());
     m_dir.reset();

@@ -19,10 +19,14 @@ class GuiTestCase : public QObject
 
 protected:
     QString workDir() const { return m_dir ? m_dir->path() : QString(); }
+    // What init() and cleanup() do; a test class with its own init() and
+    // cleanup() calls these first and last.
+    void enterTemporaryDir();
+    void leaveTemporaryDir();
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { enterTemporaryDir(); }
+    void cleanup() { leaveTemporaryDir(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -1,4 +1,185 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none() {} };
-QTEST_APPLESS_MAIN(T)
+#include "commandbutton.h"
+#include "designlayout.h"
+#include "field.h"
+#include "guitest.h"
+#include "secondarywindow.h"
+#include "windowslot.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest/qtestspontaneevent.h>
+
+// The window toolkit the program's windows are built on.
+class TestToolkit : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void fieldNotifiesEveryWrite();
+    void fieldSelectsAllOnFocus_data();
+    void fieldSelectsAllOnFocus();
+    void clickOnUnfocusedButtonOrder();
+    void windowSlotKeepsOneWindow();
+    void secondaryWindowRefusesWindowManagerClose();
+    void fixedPlaceFollowsMainWindow();
+    void designLayoutConvertsTwips();
+};
+
+void TestToolkit::fieldNotifiesEveryWrite()
+{
+    Field field;
+    QSignalSpy changed(&field, &Field::changed);
+    field.setText(QStringLiteral("12"));
+    field.setText(QStringLiteral("12")); // the same text notifies too
+    field.clear();
+    QCOMPARE(changed.count(), 3);
+
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setFocus();
+    QTest::keyClicks(&field, QStringLiteral("34"));
+    QCOMPARE(changed.count(), 5);
+    QCOMPARE(field.text(), QStringLiteral("34"));
+}
+
+void TestToolkit::fieldSelectsAllOnFocus_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("by Tab") << false;
+    QTest::newRow("by a click") << true;
+}
+
+void TestToolkit::fieldSelectsAllOnFocus()
+{
+    QFETCH(bool, byClick);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new Field(QStringLiteral("first"), &window);
+    auto *second = new Field(QStringLiteral("rolle"), &window);
+    second->setSelectAllOnFocus(true);
+    second->setText(QStringLiteral("150"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    first->setFocus();
+    if (byClick)
+        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(4, second->height() / 2));
+    else
+        QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    QCOMPARE(second->selectedText(), QStringLiteral("150"));
+    QTest::keyClicks(second, QStringLiteral("42"));
+    QCOMPARE(second->text(), QStringLiteral("42"));
+}
+
+void TestToolkit::clickOnUnfocusedButtonOrder()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new Field(QStringLiteral("ast"), &window);
+    auto *button = new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), &window);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+
+    QStringList events;
+    connect(field, &Field::focusLeft, this, [&] { events << QStringLiteral("field left"); });
+    connect(button, &CommandButton::focusEntered, this, [&] { events << QStringLiteral("button entered"); });
+    connect(button, &QPushButton::clicked, this, [&] { events << QStringLiteral("clicked"); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(events, (QStringList{QStringLiteral("field left"), QStringLiteral("button entered"), QStringLiteral("clicked")}));
+
+    // A click while the button has the focus is only a click.
+    events.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(events, QStringList{QStringLiteral("clicked")});
+}
+
+void TestToolkit::windowSlotKeepsOneWindow()
+{
+    QWidget main;
+    main.show();
+    WindowSlot<SecondaryWindow> slot;
+    int made = 0;
+    const auto make = [&] {
+        ++made;
+        return new SecondaryWindow(QStringLiteral("frmm"), QStringLiteral("MATERIAL"), &main);
+    };
+    SecondaryWindow *first = slot.open(make);
+    QCOMPARE(slot.open(make), first);
+    QCOMPARE(made, 1);
+    QPointer<SecondaryWindow> closed = first;
+    slot.close();
+    QCOMPARE(slot.get(), nullptr); // at once, before the window is deleted
+    SecondaryWindow *second = slot.open(make);
+    QCOMPARE(made, 2);
+    QVERIFY(second != nullptr && second != first);
+    QTRY_VERIFY(closed.isNull()); // the closed window is destroyed
+}
+
+void TestToolkit::secondaryWindowRefusesWindowManagerClose()
+{
+    QWidget main;
+    struct Probe : SecondaryWindow
+    {
+        using SecondaryWindow::SecondaryWindow;
+        using SecondaryWindow::closeEvent;
+    };
+    auto *window = new Probe(QStringLiteral("frmradius"), QStringLiteral("BEND RADIUS"), &main);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A close from the window manager (its close box, Alt+F4) is spontaneous.
+    QCloseEvent fromWindowManager;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
+    window->closeEvent(&fromWindowManager);
+    QVERIFY(!fromWindowManager.isAccepted());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isClosing());
+    QVERIFY(window->close());
+    QVERIFY(window->isClosing());
+}
+
+void TestToolkit::fixedPlaceFollowsMainWindow()
+{
+    QWidget main;
+    main.move(100, 50);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *window = new SecondaryWindow(QStringLiteral("hinweis"), QStringLiteral("ATTENTION"), &main);
+    window->setFixedPlace(QPoint(30, 20));
+    window->show();
+    const QPoint wanted = main.mapToGlobal(QPoint(30, 20));
+    QCOMPARE(window->pos(), wanted);
+    window->move(wanted + QPoint(200, 200)); // the operator drags it away
+    QCOMPARE(window->pos(), wanted);
+    window->close();
+}
+
+void TestToolkit::designLayoutConvertsTwips()
+{
+    QWidget window;
+    DesignLayout layout(&window);
+    const qreal dpi = window.logicalDpiY();
+    QCOMPARE(layout.pixels(1440), qRound(dpi));
+    auto *a = new QWidget(&window);
+    auto *b = new QWidget(&window);
+    QFont font = b->font();
+    font.setPointSizeF(12);
+    b->setFont(font);
+    layout.place(a, 0, 0, 1575, 1335);
+    layout.place(b, 1575, 0, 1575, 1335);
+    QCOMPARE(a->geometry().right() + 1, b->geometry().left()); // touching controls still touch
+    layout.setScale(2.0);
+    QCOMPARE(b->x(), layout.pixels(1575));
+    QCOMPARE(b->font().pointSizeF(), 24.0);
+    QCOMPARE(layout.pixels(1440), qRound(2 * dpi));
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestToolkit)
 #include "tst_toolkit.moc"
