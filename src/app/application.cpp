@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "pictures.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
@@ -10,6 +12,7 @@ void prepareApplication(QApplication &app)
     QApplication::setApplicationDisplayName(QStringLiteral("Arcovan"));
     QApplication::setOrganizationName(QStringLiteral("Arcovan"));
     QApplication::setDesktopFileName(QStringLiteral("org.arcovan.Arcovan"));
+    QApplication::setWindowIcon(Pictures::icon(QStringLiteral("app-icon")));
     // One style on every desktop, so that the coloured buttons show their
     // colour everywhere.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))

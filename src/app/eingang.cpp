@@ -6,6 +6,7 @@
 #include "frmradius.h"
 #include "hinweis.h"
 #include "look.h"
+#include "pictures.h"
 #include "step.h"
 
 #include <QCloseEvent>
@@ -87,6 +88,15 @@ void Eingang::buildCommands()
     auto *lowerRight = new QLabel(this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
     m_layout.place(lowerRight, RightColumn, Margin + 3 * ButtonHeight + 975, 2 * ButtonWidth, 2600);
+
+    const struct { const char *button, *picture; } pictures[] = {
+        {"material", "btn-material"}, {"maschine", "btn-machine"}, {"rolle", "btn-rolls"},
+        {"werkzeug", "btn-gauge"}, {"zustellung", "btn-descent"}, {"wendel", "btn-spiral"},
+        {"radius", "btn-correction"}, {"Command2", "btn-print"}, {"messwert", "btn-value"},
+        {"ende", "btn-end"},
+    };
+    for (const auto &p : pictures)
+        button(QString::fromLatin1(p.button))->setPicture(Pictures::icon(QString::fromLatin1(p.picture)));
 
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
