@@ -100,6 +100,7 @@ void Eingang::buildCommands()
 
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
+    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
 }
@@ -341,6 +342,24 @@ void Eingang::calculateSpiral()
                             {"txtmas", "Please choose machine!"},
                             {"txtrolle", "Please choose tool / rolls!"}}))
         return;
+}
+
+void Eingang::openPrintWindow()
+{
+    m_frmdruck.open([this] { return new FrmDruck(*this, [this] { return spiralRadius(); }, this); });
+}
+
+// The print window reads the spiral radius as the spiral window shows it;
+// without that window the radius is empty, as on a fresh spiral window.
+QString Eingang::spiralRadius() const
+{
+    SecondaryWindow *spiral = m_wendel.get();
+    if (!spiral)
+        return QString();
+    auto *radius = spiral->findChild<Field *>(QStringLiteral("R"));
+    if (!radius)
+        failStep(StepFault::Missing);
+    return radius->text();
 }
 
 void Eingang::directAdjustmentChanged()

@@ -22,6 +22,7 @@
 // the writer's next step runs.
 
 #include "designlayout.h"
+#include "frmdruck.h"
 #include "frmradius.h"
 #include "hinweis.h"
 #include "jobsheet.h"
@@ -57,12 +58,14 @@ public:
     // Commands
     void centreRollDescent();
     void calculateSpiral();
+    void openPrintWindow();
     void newJob();
     void end();
 
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     SecondaryWindow *spiralWindow() const { return m_wendel.get(); }
+    FrmDruck *printWindow() const { return m_frmdruck.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -88,6 +91,7 @@ private:
     bool preconditionsHold(std::initializer_list<Check> checks);
     void closeSecondaryWindows();
     void directAdjustmentChanged();
+    QString spiralRadius() const;
 
     DesignLayout m_layout;
     QHash<QString, QWidget *> m_elements;
@@ -101,5 +105,5 @@ private:
     WindowSlot<FrmRadius> m_frmradius;
     WindowSlot<SecondaryWindow> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
-    WindowSlot<SecondaryWindow> m_frmdruck;
+    WindowSlot<FrmDruck> m_frmdruck;
 };
