@@ -21,6 +21,7 @@
 // value the bridge gauge must show follows every new direct adjustment before
 // the writer's next step runs.
 
+#include "descentcorrection.h"
 #include "designlayout.h"
 #include "frmradius.h"
 #include "hinweis.h"
@@ -102,4 +103,7 @@ private:
     WindowSlot<SecondaryWindow> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<SecondaryWindow> m_frmdruck;
+
+    // The correction command, which knows whether txtmw holds a reading.
+    DescentCorrection m_correction;
 };
