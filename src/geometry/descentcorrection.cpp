@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString ChooseTool = QStringLiteral("Bitte wählen Sie zunächst ein Messwerkzeug!");
+
 // The colour of a correction that asks for nothing: the box's own text colour.
 const QColor NormalText = Qt::black;
 
@@ -44,7 +46,7 @@ QString DescentCorrection::readInputs(Inputs &in) const
     if (!read("txtmw", in.reading))
         return QStringLiteral("please enter the value measured with the bridge!");
     if (!read("txtabzug", in.E) || !read("txtbruecke", in.B))
-        return QStringLiteral("Bitte wählen Sie zunächst ein Messwerkzeug!");
+        return ChooseTool;
     if (!read("txtmat", in.T))
         return QStringLiteral("please enter first the material data!");
     if (!positive("txtrolle", in.Rr)
@@ -65,7 +67,7 @@ QString DescentCorrection::readInputs(Inputs &in) const
 void DescentCorrection::press()
 {
     if (test([&] { return !m_sheet.isShown(name("lbbruecke")); })) {
-        notify(QStringLiteral("Bitte wählen Sie zunächst ein Messwerkzeug!"));
+        notify(ChooseTool);
         return;
     }
     Inputs in;
@@ -79,11 +81,12 @@ void DescentCorrection::press()
     q.Rr = in.Rr;
     q.A = in.A;
     Decimal4 correction;
-    // The radius goes through its text, as the operator sees it.
+    // The radius goes through its text, as the operator sees it. The rolls
+    // may not reach a piece bent that tight: then there is no adjustment.
     const bool holds = step([&] { radius = writeDouble(radiusReached(in.h, in.B, in.T), format); })
-              && step([&] { q.R = readDouble(radius, format); })
-              && q.run(in.rollsAsDecimal).holds
-              && step([&] { correction = in.directAdjustment - q.Z; });
+                       && step([&] { q.R = readDouble(radius, format); })
+                       && q.run(in.rollsAsDecimal).holds
+                       && step([&] { correction = in.directAdjustment - q.Z; });
 
     showSegmentHeight(in.h);
     step([&] { m_sheet.setText(name("txtar"), radius); });
