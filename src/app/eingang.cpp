@@ -4,6 +4,7 @@
 #include "field.h"
 #include "fieldtext.h"
 #include "frmradius.h"
+#include "gaugevalue.h"
 #include "hinweis.h"
 #include "look.h"
 #include "pictures.h"
@@ -34,7 +35,8 @@ constexpr int ResultRowHeight = 560;
 } // namespace
 
 Eingang::Eingang(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
+      m_correction(*this)
 {
     setObjectName(QStringLiteral("Eingang"));
     setWindowTitle(QStringLiteral("Arcovan"));
@@ -101,6 +103,8 @@ void Eingang::buildCommands()
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
+    connect(value, &QPushButton::clicked, this, [this] { outputValueMeasurement(*this); });
+    connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] { m_correction.press(); });
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
 }
@@ -233,6 +237,8 @@ void Eingang::buildResultsGroup()
     m_layout.place(rl, 2640, top, 1680, 480);
 
     connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
+    // Any write or edit of txtmw but the correction's own makes it a reading.
+    connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
 }
 
 // --- the job sheet ------------------------------------------------------------
@@ -364,6 +370,7 @@ QString Eingang::spiralRadius() const
 
 void Eingang::directAdjustmentChanged()
 {
+    followDirectAdjustment(*this);
 }
 
 void Eingang::newJob()

@@ -20,7 +20,12 @@
 // it already holds, runs its change reaction at once, inside the write: the
 // value the bridge gauge must show follows every new direct adjustment before
 // the writer's next step runs.
+//
+// One fact lives beside the sheet: whether txtmw shows the segment height
+// the descent correction wrote there rather than a gauge reading. Any other
+// write or edit of txtmw makes it a reading again (DescentCorrection).
 
+#include "descentcorrection.h"
 #include "designlayout.h"
 #include "frmdruck.h"
 #include "frmradius.h"
@@ -106,4 +111,7 @@ private:
     WindowSlot<SecondaryWindow> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<FrmDruck> m_frmdruck;
+
+    // The correction command, which knows whether txtmw holds a reading.
+    DescentCorrection m_correction;
 };

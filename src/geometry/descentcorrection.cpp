@@ -1,0 +1,120 @@
+#include "descentcorrection.h"
+
+#include "fieldtext.h"
+#include "jobsheet.h"
+#include "look.h"
+#include "rollconstruction.h"
+#include "rounding.h"
+#include "step.h"
+
+namespace {
+
+const QString ChooseTool = QStringLiteral("Bitte wählen Sie zunächst ein Messwerkzeug!");
+
+// The colour of a correction that asks for nothing: the box's own text colour.
+const QColor NormalText = Qt::black;
+
+QString name(const char *element)
+{
+    return QString::fromLatin1(element);
+}
+
+// The radius of the circle a segment of height h under a chord of length b
+// belongs to, with the material size t added, to 0.01 mm; in this order:
+// b/2 times b/2, divided by h, plus h, halved, t plus that.
+Real radiusReached(Real h, Real b, Real t)
+{
+    return roundHalfEven(t + (h + (b / 2) * (b / 2) / h) / 2, 2);
+}
+
+} // namespace
+
+DescentCorrection::DescentCorrection(JobSheet &sheet) : m_sheet(sheet) { }
+
+void DescentCorrection::notify(const QString &notice)
+{
+    step([&] { m_sheet.showNotice(notice); });
+}
+
+QString DescentCorrection::readInputs(Inputs &in) const
+{
+    const NumberFormat format = m_sheet.numberFormat();
+    const auto read = [&](const char *field, Real &target) {
+        return step([&] { target = readDouble(m_sheet.text(name(field)), format); });
+    };
+    const auto positive = [&](const char *field, Real &target) { return read(field, target) && target > 0; };
+    if (!read("txtmw", in.reading))
+        return QStringLiteral("please enter the value measured with the bridge!");
+    if (!read("txtabzug", in.E) || !read("txtbruecke", in.B))
+        return ChooseTool;
+    if (!read("txtmat", in.T))
+        return QStringLiteral("please enter first the material data!");
+    if (!positive("txtrolle", in.Rr)
+        || !step([&] { in.rollsAsDecimal = readDecimal4(m_sheet.text(name("txtrolle")), format); }))
+        return QStringLiteral("please first choose tools / rolls!");
+    if (!positive("txtmas", in.A))
+        return QStringLiteral("please first choose the machine!");
+    if (!step([&] { in.directAdjustment = D4(readDouble(m_sheet.text(name("txtdz")), format)); }))
+        return QStringLiteral("please calculate the centre roll descent first!");
+    // A segment height a press wrote is taken as it is, not once more less
+    // the deduction.
+    const bool heightKnown = step([&] { in.h = m_heightShown ? in.reading : roundHalfEven(in.reading - in.E, 2); });
+    if (!heightKnown || !(in.h > 0))
+        return QStringLiteral("the value measured must be greater than the bridge thickness deduction!");
+    return QString();
+}
+
+void DescentCorrection::press()
+{
+    if (test([&] { return !m_sheet.isShown(name("lbbruecke")); })) {
+        notify(ChooseTool);
+        return;
+    }
+    Inputs in;
+    if (const QString notice = readInputs(in); !notice.isEmpty()) {
+        notify(notice);
+        return;
+    }
+    const NumberFormat format = m_sheet.numberFormat();
+    QString radius;
+    RollConstruction<Real> q;
+    q.Rr = in.Rr;
+    q.A = in.A;
+    Decimal4 correction;
+    // The radius goes through its text, as the operator sees it. The rolls
+    // may not reach a piece bent that tight: then there is no adjustment.
+    const bool holds = step([&] { radius = writeDouble(radiusReached(in.h, in.B, in.T), format); })
+                       && step([&] { q.R = readDouble(radius, format); })
+                       && q.run(in.rollsAsDecimal).holds
+                       && step([&] { correction = in.directAdjustment - q.Z; });
+
+    showSegmentHeight(in.h);
+    step([&] { m_sheet.setText(name("txtar"), radius); });
+    step([&] { m_sheet.setShown(name("LBAR"), true); });
+    step([&] { m_sheet.setShown(name("txtar"), true); });
+    if (!holds) {
+        step([&] { m_sheet.setText(name("txtzuko"), QString()); });
+        notify(QStringLiteral("the radius achieved is too small for this machine and these rolls!"));
+        return;
+    }
+    showCorrection(correction);
+}
+
+void DescentCorrection::showSegmentHeight(Real h)
+{
+    if (m_heightShown)
+        return;
+    step([&] {
+        m_sheet.setText(name("txtmw"), writeDouble(h, m_sheet.numberFormat()));
+        m_heightShown = true;
+    });
+}
+
+void DescentCorrection::showCorrection(Decimal4 correction)
+{
+    step([&] { m_sheet.setText(name("txtzuko"), writeDecimal4(correction, m_sheet.numberFormat())); });
+    step([&] { m_sheet.setShown(name("lbzuko"), true); });
+    // Red asks the operator to correct; a zero correction asks nothing.
+    const QColor colour = correction == Decimal4() ? NormalText : Look::red;
+    step([&] { m_sheet.setTextColor(name("txtzuko"), colour); });
+}
