@@ -23,6 +23,7 @@
 
 #include "designlayout.h"
 #include "frmradius.h"
+#include "frmwendel.h"
 #include "hinweis.h"
 #include "jobsheet.h"
 #include "windowslot.h"
@@ -62,7 +63,7 @@ public:
 
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
-    SecondaryWindow *spiralWindow() const { return m_wendel.get(); }
+    FrmWendel *spiralWindow() const { return m_wendel.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -99,7 +100,7 @@ private:
     WindowSlot<SecondaryWindow> m_frmrol;
     WindowSlot<SecondaryWindow> m_frmwkz;
     WindowSlot<FrmRadius> m_frmradius;
-    WindowSlot<SecondaryWindow> m_wendel;
+    WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<SecondaryWindow> m_frmdruck;
 };
