@@ -348,6 +348,10 @@ void Eingang::calculateSpiral()
                             {"txtmas", "Please choose machine!"},
                             {"txtrolle", "Please choose tool / rolls!"}}))
         return;
+    // The same window again, with its values, while it is open. Its OK
+    // opens the bend radius dialog held here.
+    const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return new FrmRadius(*this, this); }); };
+    m_wendel.open([this, openBendRadiusDialog] { return new FrmWendel(*this, openBendRadiusDialog, this); });
 }
 
 void Eingang::openPrintWindow()

@@ -29,6 +29,7 @@
 #include "designlayout.h"
 #include "frmdruck.h"
 #include "frmradius.h"
+#include "frmwendel.h"
 #include "hinweis.h"
 #include "jobsheet.h"
 #include "windowslot.h"
@@ -69,7 +70,7 @@ public:
 
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
-    SecondaryWindow *spiralWindow() const { return m_wendel.get(); }
+    FrmWendel *spiralWindow() const { return m_wendel.get(); }
     FrmDruck *printWindow() const { return m_frmdruck.get(); }
 
 protected:
@@ -108,7 +109,7 @@ private:
     WindowSlot<SecondaryWindow> m_frmrol;
     WindowSlot<SecondaryWindow> m_frmwkz;
     WindowSlot<FrmRadius> m_frmradius;
-    WindowSlot<SecondaryWindow> m_wendel;
+    WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<FrmDruck> m_frmdruck;
 
