@@ -433,4 +433,5 @@ void Eingang::resizeEvent(QResizeEvent *event)
     const qreal scale = qMax(1.0, qMin(width() / designWidth, height() / designHeight));
     if (!qFuzzyCompare(scale, m_layout.scale()))
         m_layout.setScale(scale);
+    setProperty(DesignLayout::ScaleProperty, scale);
 }
