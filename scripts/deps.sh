@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(poppler-utils xvfb xauth)
+    packages+=(poppler-utils xvfb xauth desktop-file-utils appstream)
 fi
 
 missing=()
