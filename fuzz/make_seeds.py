@@ -5,6 +5,7 @@ Run it again after changing a seed below; it rewrites the seed files and
 leaves every other file (the regression inputs kept from findings) alone.
 The byte layouts are those of fuzz/fuzzinput.h: integers little-endian.
 """
+import decimal
 import math
 import pathlib
 import struct
@@ -87,6 +88,22 @@ TEXTS = {
     "invalid-utf8": b".1\xff2",
     "nul-inside": b".1\x002",
 }
+
+
+def exact(value):
+    return format(value, "f")
+
+
+decimal.getcontext().prec = 2000
+HALF_SMALLEST_SUBNORMAL = decimal.Decimal(2) ** -1075
+ABOVE_LARGEST_DOUBLE_BY_HALF = (2 - decimal.Decimal(2) ** -52) * decimal.Decimal(2) ** 1023 + decimal.Decimal(2) ** 970
+TEXTS.update({
+    # exact ties, digit for digit: to even (zero) and to infinity (past the range)
+    "tie-half-smallest-subnormal": "." + exact(HALF_SMALLEST_SUBNORMAL),
+    "past-tie-half-smallest-subnormal": "." + exact(HALF_SMALLEST_SUBNORMAL) + "1",
+    "tie-past-largest-double": "." + exact(ABOVE_LARGEST_DOUBLE_BY_HALF),
+    "below-tie-past-largest-double": "." + str(int(ABOVE_LARGEST_DOUBLE_BY_HALF) - 1),
+})
 
 
 def pack_double(value):
