@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs, and with --test those its
-# tests need too. Only what is missing is installed.
+# Installs the Debian packages the program needs; with --fuzz also Clang and
+# its libFuzzer runtime for the fuzz targets, with --test everything the test
+# suite needs (the fuzz targets included). Only what is missing is installed.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core)
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=(poppler-utils xvfb xauth desktop-file-utils appstream)
-fi
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+for flag in "$@"; do
+    case "$flag" in
+        --test) packages+=(poppler-utils xvfb xauth desktop-file-utils appstream "${fuzz_packages[@]}") ;;
+        --fuzz) packages+=("${fuzz_packages[@]}") ;;
+        *) echo "usage: $0 [--test] [--fuzz]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
