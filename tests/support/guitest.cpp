@@ -13,6 +13,19 @@ namespace {
 std::function<void(QWidget *)> g_answer;
 int g_unexpected = 0;
 
+// Gives the waiting modal dialog its expected answer; false when there is
+// no modal dialog or no answer for it.
+bool answerWaitingModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !g_answer)
+        return false;
+    auto answer = std::move(g_answer);
+    g_answer = nullptr;
+    answer(modal);
+    return true;
+}
+
 // Restores the working directory and removes the temporary one after each
 // test function; watches for modal dialogs nobody answers.
 class Guard : public QObject
@@ -29,14 +42,8 @@ private:
     void closeStrayModal()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || answerWaitingModal())
             return;
-        if (g_answer) {
-            auto answer = std::move(g_answer);
-            g_answer = nullptr;
-            answer(modal);
-            return;
-        }
         ++g_unexpected;
         qWarning("Unexpected modal dialog \"%s\" closed by the test fixture", qPrintable(modal->windowTitle()));
         modal->close();
@@ -89,6 +96,10 @@ int run(int argc, char *argv[], QObject &testObject)
 void answerNextModal(std::function<void(QWidget *)> answer)
 {
     g_answer = std::move(answer);
+    // A dialog opened by the next action is answered as soon as its event
+    // loop runs, not only at the next round of the watch.
+    if (g_answer)
+        QTimer::singleShot(0, qApp, [] { answerWaitingModal(); });
 }
 
 int unexpectedModals()

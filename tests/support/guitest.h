@@ -37,7 +37,8 @@ namespace GuiTest {
 int run(int argc, char *argv[], QObject &testObject);
 
 // Calls answer(dialog) for the next modal dialog that opens, from inside its
-// event loop; the dialog counts as expected.
+// event loop, as soon as that loop runs; the dialog counts as expected. An
+// empty answer withdraws one that no dialog took.
 void answerNextModal(std::function<void(QWidget *)> answer);
 
 // Number of modal dialogs that were open without being expected.

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "textpicker.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+class Eingang;
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+// A random operator: each act() does one thing a person could do with the
+// program's open windows, chosen by the run's generator among what is there
+// to do right now. Fields, buttons and grids are found on the open windows
+// as they are, so a window the program gains is covered without telling.
+//
+// END is pressed now and then; the program then counts as started anew
+// with a fresh main window, as the operator would start it again.
+class Monkey
+{
+public:
+    Monkey(std::mt19937 &random, QChar decimalPoint, QString pdfDir);
+    ~Monkey();
+
+    Eingang *mainWindow() const { return m_main.get(); }
+
+    // Performs one action and returns what it did, for the run's log.
+    // announce, when set, hears what an action is about to do before it
+    // does it, so that a crash can tell.
+    QString act();
+    void setAnnouncer(std::function<void(const QString &)> announce) { m_announce = std::move(announce); }
+
+    // The field or editor the last action typed into or pressed a key in;
+    // what it shows is the operator's own text.
+    QWidget *editedWidget() const { return m_edited; }
+    // The text that field showed after the typing.
+    QString typedText() const { return m_typed; }
+    // The windows still open after the last action ended the program.
+    QStringList leftOpenAtEnd() const { return m_leftOpen; }
+    // The caption of a modal dialog other than the printer dialog that the
+    // last action opened, or an empty text.
+    QString strayModal() const { return m_strayModal; }
+    // The PDF file the last action printed into, or an empty text.
+    QString printedFile() const { return m_pdf; }
+    int printedCount() const { return m_printed; }
+
+    // Closes every window and deletes the main window.
+    void stop();
+
+private:
+    QString typeText();
+    QString leaveField();
+    QString clickAnywhere();
+    QString clickButton();
+    QString pressKey();
+    QString pickGridRow();
+    QString pressEnd();
+    QString enterBaseValue();
+
+    const QString &announce(const QString &action);
+    QList<QLineEdit *> fieldsAtHand();
+    QList<QAbstractButton *> buttonsAtHand();
+    void start();
+    QString restart();
+    void activate(QWidget *window);
+    void answerPrinterDialog();
+    void settle();
+    int below(int count);
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename Item>
+    Item *any(const QList<Item *> &items)
+    {
+        return items.isEmpty() ? nullptr : items.at(below(int(items.size())));
+    }
+
+    std::mt19937 &m_random;
+    TextPicker m_texts;
+    QString m_pdfDir;
+    int m_printed = 0;
+    std::unique_ptr<Eingang> m_main;
+    std::function<void(const QString &)> m_announce;
+    QPointer<QWidget> m_edited;
+    QString m_typed;
+    QStringList m_leftOpen;
+    QString m_strayModal;
+    QString m_pdf;
+    QString m_printerAnswer;
+};
