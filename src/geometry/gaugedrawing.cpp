@@ -184,6 +184,7 @@ void Painting::valueToMeasure() const
 
 GaugeDrawing::GaugeDrawing(const JobSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent); // the drawing fills all of it
 }
 
 void GaugeDrawing::draw(QPainter &painter, const QRectF &area) const

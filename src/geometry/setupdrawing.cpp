@@ -235,6 +235,7 @@ void Painting::descents() const
 
 SetupDrawing::SetupDrawing(const JobSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent); // the drawing fills all of it
 }
 
 void SetupDrawing::draw(QPainter &painter, const QRectF &area) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QPolygonF>
@@ -12,12 +14,13 @@ class QPainter;
 
 // What the set-up and gauge drawings share: their colours, reading the job
 // sheet without ever failing, and the pieces they are drawn from (rolls, a
-// bent workpiece, dimension lines with their labels). Pieces are given in
-// pixels; the drawings map their millimetres with a SceneFit first.
+// bent workpiece, dimension lines with their labels). The shapes of a bent
+// piece are worked out in millimetres; everything that paints takes pixels,
+// mapped from millimetres with a SceneFit.
 namespace Sketch {
 
-constexpr QColor paper{0xC0, 0xC0, 0xFF};      // the light blue of the job sheet groups
-constexpr QColor frame{0x80, 0x80, 0xFF};
+constexpr QColor paper = Look::lightBlue; // as the job sheet's groups
+constexpr QColor frame = Look::mediumBlue;
 constexpr QColor steel{0xA8, 0xB0, 0xB9};
 constexpr QColor steelEdge{0x2E, 0x33, 0x38};
 constexpr QColor sand{0xE2, 0xBA, 0x76};
