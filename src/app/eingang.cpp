@@ -8,6 +8,8 @@
 #include "hinweis.h"
 #include "look.h"
 #include "pictures.h"
+#include "gaugedrawing.h"
+#include "setupdrawing.h"
 #include "step.h"
 
 #include <QCloseEvent>
@@ -44,6 +46,7 @@ Eingang::Eingang(QWidget *parent)
     buildCommands();
     buildStandardGroup();
     buildResultsGroup();
+    connectDrawings();
     resize(m_layout.size(DesignWidth, DesignHeight));
 }
 
@@ -87,8 +90,9 @@ void Eingang::buildCommands()
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
-    auto *lowerRight = new QLabel(this);
+    auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
+    Look::setFont(lowerRight, {7});
     m_layout.place(lowerRight, RightColumn, Margin + 3 * ButtonHeight + 975, 2 * ButtonWidth, 2600);
 
     const struct { const char *button, *picture; } pictures[] = {
@@ -166,8 +170,9 @@ void Eingang::buildStandardGroup()
     }
     field(QStringLiteral("txtabzug"))->setReadOnly(false);
 
-    auto *lowerLeft = new QLabel(this);
+    auto *lowerLeft = new SetupDrawing(*this, this);
     lowerLeft->setObjectName(QStringLiteral("Picture1"));
+    Look::setFont(lowerLeft, {7});
     const int pictureTop = 1575 + 420 * (rows + 1) + 2 * Margin;
     m_layout.place(lowerLeft, Margin, pictureTop, 3840, DesignHeight - Margin - pictureTop);
 }
@@ -239,6 +244,19 @@ void Eingang::buildResultsGroup()
     connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
     // Any write or edit of txtmw but the correction's own makes it a reading.
     connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
+}
+
+// The two pictures draw the job sheet: they follow every change of a value.
+void Eingang::connectDrawings()
+{
+    auto *setup = findChild<SetupDrawing *>(QStringLiteral("Picture1"));
+    auto *gauge = findChild<GaugeDrawing *>(QStringLiteral("Picture2"));
+    for (QWidget *widget : std::as_const(m_elements)) {
+        if (auto *box = qobject_cast<Field *>(widget)) {
+            connect(box, &Field::changed, setup, &SetupDrawing::refresh);
+            connect(box, &Field::changed, gauge, &GaugeDrawing::refresh);
+        }
+    }
 }
 
 // --- the job sheet ------------------------------------------------------------

@@ -87,6 +87,7 @@ private:
     void buildCommands();
     void buildStandardGroup();
     void buildResultsGroup();
+    void connectDrawings();
     QFrame *makeGroup(const QString &name, const QString &title, qreal titlePoints);
     QLabel *addLabel(QWidget *group, const QString &name, const QString &caption);
     Field *addField(QWidget *group, const QString &name, const QString &caption);
