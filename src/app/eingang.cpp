@@ -4,11 +4,11 @@
 #include "field.h"
 #include "fieldtext.h"
 #include "frmradius.h"
+#include "gaugedrawing.h"
 #include "gaugevalue.h"
 #include "hinweis.h"
 #include "look.h"
 #include "pictures.h"
-#include "gaugedrawing.h"
 #include "setupdrawing.h"
 #include "step.h"
 
