@@ -88,6 +88,10 @@ void Eingang::buildCommands()
     lowerRight->setObjectName(QStringLiteral("Picture2"));
     m_layout.place(lowerRight, RightColumn, Margin + 3 * ButtonHeight + 975, 2 * ButtonWidth, 2600);
 
+    connect(button(QStringLiteral("material")), &QPushButton::clicked, this, &Eingang::openMaterial);
+    connect(button(QStringLiteral("maschine")), &QPushButton::clicked, this, &Eingang::openMachine);
+    connect(button(QStringLiteral("rolle")), &QPushButton::clicked, this, &Eingang::openRolls);
+    connect(button(QStringLiteral("werkzeug")), &QPushButton::clicked, this, &Eingang::openGauge);
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
@@ -312,6 +316,32 @@ bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
         }
     }
     return true;
+}
+
+// The entry dialogs: an open one only comes to the front. The material
+// dialog takes the focus into its field, the others onto OK.
+void Eingang::openMaterial()
+{
+    FrmM *dialog = m_frmm.open([this] { return new FrmM(*this, this); });
+    dialog->material()->setFocus();
+}
+
+void Eingang::openMachine()
+{
+    FrmMas *dialog = m_frmmas.open([this] { return new FrmMas(*this, this); });
+    dialog->okButton()->setFocus();
+}
+
+void Eingang::openRolls()
+{
+    FrmRol *dialog = m_frmrol.open([this] { return new FrmRol(*this, this); });
+    dialog->okButton()->setFocus();
+}
+
+void Eingang::openGauge()
+{
+    FrmWkz *dialog = m_frmwkz.open([this] { return new FrmWkz(*this, this); });
+    dialog->okButton()->setFocus();
 }
 
 void Eingang::centreRollDescent()

@@ -1,0 +1,202 @@
+#include "tabledialog.h"
+
+#include "commandbutton.h"
+#include "field.h"
+#include "jobsheet.h"
+#include "look.h"
+#include "numberdelegate.h"
+#include "step.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDataWidgetMapper>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QSqlTableModel>
+#include <QTableView>
+
+namespace {
+
+constexpr QColor ProblemColor{0x80, 0x00, 0x00};
+
+} // namespace
+
+TableDialog::TableDialog(const QString &name, const QString &caption, const TableSpec &spec, JobSheet &sheet,
+                         QWidget *mainWindow)
+    : EntryDialog(name, caption, sheet, mainWindow),
+      m_grid(new QTableView(this)),
+      m_neu(new CommandButton(QStringLiteral("neu"), QStringLiteral("new"), this)),
+      m_loeschen(new CommandButton(QStringLiteral("loeschen"), QStringLiteral("delete"), this)),
+      m_status(addLabel(QStringLiteral("tableStatus"), QString())),
+      m_table(std::make_unique<ReferenceTable>(spec)),
+      m_delegate(new NumberDelegate(sheet.numberFormat(), this)),
+      m_mapper(new QDataWidgetMapper(this))
+{
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegate(m_delegate);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // The grid keeps the system's colours, not the dialog's blue.
+    const QPalette system = QApplication::palette(m_grid);
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Window, system.color(QPalette::Window));
+    palette.setColor(QPalette::Base, system.color(QPalette::Base));
+    m_grid->setPalette(palette);
+
+    m_status->setWordWrap(false);
+    Look::setTextColor(m_status, ProblemColor);
+    showProblem(m_table->problem());
+    connect(m_table.get(), &ReferenceTable::problemChanged, this, &TableDialog::showProblem);
+
+    m_mapper->setItemDelegate(m_delegate);
+    m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    if (QSqlTableModel *model = m_table->model()) {
+        m_grid->setModel(model);
+        if (m_table->keyColumn() >= 0)
+            m_grid->setColumnHidden(m_table->keyColumn(), true);
+        m_mapper->setModel(model);
+        connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TableDialog::rowPicked);
+    }
+    connect(m_neu, &QPushButton::clicked, this, &TableDialog::newRecord);
+    connect(m_loeschen, &QPushButton::clicked, this, &TableDialog::deleteRecord);
+}
+
+TableDialog::~TableDialog()
+{
+    if (!isClosing())
+        leaveRecord();
+    // The grid and the field binding let go of the model before the table
+    // closes its connection.
+    delete m_mapper;
+    m_mapper = nullptr;
+    m_grid->setModel(nullptr);
+    m_table.reset();
+}
+
+void TableDialog::bind(Field *entry, const QString &field)
+{
+    m_bound.append(entry);
+    if (m_table->model())
+        m_mapper->addMapping(entry, m_table->column(field));
+}
+
+void TableDialog::showFirstRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    makeCurrent(0);
+}
+
+void TableDialog::showProblem(const QString &problem)
+{
+    m_status->setText(problem);
+    m_status->setToolTip(problem);
+    m_status->setVisible(!problem.isEmpty());
+}
+
+// --- moving between records ---------------------------------------------------
+
+void TableDialog::leaveRecord()
+{
+    // The texts of the fields become the record's pending edit, which is
+    // saved; a new record nothing was typed into is not kept.
+    step([&] { m_mapper->submit(); });
+    step([&] { m_table->save(); });
+    step([&] { m_table->dropNewRecord(); });
+}
+
+void TableDialog::rowPicked()
+{
+    if (m_moving)
+        return;
+    QScopedValueRollback moving(m_moving, true);
+    leaveRecord();
+    showCurrent();
+}
+
+void TableDialog::makeCurrent(int row)
+{
+    QSqlTableModel *model = m_table->model();
+    if (model) {
+        while (row >= model->rowCount() && model->canFetchMore())
+            model->fetchMore();
+        row = qMin(row, model->rowCount() - 1);
+        if (row >= 0) {
+            const QModelIndex index = model->index(row, m_mapper->mappedSection(m_bound.value(0)));
+            m_grid->setCurrentIndex(index);
+            m_grid->scrollTo(index);
+        }
+    }
+    showCurrent();
+}
+
+void TableDialog::showCurrent()
+{
+    const int row = m_grid->model() ? m_grid->currentIndex().row() : -1;
+    if (row >= 0) {
+        m_mapper->setCurrentIndex(row);
+        return;
+    }
+    // No current record: the fields show their starting text.
+    for (Field *entry : std::as_const(m_bound))
+        entry->setText(QStringLiteral("0"));
+}
+
+// --- the buttons -------------------------------------------------------------------
+
+void TableDialog::newRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    leaveRecord();
+    step([&] {
+        const int row = m_table->append();
+        if (row >= 0)
+            makeCurrent(row);
+    });
+    step([&] { m_grid->setFocus(); });
+}
+
+void TableDialog::deleteRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    const QPersistentModelIndex current = m_grid->currentIndex();
+    step([&] { m_mapper->submit(); });
+    step([&] { m_table->save(); });
+    // A new record the store refused is gone already; nothing else is deleted.
+    step([&] {
+        const int row = current.isValid() ? current.row() : -1;
+        if (row >= 0 && m_table->remove(row))
+            makeCurrent(row); // the record that took its place, or the last one
+    });
+}
+
+void TableDialog::closeEvent(QCloseEvent *event)
+{
+    EntryDialog::closeEvent(event);
+    if (event->isAccepted() && isClosing())
+        leaveRecord();
+}
+
+// --- layout -------------------------------------------------------------------------
+
+void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &picture)
+{
+    m_layout.place(label, 120, 150, 2880, 480);
+    m_layout.place(entry, 3120, 180, 1512, 345);
+    QLabel *picture1 = addPicture(picture, 120, 720, 2400, 1440);
+    m_layout.place(m_ok, 3120, 720, 1512, 540);
+    m_layout.place(m_grid, 120, 2280, 3480, 1920);
+    m_layout.place(m_neu, 3720, 2280, 912, 420);
+    m_layout.place(m_loeschen, 3720, 3780, 912, 420);
+    m_layout.place(m_status, 120, 4290, 4512, 300);
+    setDesignSize(4752, 4680);
+
+    setTabOrder(m_ok, entry);
+    setTabOrder(entry, picture1);
+    setTabOrder(picture1, m_grid);
+    setTabOrder(m_grid, m_neu);
+    setTabOrder(m_neu, m_loeschen);
+}
