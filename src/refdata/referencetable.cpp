@@ -215,20 +215,28 @@ bool ReferenceTable::save()
 {
     if (!m_model || !m_model->isDirty())
         return true;
-    if (m_newRecord.isValid()) {
-        bool typed = false;
-        for (const QString &field : m_spec.fields)
-            typed = typed || !m_model->index(m_newRecord.row(), column(field)).data().isNull();
-        if (!typed)
-            return true; // nothing to store yet
-    }
+    const bool inserting = m_newRecord.isValid();
+    if (inserting && !isTypedInto(m_newRecord.row()))
+        return true; // nothing to store yet
     if (!m_model->submit()) {
         refuse(m_model->lastError());
         return false;
     }
     m_newRecord = QPersistentModelIndex();
     setProblem(m_standing);
-    return true;
+    // The model keeps a record it has just inserted as an insert of its own,
+    // which "delete" would only take off the grid: read the table again, so
+    // that the record is one of the table's like every other.
+    return !inserting || reselect();
+}
+
+bool ReferenceTable::isTypedInto(int row) const
+{
+    for (const QString &field : m_spec.fields) {
+        if (!m_model->index(row, column(field)).data().isNull())
+            return true;
+    }
+    return false;
 }
 
 void ReferenceTable::dropNewRecord()

@@ -67,6 +67,7 @@ private:
     bool openConnection(bool readOnly);
     void openModel();
     bool reselect();
+    bool isTypedInto(int row) const;
     void refuse(const QSqlError &error);
     void setProblem(const QString &problem);
     QString says(const QString &why) const;

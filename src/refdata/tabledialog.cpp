@@ -67,6 +67,7 @@ TableDialog::TableDialog(const QString &name, const QString &caption, const Tabl
 
 TableDialog::~TableDialog()
 {
+    m_moving = true;
     if (!isClosing())
         leaveRecord();
     // The grid and the field binding let go of the model before the table
@@ -99,22 +100,38 @@ void TableDialog::showProblem(const QString &problem)
 
 // --- moving between records ---------------------------------------------------
 
+void TableDialog::takeTypedValues()
+{
+    // What the fields show becomes the pending edit of the record they
+    // show; the store sees it only when the record is saved.
+    QSqlTableModel *model = m_table->model();
+    const int row = m_mapper->currentIndex();
+    if (!model || row < 0 || row >= model->rowCount())
+        return;
+    for (Field *entry : std::as_const(m_bound))
+        m_delegate->setModelData(entry, model, model->index(row, m_mapper->mappedSection(entry)));
+}
+
 void TableDialog::leaveRecord()
 {
-    // The texts of the fields become the record's pending edit, which is
-    // saved; a new record nothing was typed into is not kept.
-    step([&] { m_mapper->submit(); });
+    // Dropping a new record moves the grid's current row: that is no pick.
+    QScopedValueRollback moving(m_moving, true);
+    // The record keeps what was typed into it; a new record nothing was
+    // typed into is not kept.
+    step([&] { takeTypedValues(); });
     step([&] { m_table->save(); });
     step([&] { m_table->dropNewRecord(); });
 }
 
-void TableDialog::rowPicked()
+void TableDialog::rowPicked(const QModelIndex &current)
 {
     if (m_moving)
         return;
     QScopedValueRollback moving(m_moving, true);
+    const int row = current.row();
     leaveRecord();
-    showCurrent();
+    // Saving a new record reads the table again; the picked row stays.
+    makeCurrent(row);
 }
 
 void TableDialog::makeCurrent(int row)
@@ -162,12 +179,12 @@ void TableDialog::newRecord()
 void TableDialog::deleteRecord()
 {
     QScopedValueRollback moving(m_moving, true);
-    const QPersistentModelIndex current = m_grid->currentIndex();
-    step([&] { m_mapper->submit(); });
+    // A saved record keeps its row; a new record the store refused is gone,
+    // and nothing is deleted in its place.
+    const int row = m_grid->model() ? m_grid->currentIndex().row() : -1;
+    step([&] { takeTypedValues(); });
     step([&] { m_table->save(); });
-    // A new record the store refused is gone already; nothing else is deleted.
     step([&] {
-        const int row = current.isValid() ? current.row() : -1;
         if (row >= 0 && m_table->remove(row))
             makeCurrent(row); // the record that took its place, or the last one
     });

@@ -54,7 +54,8 @@ protected:
     QLabel *m_status;
 
 private:
-    void rowPicked();
+    void rowPicked(const QModelIndex &current);
+    void takeTypedValues();
     void leaveRecord();
     void makeCurrent(int row);
     void showCurrent();

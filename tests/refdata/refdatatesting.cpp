@@ -4,6 +4,7 @@
 #include "field.h"
 #include "secondarywindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -59,7 +60,7 @@ QWidget *press(Eingang &main, const char *button, const char *dialog)
     QTest::mouseClick(command, Qt::LeftButton);
     QWidget *window = openDialog(main, dialog);
     // The operator goes on in the dialog once it is in front.
-    if (window && !QTest::qWaitForWindowActive(window))
+    if (window && !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
         qWarning("%s did not become active", dialog);
     return window;
 }

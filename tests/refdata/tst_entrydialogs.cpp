@@ -49,8 +49,8 @@ std::unique_ptr<Eingang> showMain()
 {
     auto main = std::make_unique<Eingang>();
     main->show();
-    if (!QTest::qWaitForWindowExposed(main.get()))
-        qWarning("main window not exposed");
+    if (!QTest::qWaitForWindowActive(main.get()))
+        qWarning("main window not active");
     return main;
 }
 
