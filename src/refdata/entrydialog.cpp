@@ -71,8 +71,9 @@ QLabel *EntryDialog::addPicture(const QString &picture, int left, int top, int w
     QPixmap pixmap(label->size() * ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QSizeF drawn = renderer.defaultSize().scaled(pixmap.size(), Qt::KeepAspectRatio);
-    renderer.render(&painter, QRectF(QPointF((pixmap.width() - drawn.width()) / 2, (pixmap.height() - drawn.height()) / 2), drawn));
+    const QSizeF drawn = renderer.defaultSize().scaled(pixmap.size(), Qt::KeepAspectRatio);
+    const QPointF corner((pixmap.width() - drawn.width()) / 2, (pixmap.height() - drawn.height()) / 2);
+    renderer.render(&painter, QRectF(corner, drawn));
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);

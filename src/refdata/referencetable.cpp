@@ -4,7 +4,6 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -41,7 +40,7 @@ bool isWritable(const QFileInfo &file)
 }
 
 // Why a database file cannot serve as this table, or nothing.
-QString whyUnusable(const QSqlDatabase &db, const TableSpec &spec)
+QString whyUnusable(const QSqlDatabase &db, const TableDefinition &definition)
 {
     {
         QSqlQuery query(db);
@@ -54,24 +53,24 @@ QString whyUnusable(const QSqlDatabase &db, const TableSpec &spec)
             return QStringLiteral("cannot be read (%1)").arg(query.lastError().databaseText());
         }
     }
-    const QSqlRecord record = db.record(spec.table);
+    const QSqlRecord record = db.record(definition.table);
     if (record.isEmpty())
-        return QStringLiteral("no table %1").arg(spec.table);
-    for (const QString &field : spec.fields) {
+        return QStringLiteral("no table %1").arg(definition.table);
+    for (const QString &field : definition.fields) {
         if (record.indexOf(field) < 0)
-            return QStringLiteral("no field \"%1\" in table %2").arg(field, spec.table);
+            return QStringLiteral("no field \"%1\" in table %2").arg(field, definition.table);
     }
     return QString();
 }
 
 } // namespace
 
-ReferenceTable::ReferenceTable(const TableSpec &spec, QObject *parent)
+ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *parent)
     : QObject(parent),
-      m_spec(spec),
-      m_connection(QStringLiteral("%1-%2").arg(spec.table).arg(nextConnection()))
+      m_definition(definition),
+      m_connection(QStringLiteral("%1-%2").arg(definition.table).arg(nextConnection()))
 {
-    const QFileInfo file(m_spec.file);
+    const QFileInfo file(m_definition.file);
     if (!file.exists()) {
         if (!create())
             return;
@@ -102,7 +101,7 @@ ReferenceTable::~ReferenceTable()
 
 QString ReferenceTable::says(const QString &why) const
 {
-    return m_spec.file + QStringLiteral(": ") + why;
+    return m_definition.file + QStringLiteral(": ") + why;
 }
 
 void ReferenceTable::setProblem(const QString &problem)
@@ -116,7 +115,7 @@ void ReferenceTable::setProblem(const QString &problem)
 bool ReferenceTable::openConnection(bool readOnly)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(Driver, m_connection);
-    db.setDatabaseName(m_spec.file);
+    db.setDatabaseName(m_definition.file);
     db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + LockWait : LockWait);
     if (!db.open()) {
         setProblem(says(QStringLiteral("cannot be opened (%1)").arg(db.lastError().text())));
@@ -134,13 +133,13 @@ bool ReferenceTable::create()
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     const auto quoted = [&](const QString &name) { return db.driver()->escapeIdentifier(name, QSqlDriver::FieldName); };
     QStringList columns{quoted(KeyField) + QStringLiteral(" INTEGER PRIMARY KEY")};
-    for (const QString &field : m_spec.fields) {
+    for (const QString &field : m_definition.fields) {
         // Only numbers are stored: a text that is no number is refused.
         columns << QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'real', 'null'))").arg(quoted(field));
     }
+    const QString table = db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                        .arg(db.driver()->escapeIdentifier(m_spec.table, QSqlDriver::TableName), columns.join(u", ")))) {
+    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(u", ")))) {
         setProblem(says(QStringLiteral("cannot be created (%1)").arg(query.lastError().text())));
         return false;
     }
@@ -155,9 +154,9 @@ bool ReferenceTable::check()
     QString why;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(Driver, name);
-        db.setDatabaseName(m_spec.file);
+        db.setDatabaseName(m_definition.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + LockWait);
-        why = db.open() ? whyUnusable(db, m_spec) : QStringLiteral("cannot be opened (%1)").arg(db.lastError().text());
+        why = db.open() ? whyUnusable(db, m_definition) : QStringLiteral("cannot be opened (%1)").arg(db.lastError().text());
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -169,7 +168,7 @@ bool ReferenceTable::check()
 void ReferenceTable::openModel()
 {
     m_model = new QSqlTableModel(this, QSqlDatabase::database(m_connection, false));
-    m_model->setTable(m_spec.table);
+    m_model->setTable(m_definition.table);
     // A row's change goes to the store on its own and only that row is read
     // back, so the grid keeps its place in a long table.
     m_model->setEditStrategy(QSqlTableModel::OnRowChange);
@@ -190,7 +189,7 @@ int ReferenceTable::keyColumn() const
     if (!m_model)
         return -1;
     const QSqlIndex key = m_model->primaryKey();
-    if (key.count() != 1 || m_spec.fields.contains(key.fieldName(0), Qt::CaseInsensitive))
+    if (key.count() != 1 || m_definition.fields.contains(key.fieldName(0), Qt::CaseInsensitive))
         return -1;
     return m_model->fieldIndex(key.fieldName(0));
 }
@@ -203,10 +202,10 @@ bool ReferenceTable::isNewRecord(int row) const
 void ReferenceTable::refuse(const QSqlError &error)
 {
     const int code = sqliteCode(error);
-    setProblem(says(code == Busy || code == Locked ? QStringLiteral("locked by another program, the change was not saved")
-                    : code == ReadOnly ? QStringLiteral("read-only, the change was not saved")
-                    : code == Constraint ? QStringLiteral("not a number, the change was not saved")
-                    : QStringLiteral("the change was not saved (%1)").arg(error.databaseText())));
+    setProblem(says(code == Busy || code == Locked ? QStringLiteral("locked by another program, not saved")
+                    : code == ReadOnly ? QStringLiteral("read-only, not saved")
+                    : code == Constraint ? QStringLiteral("not a number, not saved")
+                    : QStringLiteral("not saved (%1)").arg(error.databaseText())));
     m_model->revertAll();
     m_newRecord = QPersistentModelIndex();
 }
@@ -232,7 +231,7 @@ bool ReferenceTable::save()
 
 bool ReferenceTable::isTypedInto(int row) const
 {
-    for (const QString &field : m_spec.fields) {
+    for (const QString &field : m_definition.fields) {
         if (!m_model->index(row, column(field)).data().isNull())
             return true;
     }

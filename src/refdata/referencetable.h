@@ -11,7 +11,7 @@ class QSqlTableModel;
 // Where a reference table lives: a database file in the working directory
 // (a bare file name), its table and the fields the dialog binds, each one
 // length in millimetres.
-struct TableSpec
+struct TableDefinition
 {
     QString file;
     QString table;
@@ -35,7 +35,7 @@ class ReferenceTable : public QObject
     Q_OBJECT
 
 public:
-    explicit ReferenceTable(const TableSpec &spec, QObject *parent = nullptr);
+    explicit ReferenceTable(const TableDefinition &definition, QObject *parent = nullptr);
     ~ReferenceTable() override;
 
     // nullptr while the table could not be opened.
@@ -72,7 +72,7 @@ private:
     void setProblem(const QString &problem);
     QString says(const QString &why) const;
 
-    TableSpec m_spec;
+    TableDefinition m_definition;
     QString m_connection;
     QSqlTableModel *m_model = nullptr;
     QPersistentModelIndex m_newRecord;

@@ -22,34 +22,21 @@ constexpr QColor ProblemColor{0x80, 0x00, 0x00};
 
 } // namespace
 
-TableDialog::TableDialog(const QString &name, const QString &caption, const TableSpec &spec, JobSheet &sheet,
+TableDialog::TableDialog(const QString &name, const QString &caption, const TableDefinition &definition, JobSheet &sheet,
                          QWidget *mainWindow)
     : EntryDialog(name, caption, sheet, mainWindow),
       m_grid(new QTableView(this)),
       m_neu(new CommandButton(QStringLiteral("neu"), QStringLiteral("new"), this)),
       m_loeschen(new CommandButton(QStringLiteral("loeschen"), QStringLiteral("delete"), this)),
       m_status(addLabel(QStringLiteral("tableStatus"), QString())),
-      m_table(std::make_unique<ReferenceTable>(spec)),
+      m_table(std::make_unique<ReferenceTable>(definition)),
       m_delegate(new NumberDelegate(sheet.numberFormat(), this)),
       m_mapper(new QDataWidgetMapper(this))
 {
-    m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setItemDelegate(m_delegate);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    // The grid keeps the system's colours, not the dialog's blue.
-    const QPalette system = QApplication::palette(m_grid);
-    QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Window, system.color(QPalette::Window));
-    palette.setColor(QPalette::Base, system.color(QPalette::Base));
-    m_grid->setPalette(palette);
-
+    setUpGrid();
     m_status->setWordWrap(false);
     Look::setTextColor(m_status, ProblemColor);
-    showProblem(m_table->problem());
+    m_status->hide();
     connect(m_table.get(), &ReferenceTable::problemChanged, this, &TableDialog::showProblem);
 
     m_mapper->setItemDelegate(m_delegate);
@@ -63,6 +50,24 @@ TableDialog::TableDialog(const QString &name, const QString &caption, const Tabl
     }
     connect(m_neu, &QPushButton::clicked, this, &TableDialog::newRecord);
     connect(m_loeschen, &QPushButton::clicked, this, &TableDialog::deleteRecord);
+}
+
+void TableDialog::setUpGrid()
+{
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The program's own means of change are the fields, "new" and "delete".
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegate(m_delegate);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // The grid keeps the system's colours, not the dialog's blue.
+    const QPalette system = QApplication::palette(m_grid);
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Window, system.color(QPalette::Window));
+    palette.setColor(QPalette::Base, system.color(QPalette::Base));
+    m_grid->setPalette(palette);
 }
 
 TableDialog::~TableDialog()
@@ -88,12 +93,14 @@ void TableDialog::bind(Field *entry, const QString &field)
 void TableDialog::showFirstRecord()
 {
     QScopedValueRollback moving(m_moving, true);
+    showProblem(m_table->problem());
     makeCurrent(0);
 }
 
 void TableDialog::showProblem(const QString &problem)
 {
-    m_status->setText(problem);
+    // One line; the whole of a long one in the tooltip.
+    m_status->setText(m_status->fontMetrics().elidedText(problem, Qt::ElideRight, m_status->width()));
     m_status->setToolTip(problem);
     m_status->setVisible(!problem.isEmpty());
 }

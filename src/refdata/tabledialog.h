@@ -34,7 +34,7 @@ public:
     void deleteRecord();
 
 protected:
-    TableDialog(const QString &name, const QString &caption, const TableSpec &spec, JobSheet &sheet,
+    TableDialog(const QString &name, const QString &caption, const TableDefinition &definition, JobSheet &sheet,
                 QWidget *mainWindow);
 
     // Binds an entry field to a field of the table.
@@ -54,6 +54,7 @@ protected:
     QLabel *m_status;
 
 private:
+    void setUpGrid();
     void rowPicked(const QModelIndex &current);
     void takeTypedValues();
     void leaveRecord();
