@@ -104,6 +104,10 @@ void Eingang::buildCommands()
     for (const auto &p : pictures)
         button(QString::fromLatin1(p.button))->setPicture(Pictures::icon(QString::fromLatin1(p.picture)));
 
+    connect(button(QStringLiteral("material")), &QPushButton::clicked, this, &Eingang::openMaterial);
+    connect(button(QStringLiteral("maschine")), &QPushButton::clicked, this, &Eingang::openMachine);
+    connect(button(QStringLiteral("rolle")), &QPushButton::clicked, this, &Eingang::openRolls);
+    connect(button(QStringLiteral("werkzeug")), &QPushButton::clicked, this, &Eingang::openGauge);
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
@@ -347,6 +351,32 @@ bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
         }
     }
     return true;
+}
+
+// The entry dialogs: an open one only comes to the front. The material
+// dialog takes the focus into its field, the others onto OK.
+void Eingang::openMaterial()
+{
+    FrmM *dialog = m_frmm.open([this] { return new FrmM(*this, this); });
+    dialog->material()->setFocus();
+}
+
+void Eingang::openMachine()
+{
+    FrmMas *dialog = m_frmmas.open([this] { return new FrmMas(*this, this); });
+    dialog->okButton()->setFocus();
+}
+
+void Eingang::openRolls()
+{
+    FrmRol *dialog = m_frmrol.open([this] { return new FrmRol(*this, this); });
+    dialog->okButton()->setFocus();
+}
+
+void Eingang::openGauge()
+{
+    FrmWkz *dialog = m_frmwkz.open([this] { return new FrmWkz(*this, this); });
+    dialog->okButton()->setFocus();
 }
 
 void Eingang::centreRollDescent()
