@@ -1,16 +1,14 @@
 #include "monkey.h"
 
 #include "eingang.h"
-#include "guitest.h"
+#include "hands.h"
 #include "survey.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QTest>
 
 namespace {
@@ -20,8 +18,9 @@ constexpr int TypeShare = 330;
 constexpr int LeaveShare = 120;
 constexpr int ButtonShare = 330;
 constexpr int KeyShare = 100;
-constexpr int GridShare = 60;
-constexpr int BaseValueShare = 58;
+constexpr int GridShare = 118;
+// Percent of the actions that start a purposeful stretch of actions.
+constexpr int PlanShare = 6;
 // The rest: END, about once in five hundred actions.
 
 // An operator mostly goes on in the window in front; the rest of the time
@@ -33,17 +32,6 @@ constexpr int KeepNewButton = 15;
 
 // Texts longer than this are pasted: nobody types ten thousand characters.
 constexpr int LongestTyped = 200;
-
-// Types each character as a key press that carries it, in any script.
-void typeInto(QWidget *field, const QString &text)
-{
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClick(field, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
 
 QString shown(const QString &text)
 {
@@ -71,16 +59,10 @@ const Key Keys[] = {
     {Qt::Key_PageDown, {}, "PageDown"},   {Qt::Key_Left, {}, "Left"},
 };
 
-// The base values the value entry dialogs put on the job sheet, with the
-// label each shows.
-const struct { const char *field, *label; } BaseValues[] = {
-    {"txtmat", "lbmat"}, {"txtmas", "lbmas"}, {"txtrolle", "lbrolle"}, {"txtbruecke", "lbbruecke"}, {"txtabzug", "lbabzug"},
-};
-
 } // namespace
 
-Monkey::Monkey(std::mt19937 &random, QChar decimalPoint, QString pdfDir)
-    : m_random(random), m_texts(random, decimalPoint), m_pdfDir(std::move(pdfDir))
+Monkey::Monkey(std::mt19937 &random, QChar decimalPoint, const QString &pdfDir)
+    : m_random(random), m_texts(random, decimalPoint), m_answer(random, pdfDir)
 {
     start();
 }
@@ -90,7 +72,7 @@ Monkey::~Monkey()
     stop();
 }
 
-const QString &Monkey::announce(const QString &action)
+QString Monkey::announce(const QString &action)
 {
     if (m_announce)
         m_announce(action);
@@ -106,7 +88,7 @@ void Monkey::start()
 {
     m_main = std::make_unique<Eingang>();
     m_main->showMaximized();
-    activate(m_main.get());
+    Hands::activate(m_main.get());
 }
 
 void Monkey::stop()
@@ -115,24 +97,7 @@ void Monkey::stop()
         return;
     m_main->close();
     m_main.reset();
-    settle();
-}
-
-void Monkey::settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The operator's click brings a window to the front and makes it active
-// before the control under the pointer gets the click.
-void Monkey::activate(QWidget *window)
-{
-    if (QApplication::activeWindow() == window)
-        return;
-    window->raise();
-    window->activateWindow();
-    QCoreApplication::processEvents();
+    Hands::settle();
 }
 
 QString Monkey::act()
@@ -140,8 +105,28 @@ QString Monkey::act()
     m_edited = nullptr;
     m_typed.clear();
     m_leftOpen.clear();
-    m_strayModal.clear();
-    m_pdf.clear();
+    if (m_plan.empty() && chance(PlanShare))
+        plan();
+    QString done;
+    // Whatever modal dialog the action opens gets its answer.
+    m_answer.prepare();
+    if (!m_plan.empty()) {
+        const Step next = std::move(m_plan.front());
+        m_plan.pop_front();
+        done = next();
+    } else {
+        done = actAtRandom();
+    }
+    m_answer.withdraw();
+    done += m_answer.told();
+    Hands::settle();
+    if (!m_main->isVisible())
+        done += restart();
+    return done;
+}
+
+QString Monkey::actAtRandom()
+{
     const int roll = below(1000);
     QString done;
     if (roll < TypeShare)
@@ -154,14 +139,66 @@ QString Monkey::act()
         done = pressKey();
     else if (roll < TypeShare + LeaveShare + ButtonShare + KeyShare + GridShare)
         done = pickGridRow();
-    else if (roll < TypeShare + LeaveShare + ButtonShare + KeyShare + GridShare + BaseValueShare)
-        done = enterBaseValue();
     else
         done = pressEnd();
-    settle();
-    if (!m_main->isVisible())
-        done += restart();
     return done;
+}
+
+// A purposeful stretch, as an operator works through a job: one of the
+// main window's commands, then figures that fit into the fields of the
+// window in front and its OK; or a figure typed into a field of the main
+// window and one of its commands, most often the gauge reading of a trial
+// bend and the descent correction. Each step is one action of its own.
+void Monkey::plan()
+{
+    QList<QAbstractButton *> commands = Survey::buttons(m_main.get());
+    commands.removeIf([](const QAbstractButton *button) {
+        return button->objectName() == QLatin1String("ende") || button->objectName() == QLatin1String("Command1");
+    });
+    QPointer<QAbstractButton> command = any(commands);
+    const int kind = below(100);
+    if (kind < 60) {
+        m_plan.push_back([this, command] { return command ? click(command) : actAtRandom(); });
+        m_plan.push_back([this] { return fillFrontWindow(); });
+        return;
+    }
+    QPointer<QLineEdit> field = any(Survey::editableFields(m_main.get()));
+    if (kind < 80) {
+        field = m_main->findChild<QLineEdit *>(QStringLiteral("txtmw"));
+        command = m_main->findChild<QAbstractButton *>(QStringLiteral("radius"));
+    }
+    m_plan.push_back([this, field] {
+        return field && Survey::editableFields(m_main.get()).contains(field.data())
+                   ? type(field, m_texts.plausible(field->objectName()))
+                   : actAtRandom();
+    });
+    m_plan.push_back([this, command] { return command ? click(command) : actAtRandom(); });
+}
+
+// Plans a figure for every field of the window in front, then its OK, and
+// takes the first of these steps.
+QString Monkey::fillFrontWindow()
+{
+    QWidget *front = QApplication::activeWindow();
+    if (!front || front == m_main.get())
+        return actAtRandom();
+    std::deque<Step> steps;
+    const QList<QLineEdit *> fields = Survey::editableFields(front);
+    for (QLineEdit *field : fields) {
+        const QPointer<QLineEdit> target = field;
+        steps.push_back([this, target] { return target ? type(target, m_texts.plausible(target->objectName())) : actAtRandom(); });
+    }
+    const QList<QAbstractButton *> buttons = Survey::buttons(front);
+    for (QAbstractButton *button : buttons) {
+        if (button->text() == QLatin1String("OK")) {
+            const QPointer<QAbstractButton> ok = button;
+            steps.push_back([this, ok] { return ok ? click(ok) : actAtRandom(); });
+        }
+    }
+    if (steps.empty())
+        return actAtRandom();
+    m_plan.insert(m_plan.begin(), std::make_move_iterator(steps.begin() + 1), std::make_move_iterator(steps.end()));
+    return steps.front()();
 }
 
 // END closed the main window: every other window must have gone with it.
@@ -172,7 +209,7 @@ QString Monkey::restart()
     for (const QWidget *window : windows)
         m_leftOpen.append(window->objectName());
     m_main.reset();
-    settle();
+    Hands::settle();
     start();
     return QStringLiteral(" (program ended, started again)");
 }
@@ -211,7 +248,11 @@ QString Monkey::typeText()
     QLineEdit *field = any(fieldsAtHand());
     if (!field)
         return clickButton();
-    const QString text = m_texts.pick(field->objectName());
+    return type(field, m_texts.pick(field->objectName()));
+}
+
+QString Monkey::type(QLineEdit *field, const QString &text)
+{
     const int mode = text.size() > LongestTyped ? 0 : below(100);
     const bool selectAll = mode >= 20 || chance(70);
     const int x = below(qMax(1, field->width()));
@@ -219,7 +260,7 @@ QString Monkey::typeText()
                       : mode < 75 ? QStringLiteral("type over")
                                   : QStringLiteral("type at the end");
     const QString done = announce(QStringLiteral("%1 %2 into %3").arg(how, shown(text), Survey::nameOf(field)));
-    activate(field->window());
+    Hands::activate(field->window());
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
     if (mode < 75 && selectAll)
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -228,7 +269,7 @@ QString Monkey::typeText()
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     } else {
         QTest::keyClick(field, mode < 75 ? Qt::Key_Delete : Qt::Key_End);
-        typeInto(field, text);
+        Hands::typeInto(field, text);
     }
     m_edited = field;
     m_typed = field->text();
@@ -251,7 +292,7 @@ QString Monkey::leaveField()
         return clickButton();
     const int x = below(qMax(1, field->width()));
     const QString done = announce(QStringLiteral("click from %1 into %2").arg(Survey::nameOf(focused), Survey::nameOf(field)));
-    activate(field->window());
+    Hands::activate(field->window());
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
     return done;
 }
@@ -269,11 +310,9 @@ QString Monkey::clickAnywhere()
     if (!target)
         target = window;
     const QString done = announce(QStringLiteral("click %1 at %2,%3").arg(Survey::nameOf(target)).arg(point.x()).arg(point.y()));
-    activate(window);
-    answerPrinterDialog();
+    Hands::activate(window);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
-    GuiTest::answerNextModal(nullptr);
-    return done + m_printerAnswer;
+    return done;
 }
 
 QString Monkey::clickButton()
@@ -281,12 +320,15 @@ QString Monkey::clickButton()
     QAbstractButton *button = any(buttonsAtHand());
     if (!button)
         return QStringLiteral("nothing to click");
-    answerPrinterDialog();
+    return click(button);
+}
+
+QString Monkey::click(QAbstractButton *button)
+{
     const QString done = announce(QStringLiteral("click %1 \"%2\"").arg(Survey::nameOf(button), button->text()));
-    activate(button->window());
+    Hands::activate(button->window());
     QTest::mouseClick(button, Qt::LeftButton);
-    GuiTest::answerNextModal(nullptr);
-    return done + m_printerAnswer;
+    return done;
 }
 
 QString Monkey::pressKey()
@@ -297,15 +339,13 @@ QString Monkey::pressKey()
     const Key &key = Keys[below(int(std::size(Keys)))];
     if (key.key == Qt::Key_V)
         QApplication::clipboard()->setText(m_texts.pick(focused->objectName()));
-    answerPrinterDialog();
     const QString done = announce(QStringLiteral("key %1 in %2").arg(QString::fromLatin1(key.name), Survey::nameOf(focused)));
     QTest::keyClick(focused, key.key, key.modifiers);
-    GuiTest::answerNextModal(nullptr);
     if (auto *field = qobject_cast<QLineEdit *>(focused)) {
         m_edited = field;
         m_typed = field->text();
     }
-    return done + m_printerAnswer;
+    return done;
 }
 
 QString Monkey::pickGridRow()
@@ -316,7 +356,7 @@ QString Monkey::pickGridRow()
     const QAbstractItemModel *model = grid->model();
     const QModelIndex cell = model->index(below(model->rowCount()), below(qMax(1, model->columnCount())));
     const QString done = announce(QStringLiteral("pick row %1 of %2").arg(cell.row()).arg(Survey::nameOf(grid)));
-    activate(grid->window());
+    Hands::activate(grid->window());
     grid->scrollTo(cell);
     const QRect place = grid->visualRect(cell);
     if (place.isEmpty())
@@ -328,51 +368,7 @@ QString Monkey::pickGridRow()
 QString Monkey::pressEnd()
 {
     const QString done = announce(QStringLiteral("click Eingang.ende \"END\""));
-    activate(m_main.get());
+    Hands::activate(m_main.get());
     QTest::mouseClick(m_main->findChild<QAbstractButton *>(QStringLiteral("ende")), Qt::LeftButton);
     return done;
-}
-
-// Stands in for the value entry dialogs: puts a base value on the job
-// sheet as their OK does, with its label.
-QString Monkey::enterBaseValue()
-{
-    const auto &value = BaseValues[below(int(std::size(BaseValues)))];
-    const QString field = QString::fromLatin1(value.field);
-    const QString text = chance(85) ? m_texts.plausible(field) : m_texts.pick(field);
-    const QString done = announce(QStringLiteral("enter %1 as %2").arg(shown(text), field));
-    m_main->setText(field, text);
-    m_main->setShown(QString::fromLatin1(value.label), true);
-    m_edited = m_main->findChild<QLineEdit *>(field);
-    m_typed = text;
-    return done;
-}
-
-// Whatever the next action opens as a modal dialog gets an answer: the
-// printer dialog is mostly cancelled and now and then told to print into a
-// PDF file; any other modal dialog is a fault, noted and closed.
-void Monkey::answerPrinterDialog()
-{
-    m_printerAnswer.clear();
-    const bool print = chance(15);
-    const QString file = QDir(m_pdfDir).filePath(QStringLiteral("sheet-%1.pdf").arg(m_printed));
-    GuiTest::answerNextModal([this, print, file](QWidget *modal) {
-        auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        if (!dialog) {
-            m_strayModal = modal->windowTitle();
-            modal->close();
-            return;
-        }
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        if (print && fileName && fileName->isEnabled()) {
-            fileName->setText(file);
-            m_pdf = file;
-            ++m_printed;
-            m_printerAnswer = QStringLiteral(", printed to ") + file;
-            dialog->accept();
-        } else {
-            m_printerAnswer = QStringLiteral(", printer dialog cancelled");
-            dialog->reject();
-        }
-    });
 }

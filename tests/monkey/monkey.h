@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modalanswer.h"
 #include "textpicker.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -21,12 +23,16 @@ class QWidget;
 // to do right now. Fields, buttons and grids are found on the open windows
 // as they are, so a window the program gains is covered without telling.
 //
+// Now and then it works through a job on purpose for a few actions: a
+// command, figures that fit, OK.
+//
 // END is pressed now and then; the program then counts as started anew
 // with a fresh main window, as the operator would start it again.
 class Monkey
 {
 public:
-    Monkey(std::mt19937 &random, QChar decimalPoint, QString pdfDir);
+    // Prints, when it prints, into PDF files in pdfDir.
+    Monkey(std::mt19937 &random, QChar decimalPoint, const QString &pdfDir);
     ~Monkey();
 
     Eingang *mainWindow() const { return m_main.get(); }
@@ -44,34 +50,33 @@ public:
     QString typedText() const { return m_typed; }
     // The windows still open after the last action ended the program.
     QStringList leftOpenAtEnd() const { return m_leftOpen; }
-    // The caption of a modal dialog other than the printer dialog that the
-    // last action opened, or an empty text.
-    QString strayModal() const { return m_strayModal; }
-    // The PDF file the last action printed into, or an empty text.
-    QString printedFile() const { return m_pdf; }
-    int printedCount() const { return m_printed; }
+    // How the last action's modal dialog was answered.
+    const ModalAnswer &modalAnswer() const { return m_answer; }
 
     // Closes every window and deletes the main window.
     void stop();
 
 private:
+    using Step = std::function<QString()>;
+
+    QString actAtRandom();
+    void plan();
+    QString fillFrontWindow();
     QString typeText();
+    QString type(QLineEdit *field, const QString &text);
+    QString click(QAbstractButton *button);
     QString leaveField();
     QString clickAnywhere();
     QString clickButton();
     QString pressKey();
     QString pickGridRow();
     QString pressEnd();
-    QString enterBaseValue();
 
-    const QString &announce(const QString &action);
+    QString announce(const QString &action);
     QList<QLineEdit *> fieldsAtHand();
     QList<QAbstractButton *> buttonsAtHand();
     void start();
     QString restart();
-    void activate(QWidget *window);
-    void answerPrinterDialog();
-    void settle();
     int below(int count);
     bool chance(int percent) { return below(100) < percent; }
     template <typename Item>
@@ -82,14 +87,11 @@ private:
 
     std::mt19937 &m_random;
     TextPicker m_texts;
-    QString m_pdfDir;
-    int m_printed = 0;
+    ModalAnswer m_answer;
     std::unique_ptr<Eingang> m_main;
     std::function<void(const QString &)> m_announce;
+    std::deque<Step> m_plan;
     QPointer<QWidget> m_edited;
     QString m_typed;
     QStringList m_leftOpen;
-    QString m_strayModal;
-    QString m_pdf;
-    QString m_printerAnswer;
 };

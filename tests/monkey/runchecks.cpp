@@ -5,11 +5,13 @@
 #include "secondarywindow.h"
 #include "survey.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -19,6 +21,9 @@ const struct { const char *window, *field; } Results[] = {
     {"Eingang", "txtmw"},     {"Eingang", "txtzuko"}, {"Eingang", "kwl"}, {"Eingang", "rl"},
     {"FRMWENDEL", "s"},       {"FRMWENDEL", "stw"},   {"FRMWENDEL", "KWL"},
 };
+
+// The grids' first rows: the ones on the screen, and then some.
+constexpr int GridRowsChecked = 50;
 
 const QRegularExpression &notANumberWord()
 {
@@ -98,15 +103,43 @@ QString RunChecks::noticeProblem()
     return QString();
 }
 
+bool RunChecks::showsNotANumber(const QString &text) const
+{
+    return notANumberWord().match(text).hasMatch() && !m_typedNan.contains(text);
+}
+
 QString RunChecks::nanProblem() const
 {
     const QList<QWidget *> windows = Survey::openWindows();
     for (const QWidget *window : windows) {
         const QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
         for (const QLineEdit *field : fields) {
-            const QString text = field->text();
-            if (notANumberWord().match(text).hasMatch() && !m_typedNan.contains(text))
-                return QStringLiteral("%1 shows \"%2\"").arg(Survey::nameOf(field), text.left(200));
+            if (showsNotANumber(field->text()))
+                return QStringLiteral("%1 shows \"%2\"").arg(Survey::nameOf(field), field->text().left(200));
+        }
+        const QList<QAbstractItemView *> grids = window->findChildren<QAbstractItemView *>();
+        for (const QAbstractItemView *grid : grids) {
+            if (const QString problem = gridProblem(grid); !problem.isEmpty())
+                return problem;
+        }
+    }
+    return QString();
+}
+
+// The cells as the grid draws them, through its delegate.
+QString RunChecks::gridProblem(const QAbstractItemView *grid) const
+{
+    const QAbstractItemModel *model = grid->model();
+    if (!model)
+        return QString();
+    const int rows = qMin(model->rowCount(), GridRowsChecked);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            const auto *delegate = qobject_cast<const QStyledItemDelegate *>(grid->itemDelegateForIndex(cell));
+            const QString text = delegate ? delegate->displayText(cell.data(), grid->locale()) : cell.data().toString();
+            if (showsNotANumber(text))
+                return QStringLiteral("%1 row %2 shows \"%3\"").arg(Survey::nameOf(grid)).arg(row).arg(text.left(200));
         }
     }
     return QString();

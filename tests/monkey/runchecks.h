@@ -5,12 +5,14 @@
 #include <QSet>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 // What must hold after every action of a random run:
 //  - no modal dialog is left waiting;
 //  - a notice shows one of the program's own texts;
-//  - no field shows "nan" or "inf" that the operator did not type;
+//  - no field and no grid cell shows "nan" or "inf" that the operator did
+//    not type;
 //  - a calculated result the action wrote reads as a number, or is empty;
 //  - a window that closed is gone.
 // It also counts what the run reached, so that a run that never gets far
@@ -34,7 +36,9 @@ public:
 private:
     QString modalProblem() const;
     QString noticeProblem();
+    bool showsNotANumber(const QString &text) const;
     QString nanProblem() const;
+    QString gridProblem(const QAbstractItemView *grid) const;
     QString resultProblem(const QWidget *edited);
     QString closedWindowProblem() const;
     QHash<QString, QString> results() const;

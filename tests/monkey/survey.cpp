@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -93,7 +94,10 @@ QList<QAbstractButton *> buttons()
 QList<QAbstractItemView *> grids()
 {
     QList<QAbstractItemView *> views = reachableEverywhere<QAbstractItemView>();
-    views.removeIf([](const QAbstractItemView *view) { return !view->model() || view->model()->rowCount() == 0; });
+    // The headers are item views too; their clicks come with the clicks anywhere.
+    views.removeIf([](const QAbstractItemView *view) {
+        return qobject_cast<const QHeaderView *>(view) || !view->model() || view->model()->rowCount() == 0;
+    });
     return views;
 }
 

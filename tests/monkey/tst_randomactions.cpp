@@ -20,7 +20,8 @@ constexpr int DefaultActions = 20000;
 
 // Windows a full run must have opened, and results it must have written
 // with a number at least once: a run that never gets there proves little.
-const char *const WindowsToReach[] = {"Eingang", "frmradius", "FRMWENDEL", "frmdruck", "hinweis"};
+const char *const WindowsToReach[] = {"Eingang", "frmm",     "frmmas",   "frmrol", "frmwkz",
+                                      "frmradius", "FRMWENDEL", "frmdruck", "hinweis"};
 const char *const ResultsToReach[] = {"Eingang.txtradius", "Eingang.txtdz", "Eingang.txts",  "Eingang.txtar",
                                       "Eingang.txtmw",     "Eingang.txtzuko", "Eingang.kwl", "Eingang.rl",
                                       "FRMWENDEL.s",       "FRMWENDEL.stw", "FRMWENDEL.KWL"};
@@ -144,10 +145,10 @@ void TestRandomActions::run()
         }
     }
     monkey.stop();
-    qInfo("sheets printed: %d", monkey.printedCount());
+    qInfo("sheets printed: %d", monkey.modalAnswer().printedCount());
     if (actions >= DefaultActions) {
         verifyReach(checks);
-        QVERIFY2(monkey.printedCount() > 0, "no sheet was printed");
+        QVERIFY2(monkey.modalAnswer().printedCount() > 0, "no sheet was printed");
     }
 }
 
@@ -156,9 +157,9 @@ QString TestRandomActions::problemOf(const Monkey &monkey, RunLog &log) const
 {
     if (!monkey.leftOpenAtEnd().isEmpty())
         return QStringLiteral("END left windows open: %1").arg(monkey.leftOpenAtEnd().join(u' '));
-    if (!monkey.strayModal().isEmpty())
-        return QStringLiteral("an unexpected modal dialog \"%1\" opened").arg(monkey.strayModal());
-    if (const QString pdf = monkey.printedFile(); !pdf.isEmpty()) {
+    if (!monkey.modalAnswer().strayModal().isEmpty())
+        return QStringLiteral("an unexpected modal dialog \"%1\" opened").arg(monkey.modalAnswer().strayModal());
+    if (const QString pdf = monkey.modalAnswer().printedFile(); !pdf.isEmpty()) {
         if (QFileInfo(pdf).size() == 0)
             return QStringLiteral("printing into %1 wrote nothing").arg(pdf);
         QFile::remove(pdf);

@@ -1,0 +1,54 @@
+#include "modalanswer.h"
+
+#include "guitest.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+
+namespace {
+
+// Percent of the printer dialogs answered by printing.
+constexpr int PrintShare = 15;
+
+} // namespace
+
+ModalAnswer::ModalAnswer(std::mt19937 &random, QString pdfDir) : m_random(random), m_pdfDir(std::move(pdfDir)) { }
+
+void ModalAnswer::prepare()
+{
+    m_told.clear();
+    m_strayModal.clear();
+    m_pdf.clear();
+    // Decided now, so that the run draws the same numbers whether a dialog
+    // opens or not.
+    const bool print = std::uniform_int_distribution<int>(0, 99)(m_random) < PrintShare;
+    const QString file = QDir(m_pdfDir).filePath(QStringLiteral("sheet-%1.pdf").arg(m_printed));
+    GuiTest::answerNextModal([this, print, file](QWidget *modal) { answer(modal, print, file); });
+}
+
+void ModalAnswer::withdraw()
+{
+    GuiTest::answerNextModal(nullptr);
+}
+
+void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
+{
+    auto *dialog = qobject_cast<QPrintDialog *>(modal);
+    if (!dialog) {
+        m_strayModal = modal->windowTitle();
+        modal->close();
+        return;
+    }
+    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (print && fileName && fileName->isEnabled()) {
+        fileName->setText(file);
+        m_pdf = file;
+        ++m_printed;
+        m_told = QStringLiteral(", printed to ") + file;
+        dialog->accept();
+    } else {
+        m_told = QStringLiteral(", printer dialog cancelled");
+        dialog->reject();
+    }
+}
