@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs, and with --test those its
-# tests need too. Only what is missing is installed.
+# Installs the Debian packages the program needs, with --test those its
+# tests need too, and with --bench those of the benchmarks. Only what is
+# missing is installed.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core)
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=(poppler-utils xvfb xauth)
-fi
+case "${1:-}" in
+    --test) packages+=(poppler-utils xvfb xauth) ;;
+    --bench) packages+=(libbenchmark-dev poppler-utils) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
