@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs, with --test those its
-# tests need too, and with --bench those of the benchmarks. Only what is
-# missing is installed.
+# Installs the Debian packages the program needs; with --fuzz also Clang and
+# its libFuzzer runtime for the fuzz targets, with --test everything the test
+# suite needs (the fuzz targets included), with --bench Google Benchmark and
+# the PDF tools for the benchmarks. Only what is missing is installed.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core)
-case "${1:-}" in
-    --test) packages+=(poppler-utils xvfb xauth) ;;
-    --bench) packages+=(libbenchmark-dev poppler-utils) ;;
-esac
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+for flag in "$@"; do
+    case "$flag" in
+        --test) packages+=(poppler-utils xvfb xauth desktop-file-utils appstream "${fuzz_packages[@]}") ;;
+        --fuzz) packages+=("${fuzz_packages[@]}") ;;
+        --bench) packages+=(libbenchmark-dev poppler-utils) ;;
+        *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,10 +4,12 @@
 #include "field.h"
 #include "fieldtext.h"
 #include "frmradius.h"
+#include "gaugedrawing.h"
 #include "gaugevalue.h"
 #include "hinweis.h"
 #include "look.h"
 #include "pictures.h"
+#include "setupdrawing.h"
 #include "step.h"
 
 #include <QCloseEvent>
@@ -44,6 +46,7 @@ Eingang::Eingang(QWidget *parent)
     buildCommands();
     buildStandardGroup();
     buildResultsGroup();
+    connectDrawings();
     resize(m_layout.size(DesignWidth, DesignHeight));
 }
 
@@ -87,8 +90,9 @@ void Eingang::buildCommands()
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
-    auto *lowerRight = new QLabel(this);
+    auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
+    Look::setFont(lowerRight, {7});
     m_layout.place(lowerRight, RightColumn, Margin + 3 * ButtonHeight + 975, 2 * ButtonWidth, 2600);
 
     const struct { const char *button, *picture; } pictures[] = {
@@ -100,6 +104,10 @@ void Eingang::buildCommands()
     for (const auto &p : pictures)
         button(QString::fromLatin1(p.button))->setPicture(Pictures::icon(QString::fromLatin1(p.picture)));
 
+    connect(button(QStringLiteral("material")), &QPushButton::clicked, this, &Eingang::openMaterial);
+    connect(button(QStringLiteral("maschine")), &QPushButton::clicked, this, &Eingang::openMachine);
+    connect(button(QStringLiteral("rolle")), &QPushButton::clicked, this, &Eingang::openRolls);
+    connect(button(QStringLiteral("werkzeug")), &QPushButton::clicked, this, &Eingang::openGauge);
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
@@ -166,8 +174,9 @@ void Eingang::buildStandardGroup()
     }
     field(QStringLiteral("txtabzug"))->setReadOnly(false);
 
-    auto *lowerLeft = new QLabel(this);
+    auto *lowerLeft = new SetupDrawing(*this, this);
     lowerLeft->setObjectName(QStringLiteral("Picture1"));
+    Look::setFont(lowerLeft, {7});
     const int pictureTop = 1575 + 420 * (rows + 1) + 2 * Margin;
     m_layout.place(lowerLeft, Margin, pictureTop, 3840, DesignHeight - Margin - pictureTop);
 }
@@ -239,6 +248,19 @@ void Eingang::buildResultsGroup()
     connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
     // Any write or edit of txtmw but the correction's own makes it a reading.
     connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
+}
+
+// The two pictures draw the job sheet: they follow every change of a value.
+void Eingang::connectDrawings()
+{
+    auto *setup = findChild<SetupDrawing *>(QStringLiteral("Picture1"));
+    auto *gauge = findChild<GaugeDrawing *>(QStringLiteral("Picture2"));
+    for (QWidget *widget : std::as_const(m_elements)) {
+        if (auto *box = qobject_cast<Field *>(widget)) {
+            connect(box, &Field::changed, setup, &SetupDrawing::refresh);
+            connect(box, &Field::changed, gauge, &GaugeDrawing::refresh);
+        }
+    }
 }
 
 // --- the job sheet ------------------------------------------------------------
@@ -329,6 +351,32 @@ bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
         }
     }
     return true;
+}
+
+// The entry dialogs: an open one only comes to the front. The material
+// dialog takes the focus into its field, the others onto OK.
+void Eingang::openMaterial()
+{
+    FrmM *dialog = m_frmm.open([this] { return new FrmM(*this, this); });
+    dialog->material()->setFocus();
+}
+
+void Eingang::openMachine()
+{
+    FrmMas *dialog = m_frmmas.open([this] { return new FrmMas(*this, this); });
+    dialog->okButton()->setFocus();
+}
+
+void Eingang::openRolls()
+{
+    FrmRol *dialog = m_frmrol.open([this] { return new FrmRol(*this, this); });
+    dialog->okButton()->setFocus();
+}
+
+void Eingang::openGauge()
+{
+    FrmWkz *dialog = m_frmwkz.open([this] { return new FrmWkz(*this, this); });
+    dialog->okButton()->setFocus();
 }
 
 void Eingang::centreRollDescent()
@@ -433,4 +481,5 @@ void Eingang::resizeEvent(QResizeEvent *event)
     const qreal scale = qMax(1.0, qMin(width() / designWidth, height() / designHeight));
     if (!qFuzzyCompare(scale, m_layout.scale()))
         m_layout.setScale(scale);
+    setProperty(DesignLayout::ScaleProperty, scale);
 }

@@ -28,8 +28,12 @@
 #include "descentcorrection.h"
 #include "designlayout.h"
 #include "frmdruck.h"
+#include "frmm.h"
+#include "frmmas.h"
 #include "frmradius.h"
+#include "frmrol.h"
 #include "frmwendel.h"
+#include "frmwkz.h"
 #include "hinweis.h"
 #include "jobsheet.h"
 #include "windowslot.h"
@@ -62,6 +66,10 @@ public:
     void activate() override;
 
     // Commands
+    void openMaterial();
+    void openMachine();
+    void openRolls();
+    void openGauge();
     void centreRollDescent();
     void calculateSpiral();
     void openPrintWindow();
@@ -87,6 +95,7 @@ private:
     void buildCommands();
     void buildStandardGroup();
     void buildResultsGroup();
+    void connectDrawings();
     QFrame *makeGroup(const QString &name, const QString &title, qreal titlePoints);
     QLabel *addLabel(QWidget *group, const QString &name, const QString &caption);
     Field *addField(QWidget *group, const QString &name, const QString &caption);
@@ -104,10 +113,10 @@ private:
     QFrame *m_standard = nullptr;
     QFrame *m_results = nullptr;
 
-    WindowSlot<SecondaryWindow> m_frmm;
-    WindowSlot<SecondaryWindow> m_frmmas;
-    WindowSlot<SecondaryWindow> m_frmrol;
-    WindowSlot<SecondaryWindow> m_frmwkz;
+    WindowSlot<FrmM> m_frmm;
+    WindowSlot<FrmMas> m_frmmas;
+    WindowSlot<FrmRol> m_frmrol;
+    WindowSlot<FrmWkz> m_frmwkz;
     WindowSlot<FrmRadius> m_frmradius;
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;

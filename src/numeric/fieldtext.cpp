@@ -119,6 +119,11 @@ QString writeDouble(Real value, const NumberFormat &format)
             digits += *p;
     }
     const int exponent = std::stoi(std::string(p + 1, static_cast<const char *>(end)));
+    // The few doubles next to the largest one round to 1.79769313486232E+308,
+    // past the double range, a text that would not read back: they keep the
+    // largest 15-digit value within it.
+    if (exponent == 308 && digits > "179769313486231")
+        digits = "179769313486231";
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     if (digits == "0")

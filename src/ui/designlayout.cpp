@@ -1,12 +1,21 @@
 #include "designlayout.h"
 
+#include <QVariant>
+
 #include <cmath>
 
 namespace {
 constexpr qreal TwipsPerInch = 1440.0;
 }
 
-DesignLayout::DesignLayout(QWidget *surface) : m_surface(surface) { }
+DesignLayout::DesignLayout(QWidget *surface) : m_surface(surface)
+{
+    if (const QWidget *owner = surface->parentWidget()) {
+        const QVariant scale = owner->window()->property(ScaleProperty);
+        if (scale.isValid() && scale.toReal() > 0)
+            m_scale = scale.toReal();
+    }
+}
 
 int DesignLayout::pixels(int twips) const
 {

@@ -11,9 +11,15 @@
 // can be scaled as a whole, positions, sizes and fonts alike, in one place.
 // Set a control's font before placing it: its point size is taken as the
 // design size.
+//
+// The main window publishes its scale as the property "designScale"; a
+// window opened over it (its parent) starts at the same scale, so that the
+// dialogs grow with the main window and keep their places on it.
 class DesignLayout
 {
 public:
+    static constexpr const char *ScaleProperty = "designScale";
+
     explicit DesignLayout(QWidget *surface);
 
     void place(QWidget *widget, int left, int top, int width, int height);

@@ -119,6 +119,10 @@ void TestNumberText::writesDouble_data()
     QTest::newRow("zero") << 0.0 << Point << "0";
     QTest::newRow("large exponent") << 1.5e300 << Point << "1.5E+300";
     QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << Point << "0.3";
+    QTest::newRow("largest double stays within range") << std::numeric_limits<double>::max() << Point
+                                                       << "1.79769313486231E+308";
+    QTest::newRow("comma: most negative double") << std::numeric_limits<double>::lowest() << Comma
+                                                 << "-1,79769313486231E+308";
 }
 
 void TestNumberText::writesDouble()
@@ -133,7 +137,8 @@ void TestNumberText::writtenDoublesReadBack_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<NumberFormat>("format");
-    for (double v : {0.5, 19.2, 1.0 / 7, 1e-5, 123456.789, 6.02e23, 1e-300, 987654321098765.0}) {
+    for (double v : {0.5, 19.2, 1.0 / 7, 1e-5, 123456.789, 6.02e23, 1e-300, 987654321098765.0,
+                     std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()}) {
         QTest::addRow("point %g", v) << v << Point;
         QTest::addRow("comma %g", v) << -v << Comma;
     }

@@ -179,6 +179,13 @@ void TestToolkit::designLayoutConvertsTwips()
     QCOMPARE(b->x(), layout.pixels(1575));
     QCOMPARE(b->font().pointSizeF(), 24.0);
     QCOMPARE(layout.pixels(1440), qRound(2 * dpi));
+
+    // A window opened over a scaled main window starts at its scale.
+    window.setProperty(DesignLayout::ScaleProperty, 1.5);
+    QWidget dialog(&window, Qt::Window);
+    DesignLayout dialogLayout(&dialog);
+    QCOMPARE(dialogLayout.scale(), 1.5);
+    QCOMPARE(dialogLayout.pixels(1440), qRound(1.5 * dpi));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestToolkit)

@@ -1,0 +1,18 @@
+#include "frmmas.h"
+
+#include "field.h"
+
+#include <QLabel>
+
+FrmMas::FrmMas(JobSheet &sheet, QWidget *mainWindow)
+    : TableDialog(QStringLiteral("frmmas"), QStringLiteral("MACHINE"),
+                  {QStringLiteral("maschine.mdb"), QStringLiteral("maschine"), {QStringLiteral("shaft distance")}},
+                  sheet, mainWindow),
+      m_maschine(addEntry(QStringLiteral("maschine"), QStringLiteral("distance between lower shafts in mm.:"),
+                          QStringLiteral("txtmas"), QStringLiteral("lbmas")))
+{
+    placeSingleEntry(addLabel(QStringLiteral("Label1"), m_maschine->accessibleName()), m_maschine,
+                     QStringLiteral(":/refdata/dlg-machine.svg"));
+    bind(m_maschine, QStringLiteral("shaft distance"));
+    showFirstRecord();
+}

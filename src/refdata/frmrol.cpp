@@ -1,0 +1,18 @@
+#include "frmrol.h"
+
+#include "field.h"
+
+#include <QLabel>
+
+FrmRol::FrmRol(JobSheet &sheet, QWidget *mainWindow)
+    : TableDialog(QStringLiteral("frmrol"), QStringLiteral("MACHINE TOOL / ROLLS"),
+                  {QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}}, sheet,
+                  mainWindow),
+      m_rolle(addEntry(QStringLiteral("rolle"), QStringLiteral("inner radius of the rolls in mm.:"),
+                       QStringLiteral("txtrolle"), QStringLiteral("lbrolle")))
+{
+    placeSingleEntry(addLabel(QStringLiteral("Label1"), m_rolle->accessibleName()), m_rolle,
+                     QStringLiteral(":/refdata/dlg-rolls.svg"));
+    bind(m_rolle, QStringLiteral("radius"));
+    showFirstRecord();
+}

@@ -1,0 +1,82 @@
+#include "numberdelegate.h"
+
+#include "field.h"
+#include "fieldtext.h"
+#include "step.h"
+
+namespace {
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+NumberDelegate::NumberDelegate(NumberFormat format, QObject *parent) : QStyledItemDelegate(parent), m_format(format) { }
+
+QString NumberDelegate::text(const QVariant &value) const
+{
+    QString text = value.isNull() ? QString() : value.toString();
+    if (isNumber(value))
+        step([&] { text = writeDouble(value.toDouble(), m_format); });
+    return text;
+}
+
+QVariant NumberDelegate::value(const QString &text) const
+{
+    if (text.trimmed().isEmpty())
+        return QVariant(QMetaType::fromType<double>()); // no value
+    if (const auto number = parseDouble(text, m_format))
+        return *number;
+    return text;
+}
+
+QString NumberDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    return text(value);
+}
+
+void NumberDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (isNumber(index.data(Qt::EditRole)))
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void NumberDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QString shown = text(index.data(Qt::EditRole));
+    if (auto *field = qobject_cast<Field *>(editor))
+        field->setText(shown);
+    else
+        QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void NumberDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *field = qobject_cast<Field *>(editor);
+    if (!field) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // A field showing what the record holds is no edit.
+    if (field->text() == text(index.data(Qt::EditRole)))
+        return;
+    model->setData(index, value(field->text()), Qt::EditRole);
+}
+
+bool NumberDelegate::eventFilter(QObject *, QEvent *)
+{
+    return false;
+}

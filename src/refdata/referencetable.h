@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QStringList>
+
+class QSqlError;
+class QSqlTableModel;
+
+// Where a reference table lives: a database file in the working directory
+// (a bare file name), its table and the fields the dialog binds, each one
+// length in millimetres.
+struct TableDefinition
+{
+    QString file;
+    QString table;
+    QStringList fields;
+};
+
+// One reference table, open while its dialog exists: a connection of its own
+// and a table model over the whole table in the order the table delivers
+// its records, fetched as the grid scrolls.
+//
+// A missing file is created with the table, its fields and a hidden integer
+// key, so that every record can be told apart. A file that exists but is no
+// database, or lacks the table or a field, is checked through a read-only
+// connection and never touched. A file without write permission is opened
+// read-only. Every change the store takes is committed before the call
+// returns; a change it refuses (a text that is no number, a locked or
+// read-only file) is dropped, the record keeps what it had, and problem()
+// says why in one line.
+class ReferenceTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReferenceTable(const TableDefinition &definition, QObject *parent = nullptr);
+    ~ReferenceTable() override;
+
+    // nullptr while the table could not be opened.
+    QSqlTableModel *model() const { return m_model; }
+    int column(const QString &field) const;
+    // The integer key column the grid hides, or -1.
+    int keyColumn() const;
+
+    // One line for the operator: which file and why, or empty.
+    QString problem() const { return m_problem; }
+
+    // Saves the pending edit of the current record. A new record nothing was
+    // typed into stays pending. False when the store refused the change.
+    bool save();
+    // Drops a new record that was never saved.
+    void dropNewRecord();
+    bool isNewRecord(int row) const;
+    // Appends an empty record after all others; its row, or -1.
+    int append();
+    // Deletes the record of this row, and only it.
+    bool remove(int row);
+
+signals:
+    void problemChanged(const QString &problem);
+
+private:
+    bool create();
+    bool check();
+    bool openConnection(bool readOnly);
+    void openModel();
+    bool reselect();
+    bool isTypedInto(int row) const;
+    void refuse(const QSqlError &error);
+    void setProblem(const QString &problem);
+    QString says(const QString &why) const;
+
+    TableDefinition m_definition;
+    QString m_connection;
+    QSqlTableModel *m_model = nullptr;
+    QPersistentModelIndex m_newRecord;
+    bool m_readOnly = false;
+    QString m_standing; // what stays true while the table is open
+    QString m_problem;
+};

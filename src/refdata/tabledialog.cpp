@@ -1,0 +1,226 @@
+#include "tabledialog.h"
+
+#include "commandbutton.h"
+#include "field.h"
+#include "jobsheet.h"
+#include "look.h"
+#include "numberdelegate.h"
+#include "step.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDataWidgetMapper>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QSqlTableModel>
+#include <QTableView>
+
+namespace {
+
+constexpr QColor ProblemColor{0x80, 0x00, 0x00};
+
+} // namespace
+
+TableDialog::TableDialog(const QString &name, const QString &caption, const TableDefinition &definition, JobSheet &sheet,
+                         QWidget *mainWindow)
+    : EntryDialog(name, caption, sheet, mainWindow),
+      m_grid(new QTableView(this)),
+      m_neu(new CommandButton(QStringLiteral("neu"), QStringLiteral("new"), this)),
+      m_loeschen(new CommandButton(QStringLiteral("loeschen"), QStringLiteral("delete"), this)),
+      m_status(addLabel(QStringLiteral("tableStatus"), QString())),
+      m_table(std::make_unique<ReferenceTable>(definition)),
+      m_delegate(new NumberDelegate(sheet.numberFormat(), this)),
+      m_mapper(new QDataWidgetMapper(this))
+{
+    setUpGrid();
+    m_status->setWordWrap(false);
+    Look::setTextColor(m_status, ProblemColor);
+    m_status->hide();
+    connect(m_table.get(), &ReferenceTable::problemChanged, this, &TableDialog::showProblem);
+
+    m_mapper->setItemDelegate(m_delegate);
+    m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    if (QSqlTableModel *model = m_table->model()) {
+        m_grid->setModel(model);
+        if (m_table->keyColumn() >= 0)
+            m_grid->setColumnHidden(m_table->keyColumn(), true);
+        m_mapper->setModel(model);
+        connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TableDialog::rowPicked);
+    }
+    connect(m_neu, &QPushButton::clicked, this, &TableDialog::newRecord);
+    connect(m_loeschen, &QPushButton::clicked, this, &TableDialog::deleteRecord);
+}
+
+void TableDialog::setUpGrid()
+{
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The program's own means of change are the fields, "new" and "delete".
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegate(m_delegate);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // The grid keeps the system's colours, not the dialog's blue.
+    const QPalette system = QApplication::palette(m_grid);
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Window, system.color(QPalette::Window));
+    palette.setColor(QPalette::Base, system.color(QPalette::Base));
+    m_grid->setPalette(palette);
+}
+
+TableDialog::~TableDialog()
+{
+    m_moving = true;
+    if (!isClosing())
+        leaveRecord();
+    // The grid and the field binding let go of the model before the table
+    // closes its connection.
+    delete m_mapper;
+    m_mapper = nullptr;
+    m_grid->setModel(nullptr);
+    m_table.reset();
+}
+
+void TableDialog::bind(Field *entry, const QString &field)
+{
+    m_bound.append(entry);
+    if (m_table->model())
+        m_mapper->addMapping(entry, m_table->column(field));
+}
+
+void TableDialog::showFirstRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    showProblem(m_table->problem());
+    makeCurrent(0);
+}
+
+void TableDialog::showProblem(const QString &problem)
+{
+    // One line; the whole of a long one in the tooltip.
+    m_status->setText(m_status->fontMetrics().elidedText(problem, Qt::ElideRight, m_status->width()));
+    m_status->setToolTip(problem);
+    m_status->setVisible(!problem.isEmpty());
+}
+
+// --- moving between records ---------------------------------------------------
+
+void TableDialog::takeTypedValues()
+{
+    // What the fields show becomes the pending edit of the record they
+    // show; the store sees it only when the record is saved.
+    QSqlTableModel *model = m_table->model();
+    const int row = m_mapper->currentIndex();
+    if (!model || row < 0 || row >= model->rowCount())
+        return;
+    for (Field *entry : std::as_const(m_bound))
+        m_delegate->setModelData(entry, model, model->index(row, m_mapper->mappedSection(entry)));
+}
+
+void TableDialog::leaveRecord()
+{
+    // Dropping a new record moves the grid's current row: that is no pick.
+    QScopedValueRollback moving(m_moving, true);
+    // The record keeps what was typed into it; a new record nothing was
+    // typed into is not kept.
+    step([&] { takeTypedValues(); });
+    step([&] { m_table->save(); });
+    step([&] { m_table->dropNewRecord(); });
+}
+
+void TableDialog::rowPicked(const QModelIndex &current)
+{
+    if (m_moving)
+        return;
+    QScopedValueRollback moving(m_moving, true);
+    const int row = current.row();
+    leaveRecord();
+    // Saving a new record reads the table again; the picked row stays.
+    makeCurrent(row);
+}
+
+void TableDialog::makeCurrent(int row)
+{
+    QSqlTableModel *model = m_table->model();
+    if (model) {
+        while (row >= model->rowCount() && model->canFetchMore())
+            model->fetchMore();
+        row = qMin(row, model->rowCount() - 1);
+        if (row >= 0) {
+            const QModelIndex index = model->index(row, m_mapper->mappedSection(m_bound.value(0)));
+            m_grid->setCurrentIndex(index);
+            m_grid->scrollTo(index);
+        }
+    }
+    showCurrent();
+}
+
+void TableDialog::showCurrent()
+{
+    const int row = m_grid->model() ? m_grid->currentIndex().row() : -1;
+    if (row >= 0) {
+        m_mapper->setCurrentIndex(row);
+        return;
+    }
+    // No current record: the fields show their starting text.
+    for (Field *entry : std::as_const(m_bound))
+        entry->setText(QStringLiteral("0"));
+}
+
+// --- the buttons -------------------------------------------------------------------
+
+void TableDialog::newRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    leaveRecord();
+    step([&] {
+        const int row = m_table->append();
+        if (row >= 0)
+            makeCurrent(row);
+    });
+    step([&] { m_grid->setFocus(); });
+}
+
+void TableDialog::deleteRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    // A saved record keeps its row; a new record the store refused is gone,
+    // and nothing is deleted in its place.
+    const int row = m_grid->model() ? m_grid->currentIndex().row() : -1;
+    step([&] { takeTypedValues(); });
+    step([&] { m_table->save(); });
+    step([&] {
+        if (row >= 0 && m_table->remove(row))
+            makeCurrent(row); // the record that took its place, or the last one
+    });
+}
+
+void TableDialog::closeEvent(QCloseEvent *event)
+{
+    EntryDialog::closeEvent(event);
+    if (event->isAccepted() && isClosing())
+        leaveRecord();
+}
+
+// --- layout -------------------------------------------------------------------------
+
+void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &picture)
+{
+    m_layout.place(label, 120, 150, 2880, 480);
+    m_layout.place(entry, 3120, 180, 1512, 345);
+    QLabel *picture1 = addPicture(picture, 120, 720, 2400, 1440);
+    m_layout.place(m_ok, 3120, 720, 1512, 540);
+    m_layout.place(m_grid, 120, 2280, 3480, 1920);
+    m_layout.place(m_neu, 3720, 2280, 912, 420);
+    m_layout.place(m_loeschen, 3720, 3780, 912, 420);
+    m_layout.place(m_status, 120, 4290, 4512, 300);
+    setDesignSize(4752, 4680);
+
+    setTabOrder(m_ok, entry);
+    setTabOrder(entry, picture1);
+    setTabOrder(picture1, m_grid);
+    setTabOrder(m_grid, m_neu);
+    setTabOrder(m_neu, m_loeschen);
+}

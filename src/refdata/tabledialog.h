@@ -1,0 +1,70 @@
+#pragma once
+
+#include "entrydialog.h"
+#include "referencetable.h"
+
+#include <QList>
+
+#include <memory>
+
+class NumberDelegate;
+class QDataWidgetMapper;
+class QModelIndex;
+class QTableView;
+
+// A value entry dialog over a reference table. The grid DataGrid1 lists the
+// records; the entry fields show the current record's values and take what
+// the operator types as a pending edit of it. The pending edit is saved when
+// another row is picked, by "new" and "delete", and when the dialog closes
+// (by OK or by END): nothing typed is lost.
+class TableDialog : public EntryDialog
+{
+    Q_OBJECT
+
+public:
+    ~TableDialog() override;
+
+    QTableView *grid() const { return m_grid; }
+    ReferenceTable *table() const { return m_table.get(); }
+
+    // "new": save the pending edit, append an empty record and make it
+    // current, put the focus on the grid.
+    void newRecord();
+    // "delete": save the pending edit, delete the current record.
+    void deleteRecord();
+
+protected:
+    TableDialog(const QString &name, const QString &caption, const TableDefinition &definition, JobSheet &sheet,
+                QWidget *mainWindow);
+
+    // Binds an entry field to a field of the table.
+    void bind(Field *entry, const QString &field);
+    // After the bindings: the first record becomes current.
+    void showFirstRecord();
+    // The layout that frmmas and frmrol share: one entry with its label,
+    // the picture under the label, OK under the entry, the grid below with
+    // "new" and "delete" at its right.
+    void placeSingleEntry(QLabel *label, Field *entry, const QString &picture);
+
+    void closeEvent(QCloseEvent *event) override;
+
+    QTableView *m_grid;
+    CommandButton *m_neu;
+    CommandButton *m_loeschen;
+    QLabel *m_status;
+
+private:
+    void setUpGrid();
+    void rowPicked(const QModelIndex &current);
+    void takeTypedValues();
+    void leaveRecord();
+    void makeCurrent(int row);
+    void showCurrent();
+    void showProblem(const QString &problem);
+
+    std::unique_ptr<ReferenceTable> m_table;
+    NumberDelegate *m_delegate;
+    QDataWidgetMapper *m_mapper;
+    QList<Field *> m_bound;
+    bool m_moving = false;
+};

@@ -1,0 +1,178 @@
+#include "refdatatesting.h"
+
+#include "eingang.h"
+#include "field.h"
+#include "secondarywindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTest>
+
+namespace RefdataTesting {
+
+namespace {
+
+// Runs fn on a connection of its own that is closed and removed afterwards.
+template <typename Fn>
+void withDatabase(const QString &file, Fn &&fn)
+{
+    const QString name = QStringLiteral("test-") + file;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(file));
+        fn(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+} // namespace
+
+QWidget *openDialog(Eingang &main, const char *dialog)
+{
+    const auto windows = main.findChildren<SecondaryWindow *>(QString::fromLatin1(dialog));
+    for (SecondaryWindow *window : windows) {
+        if (window->isVisible() && !window->isClosing())
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget *press(Eingang &main, const char *button, const char *dialog)
+{
+    auto *command = main.findChild<QPushButton *>(QString::fromLatin1(button));
+    if (!command)
+        return nullptr;
+    QTest::mouseClick(command, Qt::LeftButton);
+    QWidget *window = openDialog(main, dialog);
+    // The operator goes on in the dialog once it is in front.
+    if (window && !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
+        qWarning("%s did not become active", dialog);
+    return window;
+}
+
+void click(QWidget *dialog, const char *button)
+{
+    auto *command = control<QPushButton>(dialog, button);
+    QVERIFY(command);
+    QTest::mouseClick(command, Qt::LeftButton);
+}
+
+void typeInto(QWidget *dialog, const char *field, const QString &text)
+{
+    auto *entry = control<Field>(dialog, field);
+    QVERIFY(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    // A click into a field that had the focus already places the cursor;
+    // select the whole text to type over it.
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(entry, Qt::Key_Delete);
+    else
+        QTest::keyClicks(entry, text);
+}
+
+void pickRow(QWidget *dialog, int row)
+{
+    auto *grid = control<QTableView>(dialog, "DataGrid1");
+    QVERIFY(grid && grid->model());
+    int column = 0;
+    while (grid->isColumnHidden(column))
+        ++column;
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+QList<QStringList> gridRows(QWidget *dialog)
+{
+    QList<QStringList> rows;
+    auto *grid = control<QTableView>(dialog, "DataGrid1");
+    if (!grid || !grid->model())
+        return rows;
+    QAbstractItemModel *model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (grid->isColumnHidden(column))
+                continue;
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegate());
+            cells << (delegate ? delegate->displayText(index.data(), grid->locale()) : index.data().toString());
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+void execute(const QString &file, const QString &statement)
+{
+    withDatabase(file, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (!query.exec(statement))
+            qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+    });
+}
+
+void createTable(const QString &file, const QString &table, const QStringList &fields,
+                 const QList<QVariantList> &records, bool withKey)
+{
+    QStringList columns;
+    if (withKey)
+        columns << QStringLiteral("ID INTEGER PRIMARY KEY");
+    for (const QString &field : fields)
+        columns << quoted(field) + QStringLiteral(" REAL");
+    execute(file, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table), columns.join(u", ")));
+    QStringList names;
+    for (const QString &field : fields)
+        names << quoted(field);
+    for (const QVariantList &record : records) {
+        QStringList values;
+        for (const QVariant &value : record)
+            values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+        execute(file, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoted(table), names.join(u", "), values.join(u", ")));
+    }
+}
+
+QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields)
+{
+    QList<QVariantList> result;
+    QStringList names;
+    for (const QString &field : fields)
+        names << quoted(field);
+    withDatabase(file, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2").arg(names.join(u", "), quoted(table))))
+            qFatal("cannot read %s", qPrintable(table));
+        while (query.next()) {
+            QVariantList record;
+            for (int i = 0; i < fields.size(); ++i)
+                record << query.value(i);
+            result << record;
+        }
+    });
+    return result;
+}
+
+QByteArray bytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace RefdataTesting

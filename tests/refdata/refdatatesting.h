@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+class Eingang;
+class Field;
+class QTableView;
+
+// What the reference data tests share: driving the dialogs as the operator
+// does, and looking into the database files beside the program.
+namespace RefdataTesting {
+
+// Presses a command button of the main window and returns the dialog it
+// opened (or brought to the front), nullptr when none is open.
+QWidget *press(Eingang &main, const char *button, const char *dialog);
+QWidget *openDialog(Eingang &main, const char *dialog);
+
+template <typename Control>
+Control *control(QWidget *dialog, const char *name)
+{
+    return dialog ? dialog->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
+}
+
+void click(QWidget *dialog, const char *button);
+// Clicks into the field, which selects its text, and types over it.
+void typeInto(QWidget *dialog, const char *field, const QString &text);
+// Clicks a row of the grid.
+void pickRow(QWidget *dialog, int row);
+// The texts the grid shows in its visible columns, row by row.
+QList<QStringList> gridRows(QWidget *dialog);
+
+// Creates a table of REAL fields behind an integer key (or without one) and
+// fills it, one list of values per record.
+void createTable(const QString &file, const QString &table, const QStringList &fields,
+                 const QList<QVariantList> &records, bool withKey = true);
+void execute(const QString &file, const QString &statement);
+// The values of these fields, record by record, in the table's order.
+QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
+QByteArray bytes(const QString &file);
+
+} // namespace RefdataTesting

@@ -1,0 +1,385 @@
+#include "commandbutton.h"
+#include "designlayout.h"
+#include "eingang.h"
+#include "field.h"
+#include "frmm.h"
+#include "frmmas.h"
+#include "frmrol.h"
+#include "frmwkz.h"
+#include "guitest.h"
+#include "look.h"
+#include "memoryjobsheet.h"
+#include "refdatatesting.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QPointer>
+
+#include <memory>
+
+using namespace RefdataTesting;
+
+namespace {
+
+// Records the order in which a dialog writes the job sheet.
+class RecordingSheet : public MemoryJobSheet
+{
+public:
+    void setText(const QString &field, const QString &text) override
+    {
+        MemoryJobSheet::setText(field, text);
+        steps << field + QLatin1Char('=') + text;
+    }
+    void setShown(const QString &element, bool shown) override
+    {
+        MemoryJobSheet::setShown(element, shown);
+        steps << element + (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    }
+    void activate() override
+    {
+        MemoryJobSheet::activate();
+        steps << QStringLiteral("activate");
+    }
+
+    QStringList steps;
+};
+
+std::unique_ptr<Eingang> showMain()
+{
+    auto main = std::make_unique<Eingang>();
+    main->show();
+    if (!QTest::qWaitForWindowActive(main.get()))
+        qWarning("main window not active");
+    return main;
+}
+
+// The control of this window that has the focus.
+QString focusName(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus->objectName() : QString();
+}
+
+} // namespace
+
+class TestEntryDialogs : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void opening_data();
+    void opening();
+    void fixedPlace();
+    void okCopiesTheTextUnchanged_data();
+    void okCopiesTheTextUnchanged();
+    void okStepsInOrder_data();
+    void okStepsInOrder();
+    void secondOpeningStartsAgainAtZero();
+    void openingAnOpenDialogBringsItToTheFront_data();
+    void openingAnOpenDialogBringsItToTheFront();
+    void tabOrder_data();
+    void tabOrder();
+    void tabIntoAFieldSelectsItsText();
+    void enterDoesNotPressOk_data();
+    void enterDoesNotPressOk();
+    void endClosesEveryDialog();
+};
+
+void TestEntryDialogs::opening_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("material data: frmm, focus in material")
+        << "material" << "frmm" << "MATERIAL" << QStringList{"material"}
+        << QStringList{"tube diam. / material height in mm.:"} << "material";
+    QTest::newRow("machine: frmmas, focus on OK")
+        << "maschine" << "frmmas" << "MACHINE" << QStringList{"maschine"}
+        << QStringList{"distance between lower shafts in mm.:"} << "Command1";
+    QTest::newRow("tooling / roll selection: frmrol, focus on OK")
+        << "rolle" << "frmrol" << "MACHINE TOOL / ROLLS" << QStringList{"rolle"}
+        << QStringList{"inner radius of the rolls in mm.:"} << "Command1";
+    QTest::newRow("choose bridge / measurement tool: frmwkz, focus on OK")
+        << "werkzeug" << "frmwkz" << "MEASURMENT TOOL" << QStringList{"bruecke", "abzug"}
+        << QStringList{"length of bridge in mm.:", "deduction of thickness bridge in mm.:",
+                       "(only necessary if you do not start to measure from zero (downside bridge !)"}
+        << "Command1";
+}
+
+void TestEntryDialogs::opening()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, focus);
+
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), caption);
+    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(128, 128, 255));
+
+    for (const QString &name : entries) {
+        Field *entry = control<Field>(window, qPrintable(name));
+        QVERIFY2(entry, qPrintable(name));
+        QCOMPARE(entry->text(), QStringLiteral("0"));
+        QVERIFY(entry->alignment() & Qt::AlignRight);
+        QVERIFY(entry->hasFrame());
+        QCOMPARE(entry->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+    QStringList shown;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        shown << label->text();
+    for (const QString &label : labels)
+        QVERIFY2(shown.contains(label), qPrintable(label));
+
+    auto *ok = control<CommandButton>(window, "Command1");
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(ok->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QVERIFY(!ok->isDefault() && !ok->autoDefault());
+
+    QTRY_COMPARE(focusName(window), focus);
+    if (auto *entry = qobject_cast<Field *>(QApplication::focusWidget()))
+        QCOMPARE(entry->selectedText(), QStringLiteral("0"));
+}
+
+void TestEntryDialogs::fixedPlace()
+{
+    auto main = showMain();
+    const QPoint place = main->mapToGlobal(QPoint(0, 0)) + DesignLayout(main.get()).point(7068, 840);
+    for (const auto &[button, dialog] : {std::pair{"material", "frmm"}, {"maschine", "frmmas"},
+                                         {"rolle", "frmrol"}, {"werkzeug", "frmwkz"}}) {
+        QWidget *window = press(*main, button, dialog);
+        QVERIFY(window);
+        QCOMPARE(window->pos(), place);
+        window->move(place + QPoint(40, 30));
+        QCOMPARE(window->pos(), place);
+    }
+}
+
+void TestEntryDialogs::okCopiesTheTextUnchanged_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("42") << "42";
+    QTest::newRow("an emptied field") << "";
+    QTest::newRow("12,5abc, no number") << "12,5abc";
+    QTest::newRow("a negative number") << "-5";
+    QTest::newRow("blanks around the digits") << " 7 ";
+}
+
+void TestEntryDialogs::okCopiesTheTextUnchanged()
+{
+    QFETCH(QString, typed);
+
+    auto main = showMain();
+    QPointer<QWidget> window = press(*main, "material", "frmm");
+    QVERIFY(window);
+    QTRY_COMPARE(focusName(window), QStringLiteral("material"));
+    // The whole "0" is selected: typing replaces it.
+    if (typed.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    else
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(control<Field>(window, "material")->text(), typed);
+    click(window, "Command1");
+
+    QCOMPARE(main->text(QStringLiteral("txtmat")), typed);
+    QVERIFY(main->isShown(QStringLiteral("lbmat")));
+    QVERIFY(!openDialog(*main, "frmm"));
+    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(main->isActiveWindow());
+}
+
+void TestEntryDialogs::okStepsInOrder_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("frmm") << "frmm" << QStringList{"txtmat=0", "lbmat shown", "activate"};
+    QTest::newRow("frmmas") << "frmmas" << QStringList{"txtmas=0", "lbmas shown", "activate"};
+    QTest::newRow("frmrol") << "frmrol" << QStringList{"txtrolle=0", "lbrolle shown", "activate"};
+    QTest::newRow("frmwkz: the bridge length first")
+        << "frmwkz" << QStringList{"txtbruecke=0", "lbbruecke shown", "txtabzug=0", "lbabzug shown", "activate"};
+}
+
+void TestEntryDialogs::okStepsInOrder()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, steps);
+
+    RecordingSheet sheet;
+    QWidget host;
+    host.show();
+    QPointer<EntryDialog> window;
+    if (dialog == QLatin1String("frmm"))
+        window = new FrmM(sheet, &host);
+    else if (dialog == QLatin1String("frmmas"))
+        window = new FrmMas(sheet, &host);
+    else if (dialog == QLatin1String("frmrol"))
+        window = new FrmRol(sheet, &host);
+    else
+        window = new FrmWkz(sheet, &host);
+    window->show();
+    click(window, "Command1");
+
+    QCOMPARE(sheet.steps, steps);
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestEntryDialogs::secondOpeningStartsAgainAtZero()
+{
+    auto main = showMain();
+    QWidget *window = press(*main, "material", "frmm");
+    QTRY_COMPARE(focusName(window), QStringLiteral("material"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+    click(window, "Command1");
+    QCOMPARE(main->text(QStringLiteral("txtmat")), QStringLiteral("42"));
+
+    window = press(*main, "material", "frmm");
+    QVERIFY(window);
+    QCOMPARE(control<Field>(window, "material")->text(), QStringLiteral("0"));
+}
+
+void TestEntryDialogs::openingAnOpenDialogBringsItToTheFront_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("frmm") << "material" << "frmm" << "material" << "material";
+    QTest::newRow("frmmas") << "maschine" << "frmmas" << "maschine" << "Command1";
+    QTest::newRow("frmrol") << "rolle" << "frmrol" << "rolle" << "Command1";
+    QTest::newRow("frmwkz") << "werkzeug" << "frmwkz" << "abzug" << "Command1";
+}
+
+void TestEntryDialogs::openingAnOpenDialogBringsItToTheFront()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, entry);
+    QFETCH(QString, focus);
+
+    auto main = showMain();
+    QWidget *first = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(first);
+    typeInto(first, qPrintable(entry), QStringLiteral("77"));
+    main->activateWindow();
+    QTRY_VERIFY(main->isActiveWindow());
+
+    QWidget *again = press(*main, qPrintable(button), qPrintable(dialog));
+    QCOMPARE(again, first);
+    QCOMPARE(main->findChildren<SecondaryWindow *>(dialog).size(), 1);
+    QCOMPARE(control<Field>(again, qPrintable(entry))->text(), QStringLiteral("77"));
+    QTRY_VERIFY(again->isActiveWindow());
+    QTRY_COMPARE(focusName(again), focus);
+}
+
+void TestEntryDialogs::tabOrder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("frmm") << "material" << "frmm" << QStringList{"material", "Command1", "material"};
+    QTest::newRow("frmmas") << "maschine" << "frmmas"
+                            << QStringList{"Command1", "maschine", "Picture1", "DataGrid1", "neu", "loeschen", "Command1"};
+    QTest::newRow("frmrol") << "rolle" << "frmrol"
+                            << QStringList{"Command1", "rolle", "Picture1", "DataGrid1", "neu", "loeschen", "Command1"};
+    QTest::newRow("frmwkz") << "werkzeug" << "frmwkz"
+                            << QStringList{"Command1", "bruecke", "abzug", "Picture1", "loeschen", "neu", "DataGrid1",
+                                           "Command1"};
+}
+
+void TestEntryDialogs::tabOrder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, order);
+
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(window);
+    QTRY_COMPARE(focusName(window), order.first());
+    QStringList visited{focusName(window)};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName(window);
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestEntryDialogs::tabIntoAFieldSelectsItsText()
+{
+    createTable(QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}, {{150}});
+    auto main = showMain();
+    QWidget *window = press(*main, "rolle", "frmrol");
+    QVERIFY(window);
+    QTRY_COMPARE(focusName(window), QStringLiteral("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *rolle = control<Field>(window, "rolle");
+    QCOMPARE(QApplication::focusWidget(), rolle);
+    QCOMPARE(rolle->selectionStart(), 0);
+    QCOMPARE(rolle->selectedText(), QStringLiteral("150"));
+}
+
+void TestEntryDialogs::enterDoesNotPressOk_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sheetField");
+
+    QTest::newRow("frmm") << "material" << "frmm" << "material" << "txtmat";
+    QTest::newRow("frmmas") << "maschine" << "frmmas" << "maschine" << "txtmas";
+    QTest::newRow("frmrol") << "rolle" << "frmrol" << "rolle" << "txtrolle";
+    QTest::newRow("frmwkz") << "werkzeug" << "frmwkz" << "bruecke" << "txtbruecke";
+}
+
+void TestEntryDialogs::enterDoesNotPressOk()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, entry);
+    QFETCH(QString, sheetField);
+
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    typeInto(window, qPrintable(entry), QStringLiteral("42"));
+    QTest::keyClick(control<Field>(window, qPrintable(entry)), Qt::Key_Return);
+    QTest::keyClick(control<Field>(window, qPrintable(entry)), Qt::Key_Enter);
+    QTest::qWait(20);
+
+    QCOMPARE(openDialog(*main, qPrintable(dialog)), window);
+    QCOMPARE(main->text(sheetField), QString());
+    QCOMPARE(control<Field>(window, qPrintable(entry))->text(), QStringLiteral("42"));
+}
+
+void TestEntryDialogs::endClosesEveryDialog()
+{
+    auto main = showMain();
+    QList<QPointer<QWidget>> windows;
+    for (const auto &[button, dialog] : {std::pair{"material", "frmm"}, {"maschine", "frmmas"},
+                                         {"rolle", "frmrol"}, {"werkzeug", "frmwkz"}}) {
+        windows << press(*main, button, dialog);
+        QVERIFY(windows.last());
+    }
+    QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("ende")), Qt::LeftButton);
+    for (const QPointer<QWidget> &window : windows)
+        QTRY_VERIFY(window.isNull() || !window->isVisible());
+    QVERIFY(!main->isVisible());
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestEntryDialogs)
+#include "tst_entrydialogs.moc"

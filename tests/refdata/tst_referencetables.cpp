@@ -1,0 +1,666 @@
+#include "eingang.h"
+#include "field.h"
+#include "guitest.h"
+#include "refdatatesting.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+
+#include <memory>
+
+using namespace RefdataTesting;
+
+using Records = QList<QVariantList>;
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+
+const QString Maschine = QStringLiteral("maschine.mdb");
+const QStringList ShaftDistance{QStringLiteral("shaft distance")};
+
+std::unique_ptr<Eingang> showMain()
+{
+    auto main = std::make_unique<Eingang>();
+    main->show();
+    if (!QTest::qWaitForWindowActive(main.get()))
+        qWarning("main window not active");
+    return main;
+}
+
+void machines(const Records &records)
+{
+    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, records);
+}
+
+Records machineRecords()
+{
+    return records(Maschine, QStringLiteral("maschine"), ShaftDistance);
+}
+
+QString entry(QWidget *dialog, const char *name)
+{
+    Field *field = control<Field>(dialog, name);
+    return field ? field->text() : QStringLiteral("<no field>");
+}
+
+QString status(QWidget *dialog)
+{
+    auto *label = control<QLabel>(dialog, "tableStatus");
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+// Closes the dialog by OK and waits until it and its connection are gone.
+void confirm(QWidget *dialog)
+{
+    QPointer<QWidget> window = dialog;
+    click(dialog, "Command1");
+    QTRY_VERIFY(window.isNull());
+}
+
+} // namespace
+
+class TestReferenceTables : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void pickingARowShowsItsValues_data();
+    void pickingARowShowsItsValues();
+    void newThenOkPutsAnEmptyText();
+    void newRecordIsStoredWhenAnotherRowIsPicked();
+    void deleteRemovesTheCurrentRecordOnly_data();
+    void deleteRemovesTheCurrentRecordOnly();
+    void newRecordDeletedIsNotStored_data();
+    void newRecordDeletedIsNotStored();
+    void missingFileIsCreatedEmpty_data();
+    void missingFileIsCreatedEmpty();
+    void unusableFileIsLeftAlone_data();
+    void unusableFileIsLeftAlone();
+    void readOnlyFileShowsItsRecordsAndKeepsThem();
+    void lockedFileShowsItsRecordsAndSkipsChanges();
+    void numbersInTheOperatorsFormat_data();
+    void numbersInTheOperatorsFormat();
+    void storedNumbersShowAsFieldText_data();
+    void storedNumbersShowAsFieldText();
+    void textThatIsNoNumberIsRefused_data();
+    void textThatIsNoNumberIsRefused();
+    void pendingEditIsSavedWhenTheDialogCloses_data();
+    void pendingEditIsSavedWhenTheDialogCloses();
+    void tableWithoutKeyAndWithFurtherColumns();
+    void threeDialogsOpenAtOnce();
+    void longTableIsFetchedAsTheGridScrolls();
+};
+
+void TestReferenceTables::pickingARowShowsItsValues_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<Records>("stored");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("sheetFields");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QList<QStringList>>("shown"); // the grid, and the picked row in the fields
+
+    QTest::newRow("machines 1000 and 1250, the second picked")
+        << "maschine" << "frmmas" << "maschine.mdb" << "maschine" << ShaftDistance << Records{{1000}, {1250}}
+        << QStringList{"maschine"} << QStringList{"txtmas"} << 1 << QList<QStringList>{{"1000"}, {"1250"}};
+    QTest::newRow("machines in no order keep the table's order")
+        << "maschine" << "frmmas" << "maschine.mdb" << "maschine" << ShaftDistance
+        << Records{{1250}, {400}, {812.5}} << QStringList{"maschine"} << QStringList{"txtmas"} << 2
+        << QList<QStringList>{{"1250"}, {"400"}, {"812.5"}};
+    QTest::newRow("rolls 150 and 82.5, the second picked")
+        << "rolle" << "frmrol" << "walzen.mdb" << "walzen" << QStringList{"radius"} << Records{{150}, {82.5}}
+        << QStringList{"rolle"} << QStringList{"txtrolle"} << 1 << QList<QStringList>{{"150"}, {"82.5"}};
+    QTest::newRow("gauges: one record fills both fields")
+        << "werkzeug" << "frmwkz" << "test.mdb" << "Tabelle1"
+        << QStringList{"brigde length", "bridge thickn"} << Records{{200, 5}, {300, 6.5}}
+        << QStringList{"bruecke", "abzug"} << QStringList{"txtbruecke", "txtabzug"} << 1
+        << QList<QStringList>{{"200", "5"}, {"300", "6.5"}};
+}
+
+void TestReferenceTables::pickingARowShowsItsValues()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(Records, stored);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, sheetFields);
+    QFETCH(int, picked);
+    QFETCH(QList<QStringList>, shown);
+
+    createTable(file, table, fields, stored);
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(window);
+    QCOMPARE(gridRows(window), shown);
+    QCOMPARE(status(window), QString());
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(entry(window, qPrintable(entries[i])), shown.first()[i]);
+
+    pickRow(window, picked);
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(entry(window, qPrintable(entries[i])), shown[picked][i]);
+    confirm(window);
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(main->text(sheetFields[i]), shown[picked][i]);
+    QCOMPARE(records(file, table, fields), stored);
+}
+
+void TestReferenceTables::newThenOkPutsAnEmptyText()
+{
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    click(window, "neu");
+    QCOMPARE(entry(window, "maschine"), QString());
+    QCOMPARE(QApplication::focusWidget(), control<QTableView>(window, "DataGrid1"));
+    QCOMPARE(gridRows(window).size(), 3);
+    confirm(window);
+
+    QCOMPARE(main->text(QStringLiteral("txtmas")), QString());
+    QVERIFY(main->isShown(QStringLiteral("lbmas")));
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+}
+
+void TestReferenceTables::newRecordIsStoredWhenAnotherRowIsPicked()
+{
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    click(window, "neu");
+    typeInto(window, "maschine", QStringLiteral("900"));
+    pickRow(window, 0);
+
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}, {900}}));
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}, {"900"}}));
+    pickRow(window, 2);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("900"));
+}
+
+void TestReferenceTables::deleteRemovesTheCurrentRecordOnly_data()
+{
+    QTest::addColumn<Records>("stored");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed"); // empty: nothing typed
+    QTest::addColumn<Records>("left");
+    QTest::addColumn<QString>("shownAfter");
+
+    QTest::newRow("1000 changed to 1010, then deleted") << Records{{1000}, {1250}} << 0 << "1010" << Records{{1250}} << "1250";
+    QTest::newRow("two records of 1000: only one goes")
+        << Records{{1000}, {1000}, {1250}} << 0 << "" << Records{{1000}, {1250}} << "1000";
+    QTest::newRow("the second of two equal records")
+        << Records{{1250}, {1000}, {1000}} << 1 << "" << Records{{1250}, {1000}} << "1000";
+    QTest::newRow("the last record: the one before becomes current")
+        << Records{{1000}, {1250}} << 1 << "" << Records{{1000}} << "1000";
+    QTest::newRow("the only record: the field shows 0") << Records{{1000}} << 0 << "" << Records{} << "0";
+}
+
+void TestReferenceTables::deleteRemovesTheCurrentRecordOnly()
+{
+    QFETCH(Records, stored);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(Records, left);
+    QFETCH(QString, shownAfter);
+
+    machines(stored);
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    pickRow(window, row);
+    if (!typed.isEmpty())
+        typeInto(window, "maschine", typed);
+    click(window, "loeschen");
+
+    QCOMPARE(machineRecords(), left);
+    QCOMPARE(gridRows(window).size(), left.size());
+    QCOMPARE(entry(window, "maschine"), shownAfter);
+    QCOMPARE(status(window), QString());
+}
+
+void TestReferenceTables::newRecordDeletedIsNotStored_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("nothing typed") << "";
+    QTest::newRow("900 typed") << "900";
+}
+
+void TestReferenceTables::newRecordDeletedIsNotStored()
+{
+    QFETCH(QString, typed);
+
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    click(window, "neu");
+    if (!typed.isEmpty())
+        typeInto(window, "maschine", typed);
+    click(window, "loeschen");
+
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+}
+
+void TestReferenceTables::missingFileIsCreatedEmpty_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("sheetFields");
+
+    QTest::newRow("maschine.mdb") << "maschine" << "frmmas" << "maschine.mdb" << "maschine" << ShaftDistance
+                                  << QStringList{"maschine"} << QStringList{"txtmas"};
+    QTest::newRow("walzen.mdb") << "rolle" << "frmrol" << "walzen.mdb" << "walzen" << QStringList{"radius"}
+                                << QStringList{"rolle"} << QStringList{"txtrolle"};
+    QTest::newRow("test.mdb") << "werkzeug" << "frmwkz" << "test.mdb" << "Tabelle1"
+                              << QStringList{"brigde length", "bridge thickn"} << QStringList{"bruecke", "abzug"}
+                              << QStringList{"txtbruecke", "txtabzug"};
+}
+
+void TestReferenceTables::missingFileIsCreatedEmpty()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, sheetFields);
+
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(window);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(gridRows(window), QList<QStringList>{});
+    QCOMPARE(status(window), QString());
+    for (const QString &name : entries)
+        QCOMPARE(entry(window, qPrintable(name)), QStringLiteral("0"));
+    confirm(window);
+    for (const QString &name : sheetFields)
+        QCOMPARE(main->text(name), QStringLiteral("0"));
+    QCOMPARE(records(file, table, fields), Records{});
+
+    // The first record of a fresh installation, through "new".
+    window = press(*main, qPrintable(button), qPrintable(dialog));
+    click(window, "neu");
+    for (const QString &name : entries)
+        typeInto(window, qPrintable(name), QStringLiteral("125"));
+    confirm(window);
+    QCOMPARE(records(file, table, fields), Records{QVariantList(fields.size(), 125.0)});
+
+    // The key column is there and the grid hides it.
+    QCOMPARE(records(file, table, {QStringLiteral("ID")}).size(), 1);
+    window = press(*main, qPrintable(button), qPrintable(dialog));
+    QCOMPARE(gridRows(window), QList<QStringList>{QStringList(fields.size(), QStringLiteral("125"))});
+}
+
+void TestReferenceTables::unusableFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("content"); // SQL making the file, or "garbage" or "empty"
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("sheetField");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("test.mdb of garbage bytes")
+        << "werkzeug" << "frmwkz" << "test.mdb" << "garbage" << QStringList{"bruecke", "abzug"} << "txtbruecke"
+        << "test.mdb: not a database file";
+    QTest::newRow("walzen.mdb without the table walzen")
+        << "rolle" << "frmrol" << "walzen.mdb" << "CREATE TABLE rollen (radius REAL)" << QStringList{"rolle"}
+        << "txtrolle" << "walzen.mdb: no table walzen";
+    QTest::newRow("test.mdb with the bridge length spelt right")
+        << "werkzeug" << "frmwkz" << "test.mdb"
+        << "CREATE TABLE Tabelle1 (\"bridge length\" REAL, \"bridge thickn\" REAL)" << QStringList{"bruecke", "abzug"}
+        << "txtbruecke" << "test.mdb: no field \"brigde length\" in table Tabelle1";
+    QTest::newRow("maschine.mdb of no bytes") << "maschine" << "frmmas" << "maschine.mdb" << "empty"
+                                              << QStringList{"maschine"} << "txtmas" << "maschine.mdb: no table maschine";
+}
+
+void TestReferenceTables::unusableFileIsLeftAlone()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, sheetField);
+    QFETCH(QString, why);
+
+    if (content == QLatin1String("garbage") || content == QLatin1String("empty")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 0; content == QLatin1String("garbage") && i < 4096; ++i)
+            f.putChar(char((i * 7919 + 13) % 251));
+    } else {
+        execute(file, content);
+    }
+    const QByteArray before = bytes(file);
+
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(window);
+    QCOMPARE(status(window), why);
+    QCOMPARE(gridRows(window), QList<QStringList>{});
+    for (const QString &name : entries)
+        QCOMPARE(entry(window, qPrintable(name)), QStringLiteral("0"));
+    click(window, "neu");
+    click(window, "loeschen");
+    typeInto(window, qPrintable(entries.first()), QStringLiteral("5"));
+    confirm(window);
+
+    QCOMPARE(main->text(sheetField), QStringLiteral("5"));
+    QCOMPARE(bytes(file), before);
+}
+
+void TestReferenceTables::readOnlyFileShowsItsRecordsAndKeepsThem()
+{
+    machines({{1000}, {1250}});
+    QVERIFY(QFile::setPermissions(Maschine, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto writable = qScopeGuard([] { QFile::setPermissions(Maschine, QFile::ReadOwner | QFile::WriteOwner); });
+    const QByteArray before = bytes(Maschine);
+
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    QVERIFY(status(window).startsWith(QStringLiteral("maschine.mdb: read-only")));
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+
+    click(window, "neu");
+    click(window, "loeschen");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+    typeInto(window, "maschine", QStringLiteral("1300"));
+    pickRow(window, 0);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+    QVERIFY(status(window).startsWith(QStringLiteral("maschine.mdb: read-only")));
+
+    // What the operator types still goes to the job sheet.
+    typeInto(window, "maschine", QStringLiteral("1300"));
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), QStringLiteral("1300"));
+    QCOMPARE(bytes(Maschine), before);
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+}
+
+void TestReferenceTables::lockedFileShowsItsRecordsAndSkipsChanges()
+{
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+
+    {
+        // Another program writes to the table and holds its lock.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(Maschine);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        typeInto(window, "maschine", QStringLiteral("1010"));
+        pickRow(window, 1);
+        QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+        QVERIFY(status(window).startsWith(QStringLiteral("maschine.mdb: locked by another program")));
+        click(window, "loeschen");
+        QCOMPARE(gridRows(window).size(), 2);
+
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+
+    // Once the lock is gone, changes are saved again and the notice goes.
+    pickRow(window, 0);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    typeInto(window, "maschine", QStringLiteral("1010"));
+    pickRow(window, 1);
+    QCOMPARE(machineRecords(), (Records{{1010}, {1250}}));
+    QCOMPARE(status(window), QString());
+}
+
+void TestReferenceTables::numbersInTheOperatorsFormat_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("comma: 12,5 is stored as 12.5") << QLocale(QLocale::German, QLocale::Germany) << "12,5" << 12.5 << "12,5";
+    QTest::newRow("point: 12.5 is stored as 12.5") << QLocale(QLocale::English, QLocale::UnitedStates) << "12.5" << 12.5 << "12.5";
+    QTest::newRow("comma: blanks around 812,25") << QLocale(QLocale::German, QLocale::Germany) << " 812,25 " << 812.25 << "812,25";
+    QTest::newRow("comma: 1,0 shows as 1") << QLocale(QLocale::German, QLocale::Germany) << "1,0" << 1.0 << "1";
+}
+
+void TestReferenceTables::numbersInTheOperatorsFormat()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    click(window, "neu");
+    typeInto(window, "maschine", typed);
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), typed);
+    QCOMPARE(machineRecords(), Records{{stored}});
+
+    window = press(*main, "maschine", "frmmas");
+    QCOMPARE(entry(window, "maschine"), shown);
+    QCOMPARE(gridRows(window), QList<QStringList>{{shown}});
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), shown);
+    QCOMPARE(machineRecords(), Records{{stored}});
+}
+
+void TestReferenceTables::storedNumbersShowAsFieldText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored"); // as SQL
+    QTest::addColumn<QString>("shown");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("comma: a third, 15 digits") << german << "1.0/3" << "0,333333333333333";
+    QTest::newRow("point: a third, 15 digits") << english << "1.0/3" << "0.333333333333333";
+    QTest::newRow("point: 1E15 in exponent form") << english << "1e15" << "1E+15";
+    QTest::newRow("point: a whole number stored as integer") << english << "1250" << "1250";
+    QTest::newRow("comma: no digit grouping") << german << "123456.5" << "123456,5";
+    QTest::newRow("empty value") << english << "NULL" << "";
+}
+
+void TestReferenceTables::storedNumbersShowAsFieldText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+
+    machines({});
+    execute(Maschine, QStringLiteral("INSERT INTO maschine (\"shaft distance\") VALUES (%1)").arg(stored));
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(entry(window, "maschine"), shown);
+    QCOMPARE(gridRows(window), QList<QStringList>{{shown}});
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), shown);
+}
+
+void TestReferenceTables::textThatIsNoNumberIsRefused_data()
+{
+    QTest::addColumn<bool>("newRecord");
+
+    QTest::newRow("abc over the stored 1000") << false;
+    QTest::newRow("abc typed into a new record") << true;
+}
+
+void TestReferenceTables::textThatIsNoNumberIsRefused()
+{
+    QFETCH(bool, newRecord);
+
+    // The table as the program makes it on its first run.
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    click(window, "neu");
+    typeInto(window, "maschine", QStringLiteral("1000"));
+    click(window, "neu");
+    typeInto(window, "maschine", QStringLiteral("1250"));
+    confirm(window);
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+
+    window = press(*main, "maschine", "frmmas");
+    if (newRecord)
+        click(window, "neu");
+    typeInto(window, "maschine", QStringLiteral("abc"));
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+    QVERIFY(status(window).startsWith(QStringLiteral("maschine.mdb: not a number")));
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+    pickRow(window, 0);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    confirm(window);
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+}
+
+void TestReferenceTables::pendingEditIsSavedWhenTheDialogCloses_data()
+{
+    QTest::addColumn<bool>("byEnd");
+    QTest::addColumn<bool>("newRecord");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Records>("stored");
+
+    QTest::newRow("1000 changed to 1010, OK") << false << false << "1010" << Records{{1010}, {1250}};
+    QTest::newRow("1000 changed to 1010, END") << true << false << "1010" << Records{{1010}, {1250}};
+    QTest::newRow("new record 900, OK") << false << true << "900" << Records{{1000}, {1250}, {900}};
+    QTest::newRow("new record 900, END") << true << true << "900" << Records{{1000}, {1250}, {900}};
+    QTest::newRow("new record left empty, OK") << false << true << "" << Records{{1000}, {1250}};
+    QTest::newRow("new record left empty, END") << true << true << "" << Records{{1000}, {1250}};
+}
+
+void TestReferenceTables::pendingEditIsSavedWhenTheDialogCloses()
+{
+    QFETCH(bool, byEnd);
+    QFETCH(bool, newRecord);
+    QFETCH(QString, typed);
+    QFETCH(Records, stored);
+
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    QPointer<QWidget> window = press(*main, "maschine", "frmmas");
+    if (newRecord)
+        click(window, "neu");
+    if (!typed.isEmpty())
+        typeInto(window, "maschine", typed);
+    if (byEnd)
+        QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("ende")), Qt::LeftButton);
+    else
+        click(window, "Command1");
+    QTRY_VERIFY(window.isNull() || !window->isVisible());
+    QCOMPARE(machineRecords(), stored);
+}
+
+void TestReferenceTables::tableWithoutKeyAndWithFurtherColumns()
+{
+    execute(Maschine, QStringLiteral("CREATE TABLE maschine (maker TEXT, \"shaft distance\" REAL, built INTEGER)"));
+    execute(Maschine, QStringLiteral("INSERT INTO maschine VALUES ('Alpha', 1000, 1998), ('Beta', 1250, 2004)"));
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"Alpha", "1000", "1998"}, {"Beta", "1250", "2004"}}));
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+    typeInto(window, "maschine", QStringLiteral("1260"));
+    pickRow(window, 0);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("maker"), QStringLiteral("shaft distance")}),
+             (Records{{QStringLiteral("Alpha"), 1000}, {QStringLiteral("Beta"), 1260}}));
+}
+
+void TestReferenceTables::threeDialogsOpenAtOnce()
+{
+    machines({{400}});
+    createTable(QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}, {{50}});
+    createTable(QStringLiteral("test.mdb"), QStringLiteral("Tabelle1"),
+                {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}, {{200, 4}});
+    auto main = showMain();
+    QWidget *machine = press(*main, "maschine", "frmmas");
+    QWidget *rolls = press(*main, "rolle", "frmrol");
+    QWidget *gauge = press(*main, "werkzeug", "frmwkz");
+    QVERIFY(machine && rolls && gauge);
+    QCOMPARE(entry(machine, "maschine"), QStringLiteral("400"));
+    QCOMPARE(entry(rolls, "rolle"), QStringLiteral("50"));
+    QCOMPARE(entry(gauge, "bruecke"), QStringLiteral("200"));
+    QCOMPARE(entry(gauge, "abzug"), QStringLiteral("4"));
+
+    typeInto(machine, "maschine", QStringLiteral("410"));
+    typeInto(rolls, "rolle", QStringLiteral("55"));
+    confirm(rolls);
+    confirm(machine);
+    confirm(gauge);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), QStringLiteral("410"));
+    QCOMPARE(main->text(QStringLiteral("txtrolle")), QStringLiteral("55"));
+    QCOMPARE(main->text(QStringLiteral("txtbruecke")), QStringLiteral("200"));
+    QCOMPARE(main->text(QStringLiteral("txtabzug")), QStringLiteral("4"));
+    QCOMPARE(machineRecords(), Records{{410}});
+}
+
+void TestReferenceTables::longTableIsFetchedAsTheGridScrolls()
+{
+    constexpr int Count = 3000;
+    machines({});
+    execute(Maschine, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                     "INSERT INTO maschine (\"shaft distance\") SELECT i FROM n")
+                          .arg(Count));
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    auto *grid = control<QTableView>(window, "DataGrid1");
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1"));
+    QVERIFY(grid->model()->rowCount() < Count);
+
+    // A new record goes after the last one of the whole table.
+    click(window, "neu");
+    QCOMPARE(grid->model()->rowCount(), Count + 1);
+    QCOMPARE(grid->currentIndex().row(), Count);
+    typeInto(window, "maschine", QStringLiteral("4711"));
+    pickRow(window, Count - 1);
+    QCOMPARE(entry(window, "maschine"), QString::number(Count));
+    const Records stored = machineRecords();
+    QCOMPARE(stored.size(), Count + 1);
+    QCOMPARE(stored.last(), QVariantList{4711});
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestReferenceTables)
+#include "tst_referencetables.moc"
