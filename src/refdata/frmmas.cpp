@@ -1,6 +1,7 @@
 #include "frmmas.h"
 
 #include "field.h"
+#include "pictures.h"
 
 #include <QLabel>
 
@@ -12,7 +13,7 @@ FrmMas::FrmMas(JobSheet &sheet, QWidget *mainWindow)
                           QStringLiteral("txtmas"), QStringLiteral("lbmas")))
 {
     placeSingleEntry(addLabel(QStringLiteral("Label1"), m_maschine->accessibleName()), m_maschine,
-                     QStringLiteral(":/refdata/dlg-machine.svg"));
+                     Pictures::path(QStringLiteral("dlg-machine")));
     bind(m_maschine, QStringLiteral("shaft distance"));
     showFirstRecord();
 }

@@ -1,6 +1,7 @@
 #include "frmrol.h"
 
 #include "field.h"
+#include "pictures.h"
 
 #include <QLabel>
 
@@ -12,7 +13,7 @@ FrmRol::FrmRol(JobSheet &sheet, QWidget *mainWindow)
                        QStringLiteral("txtrolle"), QStringLiteral("lbrolle")))
 {
     placeSingleEntry(addLabel(QStringLiteral("Label1"), m_rolle->accessibleName()), m_rolle,
-                     QStringLiteral(":/refdata/dlg-rolls.svg"));
+                     Pictures::path(QStringLiteral("dlg-rolls")));
     bind(m_rolle, QStringLiteral("radius"));
     showFirstRecord();
 }

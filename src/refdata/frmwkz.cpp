@@ -2,6 +2,7 @@
 
 #include "commandbutton.h"
 #include "field.h"
+#include "pictures.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -34,7 +35,7 @@ void FrmWkz::placeControls()
                             QStringLiteral("(only necessary if you do not start to measure from zero (downside bridge !)")),
                    120, 960, 3240, 480);
     m_layout.place(m_ok, 3480, 1000, 1680, 540);
-    QLabel *picture1 = addPicture(QStringLiteral(":/refdata/dlg-gauge.svg"), 120, 1620, 5040, 2352);
+    QLabel *picture1 = addPicture(Pictures::path(QStringLiteral("dlg-gauge")), 120, 1620, 5040, 2352);
     m_layout.place(m_grid, 120, 4080, 5040, 1800);
     m_layout.place(m_neu, 120, 6000, 1200, 420);
     m_layout.place(m_loeschen, 3960, 6000, 1200, 420);

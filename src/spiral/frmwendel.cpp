@@ -8,6 +8,7 @@
 #include "spiraldiagram.h"
 #include "spiralresult.h"
 #include "step.h"
+#include "pictures.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -221,7 +222,7 @@ void FrmWendel::buildLines()
 
 void FrmWendel::buildDiagrams()
 {
-    const auto picture = [](const char *file) { return QStringLiteral(":/spiral/") + QLatin1String(file); };
+    const auto picture = [](const char *file) { return Pictures::path(QString::fromLatin1(file).chopped(4)); };
     m_layout.place(new SpiralDiagram(QStringLiteral("Picture1"), picture("spiral-top.svg"),
                                      {{QStringLiteral("U"), 0.91, 0.50}, {QStringLiteral("R"), 0.08, 0.50}}, this),
                    PictureLeft, 120, PictureSide, PictureSide);
