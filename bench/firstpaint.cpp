@@ -26,11 +26,14 @@ protected:
 
 } // namespace
 
-bool showUntilFirstPaint(QWidget &window)
+bool showUntilFirstPaint(QWidget &window, Shown shown)
 {
     PaintWatch watch;
     window.installEventFilter(&watch);
-    window.showMaximized();
+    if (shown == Shown::Maximised)
+        window.showMaximized();
+    else
+        window.show();
     const QDeadlineTimer deadline(10000);
     while (!watch.painted && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -22,24 +22,27 @@ namespace {
 // a start failed.
 struct MedianStart
 {
-    double firstPaintSeconds = std::nan("");
+    TargetTable::Time firstPaint{std::nan(""), std::nan("")};
     double peakKib = std::nan("");
 };
 
 MedianStart medianStart(const QString &program)
 {
     constexpr int Starts = 5;
-    std::vector<double> times, peaks;
+    std::vector<double> times, cpuTimes, peaks;
     for (int start = 0; start < Starts; ++start) {
         const StartFigures figures = StartFigures::ofProgram(program);
         if (!figures.valid())
             return {};
         times.push_back(figures.firstPaintSeconds);
+        cpuTimes.push_back(figures.firstPaintCpuSeconds);
         peaks.push_back(double(figures.peakKib));
     }
-    std::sort(times.begin(), times.end());
-    std::sort(peaks.begin(), peaks.end());
-    return {times[Starts / 2], peaks[Starts / 2]};
+    const auto median = [](std::vector<double> &values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return {{median(times), median(cpuTimes)}, median(peaks)};
 }
 
 void fillTable(TargetTable &table, const MedianReporter &medians)
@@ -57,13 +60,16 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
     table.timeRatioAtMost(QStringLiteral("main window, construction to first paint, against a bare QMainWindow"),
                           time("firstPaintEingang"), time("firstPaintBare"), 1.25);
     // The same once more in fresh processes, where the first window also
-    // sets up fonts and style, as at the operator's start; no CPU time.
+    // sets up fonts and style, as at the operator's start.
     const MedianStart program = medianStart(QStringLiteral(START_PROGRAM));
     const MedianStart bare = medianStart(QStringLiteral(START_BARE));
     table.timeRatioAtMost(QStringLiteral("the same, each the first window of a freshly started program"),
-                          {program.firstPaintSeconds, std::nan("")}, {bare.firstPaintSeconds, std::nan("")}, 1.25);
+                          program.firstPaint, bare.firstPaint, 1.25);
     table.memoryRatioAtMost(QStringLiteral("peak memory after the first paint, against a bare Qt window program"),
                             program.peakKib, bare.peakKib, 1.25);
+    table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records, against a bare QTableView "
+                                         "over a QSqlTableModel on the same file"),
+                          time("entryDialogMachine"), time("entryDialogBare"), 1.5);
     table.timeUnder(QStringLiteral("printing one job sheet to PDF"), time("printToPdf"), 0.1);
     table.sizeUnder(QStringLiteral("size of that PDF"), medians.counter("printToPdf", "bytes"), 200e3);
     table.holds(QStringLiteral("its text selectable"), QStringLiteral("pdftotext finds the order number"),

@@ -11,11 +11,12 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const double cpu = StartFigures::threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     QMainWindow window;
     if (!showUntilFirstPaint(window))
         return 1;
-    StartFigures::print(timer);
+    StartFigures::print(timer, cpu);
     return 0;
 }

@@ -13,11 +13,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
+    const double cpu = StartFigures::threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     Eingang window;
     if (!showUntilFirstPaint(window))
         return 1;
-    StartFigures::print(timer);
+    StartFigures::print(timer, cpu);
     return 0;
 }

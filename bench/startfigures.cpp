@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -27,10 +28,20 @@ qint64 peakResidentKib()
 
 } // namespace
 
-void StartFigures::print(const QElapsedTimer &sinceConstruction)
+double StartFigures::threadCpuSeconds()
+{
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return -1;
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+void StartFigures::print(const QElapsedTimer &sinceConstruction, double cpuAtConstruction)
 {
     const double seconds = sinceConstruction.nsecsElapsed() / 1e9;
-    std::printf("first paint: %.9f s\npeak memory: %lld KiB\n", seconds, static_cast<long long>(peakResidentKib()));
+    const double cpu = threadCpuSeconds() - cpuAtConstruction;
+    std::printf("first paint: %.9f s\nfirst paint CPU: %.9f s\npeak memory: %lld KiB\n", seconds, cpu,
+                static_cast<long long>(peakResidentKib()));
     std::fflush(stdout);
 }
 
@@ -49,6 +60,8 @@ StartFigures StartFigures::ofProgram(const QString &program)
         const QList<QByteArray> words = line.split(' ');
         if (line.startsWith("first paint:"))
             figures.firstPaintSeconds = words.value(2).toDouble();
+        else if (line.startsWith("first paint CPU:"))
+            figures.firstPaintCpuSeconds = words.value(3).toDouble();
         else if (line.startsWith("peak memory:"))
             figures.peakKib = words.value(2).toLongLong();
     }

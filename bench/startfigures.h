@@ -11,13 +11,17 @@ class QElapsedTimer;
 struct StartFigures
 {
     double firstPaintSeconds = -1;
-    qint64 peakKib = -1; // VmHWM; -1 where the system does not tell it
+    double firstPaintCpuSeconds = -1; // of the main thread
+    qint64 peakKib = -1;              // VmHWM; -1 where the system does not tell it
 
-    bool valid() const { return firstPaintSeconds >= 0 && peakKib >= 0; }
+    bool valid() const { return firstPaintSeconds >= 0 && firstPaintCpuSeconds >= 0 && peakKib >= 0; }
 
-    // The figures of this process, the timer started just before the window
+    // The CPU time of the calling thread so far.
+    static double threadCpuSeconds();
+
+    // The figures of this process, both clocks read just before the window
     // was constructed; printed on standard output.
-    static void print(const QElapsedTimer &sinceConstruction);
+    static void print(const QElapsedTimer &sinceConstruction, double cpuAtConstruction);
 
     // Runs the program under the offscreen platform and reads what it
     // printed; invalid figures when it failed.
