@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace {
 
 QString s(const char *text)
