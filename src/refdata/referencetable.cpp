@@ -134,8 +134,12 @@ bool ReferenceTable::create()
     const auto quoted = [&](const QString &name) { return db.driver()->escapeIdentifier(name, QSqlDriver::FieldName); };
     QStringList columns{quoted(KeyField) + QStringLiteral(" INTEGER PRIMARY KEY")};
     for (const QString &field : m_definition.fields) {
-        // Only numbers are stored: a text that is no number is refused.
-        columns << QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'real', 'null'))").arg(quoted(field));
+        // Only numbers are stored: a text that is no number is refused. The
+        // column turns a text with digits past the double range, 1e400, into
+        // an infinity, which is no number either.
+        columns << QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'null') "
+                                  "OR (typeof(%1) = 'real' AND abs(%1) <= 1.7976931348623157e308))")
+                       .arg(quoted(field));
     }
     const QString table = db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName);
     QSqlQuery query(db);

@@ -522,14 +522,19 @@ void TestReferenceTables::storedNumbersShowAsFieldText()
 void TestReferenceTables::textThatIsNoNumberIsRefused_data()
 {
     QTest::addColumn<bool>("newRecord");
+    QTest::addColumn<QString>("typed");
 
-    QTest::newRow("abc over the stored 1000") << false;
-    QTest::newRow("abc typed into a new record") << true;
+    QTest::newRow("abc over the stored 1000") << false << "abc";
+    QTest::newRow("abc typed into a new record") << true << "abc";
+    // Past the double range: the column would take it as an infinity.
+    QTest::newRow("1e400 over the stored 1000") << false << "1e400";
+    QTest::newRow("-1e30918 typed into a new record") << true << "-1e30918";
 }
 
 void TestReferenceTables::textThatIsNoNumberIsRefused()
 {
     QFETCH(bool, newRecord);
+    QFETCH(QString, typed);
 
     // The table as the program makes it on its first run.
     auto main = showMain();
@@ -544,7 +549,7 @@ void TestReferenceTables::textThatIsNoNumberIsRefused()
     window = press(*main, "maschine", "frmmas");
     if (newRecord)
         click(window, "neu");
-    typeInto(window, "maschine", QStringLiteral("abc"));
+    typeInto(window, "maschine", typed);
     pickRow(window, 1);
     QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
     QVERIFY(status(window).startsWith(QStringLiteral("maschine.mdb: not a number")));
