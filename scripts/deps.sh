@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs; with --fuzz also Clang and
 # its libFuzzer runtime for the fuzz targets, with --test everything the test
-# suite needs (the fuzz targets included). Only what is missing is installed.
+# suite needs (the fuzz targets included), with --bench Google Benchmark and
+# the PDF tools for the benchmarks. Only what is missing is installed.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core)
@@ -10,7 +11,8 @@ for flag in "$@"; do
     case "$flag" in
         --test) packages+=(poppler-utils xvfb xauth desktop-file-utils appstream "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
-        *) echo "usage: $0 [--test] [--fuzz]" >&2; exit 2 ;;
+        --bench) packages+=(libbenchmark-dev poppler-utils) ;;
+        *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;
     esac
 done
 

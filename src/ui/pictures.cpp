@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "svgpictureengine.h"
+
 namespace Pictures {
 
 QString path(const QString &name)
@@ -9,7 +11,7 @@ QString path(const QString &name)
 
 QIcon icon(const QString &name)
 {
-    return QIcon(path(name));
+    return QIcon(new SvgPictureEngine(path(name)));
 }
 
 } // namespace Pictures

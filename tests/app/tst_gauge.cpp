@@ -5,6 +5,7 @@
 #include "guitest.h"
 #include "hinweis.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -39,16 +40,35 @@ public:
 
     // Material 40, machine 500, rolls 60 and the bridge gauge 200 with the
     // deduction 10, as the entry dialogs put them on the job sheet.
+    // Material, machine, rolls and gauge entered through their dialogs, as
+    // the operator does: the value typed into the entry field, then OK.
     void chooseExampleTools() const
     {
-        const struct { const char *field, *label, *text; } values[] = {
-            {"txtmat", "lbmat", "40"}, {"txtmas", "lbmas", "500"}, {"txtrolle", "lbrolle", "60"},
-            {"txtbruecke", "lbbruecke", "200"}, {"txtabzug", "lbabzug", "10"},
-        };
-        for (const auto &value : values) {
-            m_window.setText(QString::fromLatin1(value.field), QString::fromLatin1(value.text));
-            m_window.setShown(QString::fromLatin1(value.label), true);
+        enter("material", "frmm", {{"material", "40"}});
+        enter("maschine", "frmmas", {{"maschine", "500"}});
+        enter("rolle", "frmrol", {{"rolle", "60"}});
+        enter("werkzeug", "frmwkz", {{"bruecke", "200"}, {"abzug", "10"}});
+    }
+
+    void enter(const char *command, const char *dialogName,
+               std::initializer_list<std::pair<const char *, const char *>> values) const
+    {
+        click(command);
+        QWidget *dialog = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String(dialogName) && top->isVisible())
+                dialog = top;
         }
+        QVERIFY2(dialog, dialogName);
+        for (const auto &[name, text] : values) {
+            auto *entry = dialog->findChild<Field *>(QString::fromLatin1(name));
+            QVERIFY2(entry, name);
+            QTest::mouseClick(entry, Qt::LeftButton);
+            QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(entry, QString::fromLatin1(text));
+        }
+        QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
     }
 
     // "centre roll descent", the bend radius typed into its dialog, OK.
