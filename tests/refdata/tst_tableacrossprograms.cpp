@@ -1,0 +1,236 @@
+// The machine table seen by whole programs: one killed outright, two that
+// edit the table one after the other, one that holds the file locked. Each
+// program is tableworker, Arcovan's main window driven through its
+// standard input.
+
+#include "guitest.h"
+#include "refdatatesting.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <map>
+#include <memory>
+
+using namespace RefdataTesting;
+
+using Records = QList<QVariantList>;
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+
+const QString Maschine = QStringLiteral("maschine.mdb");
+const QStringList ShaftDistance{QStringLiteral("shaft distance")};
+// A started program answers within this time, under the sanitizers too.
+constexpr int AnswerWait = 60000;
+
+Records machineRecords()
+{
+    return records(Maschine, QStringLiteral("maschine"), ShaftDistance);
+}
+
+QString integrity(const QString &file)
+{
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next())
+                result = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("integrity"));
+    return result;
+}
+
+// One running Arcovan in the test's working directory.
+class Program
+{
+public:
+    Program()
+    {
+        m_process.setProgram(QStringLiteral(TABLE_WORKER));
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        m_started = m_process.waitForStarted(AnswerWait) && answer() == u"ready";
+    }
+
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+
+    bool started() const { return m_started; }
+
+    QString send(const QString &command)
+    {
+        m_process.write(command.toUtf8() + '\n');
+        m_process.waitForBytesWritten(AnswerWait);
+        return answer();
+    }
+
+    // SIGKILL: no handler runs, nothing is flushed or closed.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(AnswerWait);
+    }
+
+    bool endedCleanly()
+    {
+        return m_process.waitForFinished(AnswerWait) && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == 0;
+    }
+
+private:
+    QString answer()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(AnswerWait))
+                return QStringLiteral("<no answer>");
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+    QProcess m_process;
+    bool m_started = false;
+};
+
+// Carries out a script of lines "A: command", each line by program A, B, ...,
+// which are started on their first line. Every command must be done.
+void play(const QStringList &script, std::map<QChar, std::unique_ptr<Program>> &programs)
+{
+    for (const QString &line : script) {
+        const QChar name = line.at(0);
+        const QString command = line.section(QStringLiteral(": "), 1);
+        auto &program = programs[name];
+        if (!program) {
+            program = std::make_unique<Program>();
+            QVERIFY2(program->started(), qPrintable(line));
+        }
+        QCOMPARE(program->send(command), QStringLiteral("done"));
+        if (command == u"end")
+            QVERIFY2(program->endedCleanly(), qPrintable(line));
+    }
+}
+
+} // namespace
+
+class TestTableAcrossPrograms : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void savedRecordOutlivesAKill_data();
+    void savedRecordOutlivesAKill();
+    void twoProgramsKeepEachOthersRecords_data();
+    void twoProgramsKeepEachOthersRecords();
+    void lockHeldByAnotherProgram();
+};
+
+void TestTableAcrossPrograms::savedRecordOutlivesAKill_data()
+{
+    QTest::addColumn<QStringList>("script"); // by program A, which is then killed
+    QTest::addColumn<Records>("stored");
+    QTest::addColumn<QString>("shown"); // by the next program's grid
+
+    QTest::newRow("new record 900, OK")
+        << QStringList{"A: open", "A: new", "A: type 900", "A: ok"} << Records{{1000}, {1250}, {900}} << "1000|1250|900";
+    QTest::newRow("new record 900, another row picked, the dialog still open")
+        << QStringList{"A: open", "A: new", "A: type 900", "A: pick 0"} << Records{{1000}, {1250}, {900}}
+        << "1000|1250|900";
+    QTest::newRow("1000 changed to 1010, another row picked")
+        << QStringList{"A: open", "A: type 1010", "A: pick 1"} << Records{{1010}, {1250}} << "1010|1250";
+    QTest::newRow("1250 deleted") << QStringList{"A: open", "A: pick 1", "A: delete"} << Records{{1000}} << "1000";
+    QTest::newRow("900 typed into a new record and not yet saved: the table as it was")
+        << QStringList{"A: open", "A: new", "A: type 900"} << Records{{1000}, {1250}} << "1000|1250";
+}
+
+void TestTableAcrossPrograms::savedRecordOutlivesAKill()
+{
+    QFETCH(QStringList, script);
+    QFETCH(Records, stored);
+    QFETCH(QString, shown);
+
+    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    {
+        std::map<QChar, std::unique_ptr<Program>> programs;
+        play(script, programs);
+        programs[u'A']->kill();
+    }
+    QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
+    QCOMPARE(machineRecords(), stored);
+
+    Program next;
+    QVERIFY(next.started());
+    QCOMPARE(next.send(QStringLiteral("open")), QStringLiteral("done"));
+    QCOMPARE(next.send(QStringLiteral("rows")), shown);
+    QCOMPARE(next.send(QStringLiteral("end")), QStringLiteral("done"));
+}
+
+void TestTableAcrossPrograms::twoProgramsKeepEachOthersRecords_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<Records>("stored");
+
+    QTest::newRow("A adds 900 and ends, then B adds 950")
+        << QStringList{"A: open", "A: new", "A: type 900", "A: ok", "A: end",
+                       "B: open", "B: new", "B: type 950", "B: ok", "B: end"}
+        << Records{{1000}, {1250}, {900}, {950}};
+    QTest::newRow("both open, A adds 900, then B adds 950")
+        << QStringList{"A: open", "B: open", "A: new", "A: type 900", "A: ok",
+                       "B: new", "B: type 950", "B: ok", "A: end", "B: end"}
+        << Records{{1000}, {1250}, {900}, {950}};
+    QTest::newRow("both open, A adds 900, then B changes 1000 to 1010")
+        << QStringList{"A: open", "B: open", "A: new", "A: type 900", "A: pick 0",
+                       "B: type 1010", "B: ok", "A: end", "B: end"}
+        << Records{{1010}, {1250}, {900}};
+    QTest::newRow("both open, A changes 1000 to 1010, then B changes 1250 to 1300")
+        << QStringList{"A: open", "B: open", "A: type 1010", "A: ok",
+                       "B: pick 1", "B: type 1300", "B: ok", "B: end", "A: end"}
+        << Records{{1010}, {1300}};
+    QTest::newRow("both open, A deletes 1250, then B adds 950")
+        << QStringList{"A: open", "B: open", "A: pick 1", "A: delete", "A: ok",
+                       "B: new", "B: type 950", "B: ok", "A: end", "B: end"}
+        << Records{{1000}, {950}};
+}
+
+void TestTableAcrossPrograms::twoProgramsKeepEachOthersRecords()
+{
+    QFETCH(QStringList, script);
+    QFETCH(Records, stored);
+
+    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    std::map<QChar, std::unique_ptr<Program>> programs;
+    play(script, programs);
+    QCOMPARE(machineRecords(), stored);
+    QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
+}
+
+void TestTableAcrossPrograms::lockHeldByAnotherProgram()
+{
+    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    const QByteArray before = bytes(Maschine);
+    std::map<QChar, std::unique_ptr<Program>> programs;
+
+    // L writes to the table and holds its lock; A's change waits, gives up
+    // and says so, and the file stays as it was.
+    play({"L: lock", "A: open", "A: type 1010", "A: pick 1", "A: new", "A: type 900", "A: pick 0"}, programs);
+    QVERIFY(programs[u'A']->send(QStringLiteral("status")).startsWith(u"maschine.mdb: locked by another program"));
+    QCOMPARE(programs[u'A']->send(QStringLiteral("rows")), QStringLiteral("1000|1250"));
+    QCOMPARE(bytes(Maschine), before);
+
+    // Once L lets go, A's next changes are saved and the notice goes.
+    play({"L: unlock", "A: type 1010", "A: pick 1"}, programs);
+    QCOMPARE(programs[u'A']->send(QStringLiteral("status")), QString());
+    play({"A: ok", "A: end", "L: end"}, programs);
+    QCOMPARE(machineRecords(), (Records{{1010}, {1250}}));
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestTableAcrossPrograms)
+#include "tst_tableacrossprograms.moc"
