@@ -75,10 +75,8 @@ ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *paren
         if (!create())
             return;
     } else {
-        if (!check())
-            return;
         m_readOnly = !isWritable(file);
-        if (!openConnection(m_readOnly))
+        if (!openConnection(m_readOnly) || !check())
             return;
         if (m_readOnly)
             m_standing = says(QStringLiteral("read-only, changes are not saved"));
@@ -152,21 +150,17 @@ bool ReferenceTable::create()
 
 bool ReferenceTable::check()
 {
-    // Looked at through a read-only connection of its own, so that a file
-    // this program cannot use stays exactly as it is.
-    const QString name = m_connection + QStringLiteral("-check");
-    QString why;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, name);
-        db.setDatabaseName(m_definition.file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + LockWait);
-        why = db.open() ? whyUnusable(db, m_definition) : QStringLiteral("cannot be opened (%1)").arg(db.lastError().text());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!why.isEmpty())
-        setProblem(says(why));
-    return why.isEmpty();
+    // Only read: a file this program cannot use stays exactly as it is. The
+    // first read does roll back a write that another program left half done
+    // when it was killed (SQLite's hot journal), as every SQLite program
+    // must before it reads; a read-only connection could not, and the table
+    // would stay unreadable for good.
+    const QString why = whyUnusable(QSqlDatabase::database(m_connection, false), m_definition);
+    if (why.isEmpty())
+        return true;
+    setProblem(says(why));
+    QSqlDatabase::database(m_connection, false).close();
+    return false;
 }
 
 void ReferenceTable::openModel()

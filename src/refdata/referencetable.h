@@ -23,10 +23,10 @@ struct TableDefinition
 // its records, fetched as the grid scrolls.
 //
 // A missing file is created with the table, its fields and a hidden integer
-// key, so that every record can be told apart. A file that exists but is no
-// database, or lacks the table or a field, is checked through a read-only
-// connection and never touched. A file without write permission is opened
-// read-only. Every change the store takes is committed before the call
+// key, so that every record can be told apart. A file that exists is only
+// read until it has shown itself to be this table: one that is no database,
+// or lacks the table or a field, is never touched. A file without write
+// permission is opened read-only. Every change the store takes is committed before the call
 // returns; a change it refuses (a text that is no number, a locked or
 // read-only file) is dropped, the record keeps what it had, and problem()
 // says why in one line.

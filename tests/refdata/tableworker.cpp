@@ -13,6 +13,8 @@
 //   status        the dialog's line about its table
 //   lock          another writer's lock on maschine.mdb, held until unlock
 //   unlock
+//   halfwrite     another writer's change of every record, so large that it
+//                 reaches the file before it is committed; then waits
 //   end           END; the program ends
 //
 // The answer is "done", or the text asked for; "fail: ..." when the command
@@ -56,6 +58,8 @@ public:
             return lock();
         if (command == u"unlock")
             return unlock();
+        if (command == u"halfwrite")
+            return halfWrite();
         if (command == u"end") {
             QTest::mouseClick(m_main.findChild<QPushButton *>(QStringLiteral("ende")), Qt::LeftButton);
             return QTest::qWaitFor([&] { return !m_main.isVisible(); }) ? done() : fail(u"still open");
@@ -115,6 +119,21 @@ private:
         if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")))
             return fail(u"cannot lock");
         return done();
+    }
+
+    QString halfWrite()
+    {
+        QString answer = lock();
+        QSqlDatabase db = QSqlDatabase::database(LockConnection, false);
+        QSqlQuery query(db);
+        // A cache of one page spills every changed page into the file, the
+        // original pages saved in the journal beside it first.
+        const bool written = query.exec(QStringLiteral("PRAGMA cache_size=1"))
+            && query.exec(QStringLiteral("UPDATE maschine SET \"shaft distance\" = 1"))
+            && query.exec(QStringLiteral("CREATE TABLE filler (bytes BLOB)"))
+            && query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                                         "INSERT INTO filler SELECT randomblob(4000) FROM n"));
+        return written ? answer : fail(u"cannot write");
     }
 
     QString unlock()

@@ -6,6 +6,7 @@
 #include "guitest.h"
 #include "refdatatesting.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -131,6 +132,7 @@ private slots:
     void twoProgramsKeepEachOthersRecords_data();
     void twoProgramsKeepEachOthersRecords();
     void lockHeldByAnotherProgram();
+    void writeLeftHalfDoneByAKilledProgram();
 };
 
 void TestTableAcrossPrograms::savedRecordOutlivesAKill_data()
@@ -230,6 +232,29 @@ void TestTableAcrossPrograms::lockHeldByAnotherProgram()
     QCOMPARE(programs[u'A']->send(QStringLiteral("status")), QString());
     play({"A: ok", "A: end", "L: end"}, programs);
     QCOMPARE(machineRecords(), (Records{{1010}, {1250}}));
+}
+
+void TestTableAcrossPrograms::writeLeftHalfDoneByAKilledProgram()
+{
+    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    const QByteArray before = bytes(Maschine);
+    std::map<QChar, std::unique_ptr<Program>> programs;
+
+    // L's change of every record has reached the file when L is killed; the
+    // journal beside the file holds what the records were.
+    play({"L: halfwrite"}, programs);
+    programs[u'L']->kill();
+    QVERIFY(bytes(Maschine) != before);
+    QVERIFY(QFile::exists(Maschine + QStringLiteral("-journal")));
+
+    // The next program rolls the half-done change back and goes on with the
+    // records as they were.
+    play({"A: open"}, programs);
+    QCOMPARE(programs[u'A']->send(QStringLiteral("rows")), QStringLiteral("1000|1250"));
+    QCOMPARE(programs[u'A']->send(QStringLiteral("status")), QString());
+    play({"A: new", "A: type 900", "A: ok", "A: end"}, programs);
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}, {900}}));
+    QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTableAcrossPrograms)
