@@ -27,9 +27,12 @@ NumberDelegate::NumberDelegate(NumberFormat format, QObject *parent) : QStyledIt
 
 QString NumberDelegate::text(const QVariant &value) const
 {
-    QString text = value.isNull() ? QString() : value.toString();
-    if (isNumber(value))
-        step([&] { text = writeDouble(value.toDouble(), m_format); });
+    if (!isNumber(value))
+        return value.isNull() ? QString() : value.toString();
+    // An infinity that another program stored has no text as a length: the
+    // field shows nothing, and the record keeps it until it is typed over.
+    QString text;
+    step([&] { text = writeDouble(value.toDouble(), m_format); });
     return text;
 }
 

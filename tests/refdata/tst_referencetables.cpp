@@ -497,6 +497,8 @@ void TestReferenceTables::storedNumbersShowAsFieldText_data()
     QTest::newRow("point: a whole number stored as integer") << english << "1250" << "1250";
     QTest::newRow("comma: no digit grouping") << german << "123456.5" << "123456,5";
     QTest::newRow("empty value") << english << "NULL" << "";
+    QTest::newRow("an infinity from another program shows nothing") << english << "1e999" << "";
+    QTest::newRow("a negative infinity shows nothing") << german << "-1e999" << "";
 }
 
 void TestReferenceTables::storedNumbersShowAsFieldText()
@@ -511,12 +513,15 @@ void TestReferenceTables::storedNumbersShowAsFieldText()
 
     machines({});
     execute(Maschine, QStringLiteral("INSERT INTO maschine (\"shaft distance\") VALUES (%1)").arg(stored));
+    const QByteArray before = bytes(Maschine);
     auto main = showMain();
     QWidget *window = press(*main, "maschine", "frmmas");
     QCOMPARE(entry(window, "maschine"), shown);
     QCOMPARE(gridRows(window), QList<QStringList>{{shown}});
     confirm(window);
     QCOMPARE(main->text(QStringLiteral("txtmas")), shown);
+    // Looking is no change: the record keeps what it holds.
+    QCOMPARE(bytes(Maschine), before);
 }
 
 void TestReferenceTables::textThatIsNoNumberIsRefused_data()
