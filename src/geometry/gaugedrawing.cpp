@@ -182,19 +182,11 @@ void Painting::valueToMeasure() const
 
 } // namespace
 
-GaugeDrawing::GaugeDrawing(const JobSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
+void GaugeDrawing::drawScene(QPainter &painter, const QRectF &area) const
 {
-    setAttribute(Qt::WA_OpaquePaintEvent); // the drawing fills all of it
-}
-
-void GaugeDrawing::draw(QPainter &painter, const QRectF &area) const
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    Sketch::fillBackground(painter, area);
-    const std::optional<Gauge> gauge = readGauge(m_sheet);
+    const std::optional<Gauge> gauge = readGauge(sheet());
     if (gauge) {
-        const Scene scene{*gauge, readArc(m_sheet, *gauge)};
+        const Scene scene{*gauge, readArc(sheet(), *gauge)};
         const double u = Sketch::unit(painter);
         const SceneFit fit(scene.extent(), area.adjusted(u * 0.6, u * 2.2, -u * 0.6, -u * 0.6));
         if (fit.isValid()) {
@@ -207,12 +199,4 @@ void GaugeDrawing::draw(QPainter &painter, const QRectF &area) const
                 painting.valueToMeasure();
         }
     }
-    painter.restore();
-}
-
-void GaugeDrawing::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setFont(font());
-    draw(painter, rect());
 }

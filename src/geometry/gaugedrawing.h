@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-class JobSheet;
+#include "livedrawing.h"
 
 // The bridge gauge standing on the bent piece, to scale: the bridge resting
 // with both ends on the inner face, the circle of the bend radius less the
@@ -10,24 +8,13 @@ class JobSheet;
 // face, with the bridge length and the value to measure as dimensions.
 // While the gauge is not known it shows nothing; while the bend is not
 // known, or the bridge is too long to stand on it, the gauge alone.
-class GaugeDrawing : public QWidget
+class GaugeDrawing : public LiveDrawing
 {
     Q_OBJECT
 
 public:
-    explicit GaugeDrawing(const JobSheet &sheet, QWidget *parent = nullptr);
-
-    // Paints the drawing into area with the painter's font; what the widget
-    // shows. Never fails, whatever the job sheet holds.
-    void draw(QPainter &painter, const QRectF &area) const;
-
-public slots:
-    // The job sheet changed: draw it again.
-    void refresh() { update(); }
+    explicit GaugeDrawing(const JobSheet &sheet, QWidget *parent = nullptr) : LiveDrawing(sheet, parent) { }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    const JobSheet &m_sheet;
+    void drawScene(QPainter &painter, const QRectF &area) const override;
 };

@@ -233,19 +233,11 @@ void Painting::descents() const
 
 } // namespace
 
-SetupDrawing::SetupDrawing(const JobSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
+void SetupDrawing::drawScene(QPainter &painter, const QRectF &area) const
 {
-    setAttribute(Qt::WA_OpaquePaintEvent); // the drawing fills all of it
-}
-
-void SetupDrawing::draw(QPainter &painter, const QRectF &area) const
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    Sketch::fillBackground(painter, area);
-    const std::optional<Machine> machine = readMachine(m_sheet);
+    const std::optional<Machine> machine = readMachine(sheet());
     if (machine) {
-        const Scene scene{*machine, readBend(m_sheet, *machine)};
+        const Scene scene{*machine, readBend(sheet(), *machine)};
         const SceneFit fit = fitScene(scene, area, Sketch::unit(painter));
         if (fit.isValid()) {
             const Painting painting(painter, scene, fit, area);
@@ -258,12 +250,4 @@ void SetupDrawing::draw(QPainter &painter, const QRectF &area) const
             }
         }
     }
-    painter.restore();
-}
-
-void SetupDrawing::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setFont(font());
-    draw(painter, rect());
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-class JobSheet;
+#include "livedrawing.h"
 
 // The set-up as the job sheet describes it, to scale: the two lower rolls
 // and their shaft distance, the workpiece bent to the bend radius and lying
@@ -10,24 +8,13 @@ class JobSheet;
 // straight piece, and the adjustment steps and the direct adjustment as
 // dimensions. While the machine is not known it shows nothing; while the
 // bend is not known, or cannot be made on this machine, only the machine.
-class SetupDrawing : public QWidget
+class SetupDrawing : public LiveDrawing
 {
     Q_OBJECT
 
 public:
-    explicit SetupDrawing(const JobSheet &sheet, QWidget *parent = nullptr);
-
-    // Paints the drawing into area with the painter's font; what the widget
-    // shows. Never fails, whatever the job sheet holds.
-    void draw(QPainter &painter, const QRectF &area) const;
-
-public slots:
-    // The job sheet changed: draw it again.
-    void refresh() { update(); }
+    explicit SetupDrawing(const JobSheet &sheet, QWidget *parent = nullptr) : LiveDrawing(sheet, parent) { }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    const JobSheet &m_sheet;
+    void drawScene(QPainter &painter, const QRectF &area) const override;
 };
