@@ -175,4 +175,14 @@ QByteArray bytes(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void machines(const Records &records)
+{
+    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, records);
+}
+
+Records machineRecords()
+{
+    return records(Maschine, QStringLiteral("maschine"), ShaftDistance);
+}
+
 } // namespace RefdataTesting

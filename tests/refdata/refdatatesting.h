@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,6 +14,9 @@ class QTableView;
 
 // What the reference data tests share: driving the dialogs as the operator
 // does, and looking into the database files beside the program.
+using Records = QList<QVariantList>;
+Q_DECLARE_METATYPE(Records)
+
 namespace RefdataTesting {
 
 // Presses a command button of the main window and returns the dialog it
@@ -42,5 +46,11 @@ void execute(const QString &file, const QString &statement);
 // The values of these fields, record by record, in the table's order.
 QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
 QByteArray bytes(const QString &file);
+
+// The machine table maschine.mdb with its one field.
+inline const QString Maschine = QStringLiteral("maschine.mdb");
+inline const QStringList ShaftDistance{QStringLiteral("shaft distance")};
+void machines(const Records &records);
+Records machineRecords();
 
 } // namespace RefdataTesting

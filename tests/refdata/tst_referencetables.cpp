@@ -18,13 +18,7 @@
 
 using namespace RefdataTesting;
 
-using Records = QList<QVariantList>;
-Q_DECLARE_METATYPE(Records)
-
 namespace {
-
-const QString Maschine = QStringLiteral("maschine.mdb");
-const QStringList ShaftDistance{QStringLiteral("shaft distance")};
 
 std::unique_ptr<Eingang> showMain()
 {
@@ -33,16 +27,6 @@ std::unique_ptr<Eingang> showMain()
     if (!QTest::qWaitForWindowActive(main.get()))
         qWarning("main window not active");
     return main;
-}
-
-void machines(const Records &records)
-{
-    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, records);
-}
-
-Records machineRecords()
-{
-    return records(Maschine, QStringLiteral("maschine"), ShaftDistance);
 }
 
 QString entry(QWidget *dialog, const char *name)

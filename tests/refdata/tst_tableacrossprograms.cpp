@@ -16,20 +16,10 @@
 
 using namespace RefdataTesting;
 
-using Records = QList<QVariantList>;
-Q_DECLARE_METATYPE(Records)
-
 namespace {
 
-const QString Maschine = QStringLiteral("maschine.mdb");
-const QStringList ShaftDistance{QStringLiteral("shaft distance")};
 // A started program answers within this time, under the sanitizers too.
 constexpr int AnswerWait = 60000;
-
-Records machineRecords()
-{
-    return records(Maschine, QStringLiteral("maschine"), ShaftDistance);
-}
 
 QString integrity(const QString &file)
 {
@@ -159,7 +149,7 @@ void TestTableAcrossPrograms::savedRecordOutlivesAKill()
     QFETCH(Records, stored);
     QFETCH(QString, shown);
 
-    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    machines({{1000}, {1250}});
     {
         std::map<QChar, std::unique_ptr<Program>> programs;
         play(script, programs);
@@ -207,7 +197,7 @@ void TestTableAcrossPrograms::twoProgramsKeepEachOthersRecords()
     QFETCH(QStringList, script);
     QFETCH(Records, stored);
 
-    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    machines({{1000}, {1250}});
     std::map<QChar, std::unique_ptr<Program>> programs;
     play(script, programs);
     QCOMPARE(machineRecords(), stored);
@@ -216,7 +206,7 @@ void TestTableAcrossPrograms::twoProgramsKeepEachOthersRecords()
 
 void TestTableAcrossPrograms::lockHeldByAnotherProgram()
 {
-    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    machines({{1000}, {1250}});
     const QByteArray before = bytes(Maschine);
     std::map<QChar, std::unique_ptr<Program>> programs;
 
@@ -236,7 +226,7 @@ void TestTableAcrossPrograms::lockHeldByAnotherProgram()
 
 void TestTableAcrossPrograms::writeLeftHalfDoneByAKilledProgram()
 {
-    createTable(Maschine, QStringLiteral("maschine"), ShaftDistance, {{1000}, {1250}});
+    machines({{1000}, {1250}});
     const QByteArray before = bytes(Maschine);
     std::map<QChar, std::unique_ptr<Program>> programs;
 
