@@ -1,6 +1,7 @@
 #include "entrydialog.h"
 
 #include "commandbutton.h"
+#include "compiledpicture.h"
 #include "field.h"
 #include "jobsheet.h"
 #include "look.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -66,14 +66,14 @@ QLabel *EntryDialog::addPicture(const QString &picture, int left, int top, int w
     label->setAlignment(Qt::AlignCenter);
     m_layout.place(label, left, top, width, height);
 
-    QSvgRenderer renderer(picture);
+    const CompiledPicture drawing(picture);
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap(label->size() * ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    const QSizeF drawn = renderer.defaultSize().scaled(pixmap.size(), Qt::KeepAspectRatio);
+    const QSizeF drawn = drawing.defaultSize().scaled(pixmap.size(), Qt::KeepAspectRatio);
     const QPointF corner((pixmap.width() - drawn.width()) / 2, (pixmap.height() - drawn.height()) / 2);
-    renderer.render(&painter, QRectF(corner, drawn));
+    drawing.render(painter, QRectF(corner, drawn));
     painter.end();
     pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);

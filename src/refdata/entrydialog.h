@@ -32,7 +32,7 @@ protected:
     // copied by OK into sheetField, showing sheetLabel.
     Field *addEntry(const QString &name, const QString &caption, const QString &sheetField, const QString &sheetLabel);
     QLabel *addLabel(const QString &name, const QString &caption);
-    // The dialog's picture, drawn from an SVG to the size it is placed at.
+    // The dialog's picture (a path of Pictures), drawn to the size it is placed at.
     QLabel *addPicture(const QString &picture, int left, int top, int width, int height);
     void setDesignSize(int widthTwips, int heightTwips);
 

@@ -4,11 +4,10 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 SpiralDiagram::SpiralDiagram(const QString &name, const QString &picture, const QList<Letter> &letters,
                              QWidget *parent)
-    : QLabel(parent), m_renderer(new QSvgRenderer(picture, this)), m_letters(letters)
+    : QLabel(parent), m_drawing(picture), m_letters(letters)
 {
     setObjectName(name);
     setAlignment(Qt::AlignCenter);
@@ -32,20 +31,20 @@ void SpiralDiagram::resizeEvent(QResizeEvent *event)
 // The largest rectangle of the drawing's proportions, centred in the label.
 QRect SpiralDiagram::drawingRect() const
 {
-    const QSize drawing = m_renderer->defaultSize().scaled(size(), Qt::KeepAspectRatio);
+    const QSize drawing = m_drawing.defaultSize().scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint((width() - drawing.width()) / 2, (height() - drawing.height()) / 2), drawing);
 }
 
 void SpiralDiagram::render()
 {
-    if (!m_renderer->isValid() || width() <= 0 || height() <= 0)
+    if (!m_drawing.isValid() || width() <= 0 || height() <= 0)
         return;
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap(drawingRect().size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    m_renderer->render(&painter, QRectF(QPointF(0, 0), drawingRect().size()));
+    m_drawing.render(painter, QRectF(QPointF(0, 0), drawingRect().size()));
     painter.end();
     setPixmap(pixmap);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "compiledpicture.h"
+
 #include <QLabel>
 #include <QList>
-
-class QSvgRenderer;
 
 // One of the spiral window's explanatory drawings, with the letters of the
 // window's fields put on it as transparent labels. The drawing is scaled to
@@ -31,7 +31,7 @@ private:
     void render();
     void placeLetters();
 
-    QSvgRenderer *m_renderer;
+    CompiledPicture m_drawing;
     QList<Letter> m_letters;
     QList<QLabel *> m_letterLabels;
 };

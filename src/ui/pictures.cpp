@@ -1,17 +1,17 @@
 #include "pictures.h"
 
-#include "svgpictureengine.h"
+#include "pictureengine.h"
 
 namespace Pictures {
 
 QString path(const QString &name)
 {
-    return QStringLiteral(":/pictures/%1.svg").arg(name);
+    return QStringLiteral(":/pictures/%1.pic").arg(name);
 }
 
 QIcon icon(const QString &name)
 {
-    return QIcon(new SvgPictureEngine(path(name)));
+    return QIcon(new PictureEngine(path(name)));
 }
 
 } // namespace Pictures

@@ -3,7 +3,8 @@
 #include <QIcon>
 #include <QString>
 
-// The program's pictures: scalable drawings compiled into the program,
+// The program's pictures: the SVG drawings of resources/pictures, compiled
+// into the program as the paint commands that draw them (CompiledPicture),
 // named by their file name without ".svg" ("btn-material", "app-icon").
 namespace Pictures {
 

@@ -1,19 +1,24 @@
 #include "guitest.h"
 #include "pictures.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 
-// The program's pictures, drawn from their SVG files by the program's own
-// engine, against Qt's SVG icons drawing the same files.
-class TestSvgPicture : public GuiTestCase
+#include <cstdlib>
+
+// The program's pictures, compiled from their SVG drawings and drawn by the
+// program's own engine, against Qt's SVG icons drawing the same drawings.
+class TestPictureEngine : public GuiTestCase
 {
     Q_OBJECT
 
 private slots:
     void looksAsQtDrawsIt_data();
     void looksAsQtDrawsIt();
+    void everyDrawingIsCompiled_data();
+    void everyDrawingIsCompiled();
     void paintsWhereQtPaintsIt_data();
     void paintsWhereQtPaintsIt();
     void missingPictureDrawsNothing();
@@ -22,9 +27,42 @@ private slots:
 
 namespace {
 
+// Qt's icon of the drawing a picture was compiled from.
+QIcon drawing(const QString &picture)
+{
+    return QIcon(QStringLiteral(DRAWINGS "/%1.svg").arg(picture));
+}
+
 QImage argb(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Replayed paint commands and the SVG drawn directly round their
+// coordinates a little apart: an edge pixel may differ by a few levels of
+// 255. A colour, a gradient, a line or a part of the drawing that went
+// astray differs by far more.
+constexpr int Tolerance = 16;
+
+bool looksAlike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (std::abs(qRed(p[x]) - qRed(q[x])) > Tolerance || std::abs(qGreen(p[x]) - qGreen(q[x])) > Tolerance
+                || std::abs(qBlue(p[x]) - qBlue(q[x])) > Tolerance || std::abs(qAlpha(p[x]) - qAlpha(q[x])) > Tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool looksAlike(const QPixmap &a, const QPixmap &b)
+{
+    return looksAlike(argb(a), argb(b));
 }
 
 // The icon painted into the middle of a transparent canvas.
@@ -52,31 +90,51 @@ void addPictureRows()
 
 } // namespace
 
-void TestSvgPicture::looksAsQtDrawsIt_data()
+void TestPictureEngine::looksAsQtDrawsIt_data()
 {
     addPictureRows();
 }
 
-void TestSvgPicture::looksAsQtDrawsIt()
+void TestPictureEngine::looksAsQtDrawsIt()
 {
     QFETCH(QString, picture);
     QFETCH(QSize, size);
     QFETCH(int, mode);
     const QIcon ours = Pictures::icon(picture);
-    const QIcon qts(Pictures::path(picture));
+    const QIcon qts = drawing(picture);
     QVERIFY(!ours.isNull());
     QCOMPARE(ours.actualSize(size), qts.actualSize(size));
     const QImage image = argb(ours.pixmap(size, QIcon::Mode(mode)));
     QCOMPARE(image.size(), qts.actualSize(size));
-    QVERIFY(image == argb(qts.pixmap(size, QIcon::Mode(mode))));
+    QVERIFY(looksAlike(image, argb(qts.pixmap(size, QIcon::Mode(mode)))));
 }
 
-void TestSvgPicture::paintsWhereQtPaintsIt_data()
+void TestPictureEngine::everyDrawingIsCompiled_data()
+{
+    QTest::addColumn<QString>("picture");
+    const QStringList drawings = QDir(QStringLiteral(DRAWINGS)).entryList({QStringLiteral("*.svg")});
+    QVERIFY(!drawings.isEmpty());
+    for (const QString &file : drawings)
+        QTest::newRow(qPrintable(file)) << file.chopped(4);
+}
+
+void TestPictureEngine::everyDrawingIsCompiled()
+{
+    QFETCH(QString, picture);
+    const QIcon ours = Pictures::icon(picture);
+    QVERIFY(!ours.isNull());
+    for (const QSize size : {QSize(64, 64), QSize(150, 100)}) {
+        QCOMPARE(ours.actualSize(size), drawing(picture).actualSize(size));
+        QVERIFY(looksAlike(ours.pixmap(size), drawing(picture).pixmap(size)));
+    }
+}
+
+void TestPictureEngine::paintsWhereQtPaintsIt_data()
 {
     addPictureRows();
 }
 
-void TestSvgPicture::paintsWhereQtPaintsIt()
+void TestPictureEngine::paintsWhereQtPaintsIt()
 {
     QFETCH(QString, picture);
     QFETCH(QSize, size);
@@ -85,10 +143,10 @@ void TestSvgPicture::paintsWhereQtPaintsIt()
     const QRect box(QPoint(11, 7), size);
     const QImage ours = painted(Pictures::icon(picture), canvas, box, QIcon::Mode(mode));
     QVERIFY(ours != painted(QIcon(), canvas, box)); // something was drawn
-    QVERIFY(ours == painted(QIcon(Pictures::path(picture)), canvas, box, QIcon::Mode(mode)));
+    QVERIFY(looksAlike(ours, painted(drawing(picture), canvas, box, QIcon::Mode(mode))));
 }
 
-void TestSvgPicture::missingPictureDrawsNothing()
+void TestPictureEngine::missingPictureDrawsNothing()
 {
     const QIcon missing = Pictures::icon(QStringLiteral("no-such-picture"));
     QVERIFY(missing.isNull());
@@ -97,7 +155,7 @@ void TestSvgPicture::missingPictureDrawsNothing()
     QVERIFY(painted(missing, canvas, QRect(4, 4, 32, 32)) == painted(QIcon(), canvas, QRect(4, 4, 32, 32)));
 }
 
-void TestSvgPicture::redrawnAtTheSameSizeIsNotRenderedAgain()
+void TestPictureEngine::redrawnAtTheSameSizeIsNotRenderedAgain()
 {
     const QIcon icon = Pictures::icon(QStringLiteral("btn-gauge"));
     const QPixmap first = icon.pixmap(48, 48);
@@ -105,9 +163,9 @@ void TestSvgPicture::redrawnAtTheSameSizeIsNotRenderedAgain()
     // Another size is rendered afresh, from the file read again.
     const QPixmap larger = icon.pixmap(96, 96);
     QCOMPARE(larger.size(), QSize(96, 96));
-    QVERIFY(argb(larger) == argb(QIcon(Pictures::path(QStringLiteral("btn-gauge"))).pixmap(96, 96)));
+    QVERIFY(looksAlike(larger, drawing(QStringLiteral("btn-gauge")).pixmap(96, 96)));
 }
 
-ARCOVAN_GUI_TEST_MAIN(TestSvgPicture)
+ARCOVAN_GUI_TEST_MAIN(TestPictureEngine)
 
-#include "tst_svgpicture.moc"
+#include "tst_pictureengine.moc"

@@ -1,17 +1,20 @@
-#include "svgpictureengine.h"
+#include "pictureengine.h"
+
+#include "compiledpicture.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
-SvgPictureEngine::SvgPictureEngine(const QString &path) : m_path(path) { }
+PictureEngine::PictureEngine(const QString &path) : m_path(path) { }
 
-QSvgRenderer &SvgPictureEngine::drawing()
+PictureEngine::~PictureEngine() = default;
+
+CompiledPicture &PictureEngine::drawing()
 {
     if (!m_drawing) {
-        m_drawing = std::make_unique<QSvgRenderer>(m_path);
+        m_drawing = std::make_unique<CompiledPicture>(m_path);
         m_valid = m_drawing->isValid();
         m_defaultSize = m_drawing->defaultSize();
         m_read = true;
@@ -19,19 +22,19 @@ QSvgRenderer &SvgPictureEngine::drawing()
     return *m_drawing;
 }
 
-void SvgPictureEngine::learn()
+void PictureEngine::learn()
 {
     if (!m_read)
         drawing();
 }
 
-bool SvgPictureEngine::isNull()
+bool PictureEngine::isNull()
 {
     learn();
     return !m_valid;
 }
 
-QSize SvgPictureEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
+QSize PictureEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
 {
     learn();
     if (!m_valid)
@@ -41,7 +44,7 @@ QSize SvgPictureEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
     return m_defaultSize.scaled(size, Qt::KeepAspectRatio);
 }
 
-QPixmap SvgPictureEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
+QPixmap PictureEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
     const QSize fitted = actualSize(size, mode, state);
     if (fitted.isEmpty())
@@ -52,12 +55,12 @@ QPixmap SvgPictureEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Sta
     return kept;
 }
 
-QPixmap SvgPictureEngine::render(const QSize &size, QIcon::Mode mode)
+QPixmap PictureEngine::render(const QSize &size, QIcon::Mode mode)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    drawing().render(&painter);
+    drawing().render(painter);
     painter.end();
     m_drawing.reset();
     QPixmap rendered = QPixmap::fromImage(std::move(image));
@@ -70,16 +73,16 @@ QPixmap SvgPictureEngine::render(const QSize &size, QIcon::Mode mode)
     return rendered;
 }
 
-void SvgPictureEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+void PictureEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
     // Rendered in device pixels, so that a high-resolution screen shows it sharp.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
 }
 
-QIconEngine *SvgPictureEngine::clone() const
+QIconEngine *PictureEngine::clone() const
 {
-    auto *copy = new SvgPictureEngine(m_path);
+    auto *copy = new PictureEngine(m_path);
     copy->m_read = m_read;
     copy->m_valid = m_valid;
     copy->m_defaultSize = m_defaultSize;
