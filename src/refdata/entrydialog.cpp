@@ -1,15 +1,13 @@
 #include "entrydialog.h"
 
 #include "commandbutton.h"
-#include "compiledpicture.h"
 #include "field.h"
 #include "jobsheet.h"
 #include "look.h"
+#include "pictures.h"
 #include "step.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
@@ -66,17 +64,7 @@ QLabel *EntryDialog::addPicture(const QString &picture, int left, int top, int w
     label->setAlignment(Qt::AlignCenter);
     m_layout.place(label, left, top, width, height);
 
-    const CompiledPicture drawing(picture);
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap(label->size() * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QSizeF drawn = drawing.defaultSize().scaled(pixmap.size(), Qt::KeepAspectRatio);
-    const QPointF corner((pixmap.width() - drawn.width()) / 2, (pixmap.height() - drawn.height()) / 2);
-    drawing.render(painter, QRectF(corner, drawn));
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    label->setPixmap(pixmap);
+    label->setPixmap(Pictures::fitted(picture, label->size(), devicePixelRatioF()));
     return label;
 }
 

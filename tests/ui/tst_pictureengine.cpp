@@ -23,6 +23,7 @@ private slots:
     void paintsWhereQtPaintsIt();
     void missingPictureDrawsNothing();
     void redrawnAtTheSameSizeIsNotRenderedAgain();
+    void fittedIsCentredAndKept();
 };
 
 namespace {
@@ -164,6 +165,26 @@ void TestPictureEngine::redrawnAtTheSameSizeIsNotRenderedAgain()
     const QPixmap larger = icon.pixmap(96, 96);
     QCOMPARE(larger.size(), QSize(96, 96));
     QVERIFY(looksAlike(larger, drawing(QStringLiteral("btn-gauge")).pixmap(96, 96)));
+}
+
+void TestPictureEngine::fittedIsCentredAndKept()
+{
+    // A wide dialog picture in a square box stands in the middle of it, as
+    // Qt's icon paints the drawing into the same box.
+    const QString picture = QStringLiteral("dlg-machine");
+    const QSize box(120, 120);
+    const QPixmap fitted = Pictures::fitted(Pictures::path(picture), box, 1.0);
+    QCOMPARE(fitted.size(), box);
+    QVERIFY(looksAlike(argb(fitted), painted(drawing(picture), box, QRect(QPoint(0, 0), box))));
+
+    QCOMPARE(Pictures::fitted(Pictures::path(picture), box, 1.0).cacheKey(), fitted.cacheKey());
+    const QPixmap sharp = Pictures::fitted(Pictures::path(picture), box, 2.0);
+    QCOMPARE(sharp.size(), box * 2);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+
+    const QPixmap missing = Pictures::fitted(Pictures::path(QStringLiteral("no-such-picture")), box, 1.0);
+    QCOMPARE(missing.size(), box);
+    QVERIFY(argb(missing) == painted(QIcon(), box, QRect(QPoint(0, 0), box)));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestPictureEngine)
