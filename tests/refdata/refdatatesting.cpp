@@ -42,6 +42,15 @@ QString quoted(const QString &name)
 
 } // namespace
 
+std::unique_ptr<Eingang> showMain()
+{
+    auto main = std::make_unique<Eingang>();
+    main->show();
+    if (!QTest::qWaitForWindowActive(main.get()))
+        qWarning("main window not active");
+    return main;
+}
+
 QWidget *openDialog(Eingang &main, const char *dialog)
 {
     const auto windows = main.findChildren<SecondaryWindow *>(QString::fromLatin1(dialog));

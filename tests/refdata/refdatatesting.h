@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
+
 class Eingang;
 class Field;
 class QTableView;
@@ -18,6 +20,9 @@ using Records = QList<QVariantList>;
 Q_DECLARE_METATYPE(Records)
 
 namespace RefdataTesting {
+
+// A new main window, shown and active.
+std::unique_ptr<Eingang> showMain();
 
 // Presses a command button of the main window and returns the dialog it
 // opened (or brought to the front), nullptr when none is open.

@@ -45,15 +45,6 @@ public:
     QStringList steps;
 };
 
-std::unique_ptr<Eingang> showMain()
-{
-    auto main = std::make_unique<Eingang>();
-    main->show();
-    if (!QTest::qWaitForWindowActive(main.get()))
-        qWarning("main window not active");
-    return main;
-}
-
 // The control of this window that has the focus.
 QString focusName(QWidget *window)
 {

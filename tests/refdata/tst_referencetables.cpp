@@ -20,15 +20,6 @@ using namespace RefdataTesting;
 
 namespace {
 
-std::unique_ptr<Eingang> showMain()
-{
-    auto main = std::make_unique<Eingang>();
-    main->show();
-    if (!QTest::qWaitForWindowActive(main.get()))
-        qWarning("main window not active");
-    return main;
-}
-
 QString entry(QWidget *dialog, const char *name)
 {
     Field *field = control<Field>(dialog, name);
