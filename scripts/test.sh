@@ -9,11 +9,17 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
+# Compiler cache: a re-run over sources that did not change compiles nothing
+# again.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
 run_suite() {
     local dir="$1"
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
     cmake --build "$dir" --parallel "$jobs"
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
 }
