@@ -34,7 +34,11 @@ QList<StartComparison::Medians> StartComparison::run(const QStringList &programs
             const size_t program = size_t((turn + round) % count);
             if (failed[program])
                 continue;
-            const StartFigures figures = StartFigures::ofProgram(programs[qsizetype(program)], platform);
+            // Now and then a start cannot reach a busy X server; the next
+            // start can. A program that fails three times in a row has failed.
+            StartFigures figures;
+            for (int attempt = 0; attempt < 3 && !figures.valid(); ++attempt)
+                figures = StartFigures::ofProgram(programs[qsizetype(program)], platform);
             if (figures.valid())
                 starts[program].push_back(figures);
             else

@@ -66,8 +66,11 @@ StartFigures StartFigures::ofProgram(const QString &program, const QString &plat
     const double started = secondsOf(CLOCK_MONOTONIC);
     process.start();
     StartFigures figures;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed on %s (exit code %d): %s\n", qPrintable(program), qPrintable(platform),
+                     process.exitCode(), process.readAllStandardError().constData());
         return figures;
+    }
     const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
     for (const QByteArray &line : lines) {
         const int colon = line.indexOf(':');
