@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -39,10 +40,12 @@ QList<StartComparison::Medians> StartComparison::run(const QStringList &programs
             StartFigures figures;
             for (int attempt = 0; attempt < 3 && !figures.valid(); ++attempt)
                 figures = StartFigures::ofProgram(programs[qsizetype(program)], platform);
-            if (figures.valid())
+            if (figures.valid()) {
                 starts[program].push_back(figures);
-            else
+            } else {
+                std::fprintf(stderr, "%s\n", qPrintable(figures.error));
                 failed[program] = true;
+            }
         }
     }
     QList<Medians> medians;

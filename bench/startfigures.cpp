@@ -67,8 +67,9 @@ StartFigures StartFigures::ofProgram(const QString &program, const QString &plat
     process.start();
     StartFigures figures;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed on %s (exit code %d): %s\n", qPrintable(program), qPrintable(platform),
-                     process.exitCode(), process.readAllStandardError().constData());
+        figures.error = QStringLiteral("%1 failed on %2 (exit code %3): %4")
+                            .arg(program, platform, QString::number(process.exitCode()),
+                                 QString::fromLocal8Bit(process.readAllStandardError()));
         return figures;
     }
     const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');

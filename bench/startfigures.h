@@ -16,6 +16,7 @@ struct StartFigures
     double firstPaintSeconds = -1;    // from the window's construction to the end of the first paint
     double firstPaintCpuSeconds = -1; // of the main thread, over the same
     qint64 peakKib = -1;              // VmHWM; -1 where the system does not tell it
+    QString error;                    // why the start failed
 
     bool valid() const
     {

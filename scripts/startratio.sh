@@ -42,20 +42,7 @@ if ((quick)); then
     exit
 fi
 "$ratio" --runs "$runs" --platform offscreen --instructions
-# An X server of its own, on the first free display number (Xvfb picks it
-# and writes it to the descriptor given), so that other X servers on the
-# machine cannot take its number in between.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
-for _ in $(seq 100); do
-    [[ -s "$displayfile" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$displayfile" ]]; then
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-DISPLAY=":$(head -1 "$displayfile")" "$ratio" --runs "$runs" --platform xcb
+source scripts/ownxvfb.sh
+start_own_xvfb
+"$ratio" --runs "$runs" --platform xcb
 echo "Load average afterwards $(cut -d' ' -f1-3 /proc/loadavg)"
