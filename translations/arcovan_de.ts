@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Please confirm to calculate the adjustment of the centre roll</source>
-        <translation>Bitte bestätigen, um die Zustellung der Mittelwalze zu berechnen</translation>
+        <translation>Bitte bestätigen: Zustellung der Mittelwalze berechnen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>rotation °:</source>
-        <translation>Verdrehung °:</translation>
+        <translation>Drehung °:</translation>
     </message>
     <message>
         <source>on length mm.:</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>please enter spiral radius, total height, step width and number of steps!</source>
-        <translation>Bitte Wendelradius, Gesamthöhe, Auftrittsbreite und Anzahl der Stufen eingeben!</translation>
+        <translation>Bitte Wendelradius, Gesamthöhe, Auftritt und Stufenzahl eingeben!</translation>
     </message>
 </context>
 <context>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>(only necessary if you do not start to measure from zero (downside bridge !)</source>
-        <translation>(nur nötig, wenn nicht ab null gemessen wird (Unterseite der Brücke!))</translation>
+        <translation>(nur nötig, wenn nicht ab Null gemessen wird (Brückenunterseite!)</translation>
     </message>
 </context>
 <context>

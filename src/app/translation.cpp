@@ -10,23 +10,24 @@ namespace {
 const QString German = QStringLiteral("de");
 const QString English = QStringLiteral("en");
 
-QString systemLanguage()
-{
-    // The first language the desktop asks for (LANGUAGE, LC_MESSAGES, LANG).
-    const QStringList wanted = QLocale::system().uiLanguages();
-    return !wanted.isEmpty() && wanted.first().startsWith(German) ? German : English;
-}
-
 } // namespace
 
 QString Translation::choose(const QString &commandLine)
 {
+    // The desktop's languages come from LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+    return choose(commandLine, QSettings().value(QStringLiteral("ui/language")).toString(),
+                  QLocale::system().uiLanguages());
+}
+
+QString Translation::choose(const QString &commandLine, const QString &setting, const QStringList &systemLanguages)
+{
     if (isKnown(commandLine))
         return commandLine;
-    const QString setting = QSettings().value(QStringLiteral("ui/language")).toString();
     if (isKnown(setting))
         return setting;
-    return systemLanguage();
+    // German when the desktop asks for German first, else English.
+    const QString first = systemLanguages.value(0);
+    return first == German || first.startsWith(German + u'-') || first.startsWith(German + u'_') ? German : English;
 }
 
 bool Translation::isKnown(const QString &language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 class QCoreApplication;
@@ -16,6 +17,9 @@ public:
     // "de" or "en": the command line's choice if it names one, else the
     // setting ui/language ("" for the system's), else the system's language.
     static QString choose(const QString &commandLine);
+    // The same choice from given values: the setting's text and the
+    // languages the desktop asks for, first first ("de-DE", "en-US").
+    static QString choose(const QString &commandLine, const QString &setting, const QStringList &systemLanguages);
     // Whether a language is one the program speaks.
     static bool isKnown(const QString &language);
 
