@@ -6,6 +6,7 @@
 #include "windowtexts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QProcess>

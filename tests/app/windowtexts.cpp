@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -199,9 +200,25 @@ QWidget *openWindow(const char *name)
 
 } // namespace
 
+// With ARCOVAN_SHOTS set to a folder, each look also keeps a picture of the
+// whole screen there (run on a real display, under xvfb-run).
+static void keepScreen()
+{
+    static int shot = 0;
+    const QString folder = qEnvironmentVariable("ARCOVAN_SHOTS");
+    if (folder.isEmpty() || !QGuiApplication::primaryScreen())
+        return;
+    QTest::qWait(200);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/%2.png").arg(folder).arg(++shot, 2, 10, QLatin1Char('0')));
+}
+
 void walk(Eingang &main, Shown &shown, QStringList &cutOff)
 {
-    const auto look = [&] { collect(shown, cutOff); };
+    const auto look = [&] {
+        collect(shown, cutOff);
+        keepScreen();
+    };
     main.activateWindow();
     look();
     // The descent on an empty sheet: the notice dialog.
@@ -240,6 +257,7 @@ void walk(Eingang &main, Shown &shown, QStringList &cutOff)
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15"));
+    look();
     click(spiral, "Command1");
     look();
     click(openWindow("frmradius"), "Command1");
