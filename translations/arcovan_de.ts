@@ -182,6 +182,12 @@
         <source>Please choose tool / rolls!</source>
         <translation>Bitte Werkzeug / Walzen wählen!</translation>
     </message>
+    <message>
+        <source>This window cannot open: its part of the program is missing or damaged.
+%1</source>
+        <translation>Dieses Fenster lässt sich nicht öffnen: sein Programmteil fehlt oder ist beschädigt.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -519,6 +525,10 @@
     <message>
         <source>not saved (%1)</source>
         <translation>nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>records cannot be told apart, changes are not saved</source>
+        <translation>Datensätze nicht unterscheidbar, Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>
