@@ -147,16 +147,16 @@ void TestTranslation::germanWindowsShowNoEnglishAndNothingCutOff()
         QVERIFY(translation.isLoaded());
         german = walkAt(size);
     }
-    QVERIFY2(german.cutOff.isEmpty(), qPrintable(lines(german.cutOff)));
-    QStringList untranslated, missing;
+    QStringList problems;
+    for (const QString &text : german.cutOff)
+        problems << QStringLiteral("cut off: ") + text;
     for (auto it = english.shown.cbegin(); it != english.shown.cend(); ++it) {
         if (!german.shown.contains(it.key()))
-            missing << it.key();
+            problems << QStringLiteral("not shown in German: ") + it.key();
         else if (german.shown.value(it.key()) == it.value() && !isNeutral(it.value()))
-            untranslated << it.key() + QStringLiteral(": ") + it.value();
+            problems << QStringLiteral("English: ") + it.key() + QStringLiteral(": ") + it.value();
     }
-    QVERIFY2(untranslated.isEmpty(), qPrintable(lines(untranslated)));
-    QVERIFY2(missing.isEmpty(), qPrintable(lines(missing)));
+    QVERIFY2(problems.isEmpty(), qPrintable(lines(problems)));
     // Every window of the walk was seen: the main window and eight others.
     QSet<QString> windows;
     for (const QString &key : german.shown.keys())

@@ -3,9 +3,11 @@
 #include "commandbutton.h"
 #include "eingang.h"
 #include "field.h"
+#include "guitest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -198,6 +200,46 @@ QWidget *openWindow(const char *name)
     return nullptr;
 }
 
+QList<QWidget *> openWindows()
+{
+    QList<QWidget *> open;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            open.append(top);
+    }
+    return open;
+}
+
+// The main window's commands beyond the job above, NEW and END apart: each
+// is pressed, what it opens is read and closed again. A modal dialog it asks
+// (a file or printer dialog, Qt's own) is cancelled.
+template <typename Look>
+void otherCommands(Eingang &main, const Look &look)
+{
+    static const QSet<QString> walked{
+        QStringLiteral("material"), QStringLiteral("maschine"), QStringLiteral("rolle"),
+        QStringLiteral("werkzeug"), QStringLiteral("zustellung"), QStringLiteral("wendel"),
+        QStringLiteral("radius"), QStringLiteral("Command2"), QStringLiteral("messwert"),
+        QStringLiteral("ende"), QStringLiteral("Command1"),
+    };
+    for (CommandButton *button : main.findChildren<CommandButton *>()) {
+        if (walked.contains(button->objectName()))
+            continue;
+        const QList<QWidget *> before = openWindows();
+        GuiTest::answerNextModal([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        GuiTest::answerNextModal(nullptr);
+        look();
+        for (QWidget *top : openWindows()) {
+            if (!before.contains(top))
+                top->close();
+        }
+    }
+}
+
 } // namespace
 
 // With ARCOVAN_SHOTS set to a folder, each look also keeps a picture of the
@@ -272,6 +314,8 @@ void walk(Eingang &main, Shown &shown, QStringList &cutOff)
     click(&main, "Command2");
     enter(openWindow("frmdruck"), "auftrag", QStringLiteral("4711"));
     look();
+
+    otherCommands(main, look);
 }
 
 QString toLines(const Shown &shown)

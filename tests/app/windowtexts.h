@@ -22,8 +22,10 @@ void collect(Shown &shown, QStringList &cutOff);
 
 // A whole job through the main window's commands, as an operator does it:
 // a notice, the four entry dialogs, the spiral window, the bend radius dialog
-// in both modes, the value to measure, the correction, the print window. The
-// texts of every window are collected when it is open.
+// in both modes, the value to measure, the correction, the print window; then
+// every other command of the main window but NEW and END, each window it
+// opens read and closed again. The texts of every window are collected when
+// it is open.
 void walk(Eingang &main, Shown &shown, QStringList &cutOff);
 
 // The file format of a recorded walk: one "key<TAB>text" a line, line
