@@ -211,9 +211,7 @@ void Eingang::buildResultsGroup()
     // operator types a radius or a gauge reading into them.
     for (const char *name : {"txtar", "txtmw"}) {
         Field *box = field(QString::fromLatin1(name));
-        box->setFrame(true);
-        box->setAutoFillBackground(false);
-        box->setPalette(QPalette());
+        Look::makeBoxed(box);
         box->setSelectAllOnFocus(true);
         box->hide();
     }
