@@ -29,6 +29,9 @@ constexpr int ButtonWidth = 1575;
 constexpr int ButtonHeight = 1335;
 constexpr int Margin = 120;
 constexpr int RightColumn = DesignWidth - Margin - 2 * ButtonWidth;
+// The columns that take the free width of a wide screen: everything left of
+// the command column, up to the right edge of the results group.
+constexpr int WideningRight = Margin + 3840 + Margin + 4440;
 
 // Rows inside the groups.
 constexpr int StandardRowHeight = 420;
@@ -43,6 +46,7 @@ Eingang::Eingang(QWidget *parent)
     setObjectName(QStringLiteral("Eingang"));
     setWindowTitle(QStringLiteral("Arcovan"));
     Look::setBackground(this, Look::blue);
+    m_layout.setWideningBand(0, WideningRight);
     buildCommands();
     buildStandardGroup();
     buildResultsGroup();
@@ -473,11 +477,8 @@ void Eingang::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The design layout grows with the window as a whole, fonts included,
-    // so that a large workshop screen shows large figures.
-    const qreal designWidth = m_layout.pixels(DesignWidth) / m_layout.scale();
-    const qreal designHeight = m_layout.pixels(DesignHeight) / m_layout.scale();
-    const qreal scale = qMax(1.0, qMin(width() / designWidth, height() / designHeight));
-    if (!qFuzzyCompare(scale, m_layout.scale()))
-        m_layout.setScale(scale);
-    setProperty(DesignLayout::ScaleProperty, scale);
+    // so that a large workshop screen shows large figures. On a wider
+    // screen the groups, the pictures and the buttons above them widen;
+    // the command column keeps its shape at the right.
+    m_layout.fit(DesignWidth, DesignHeight);
 }
