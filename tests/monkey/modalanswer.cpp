@@ -3,6 +3,7 @@
 #include "guitest.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 
@@ -34,6 +35,10 @@ void ModalAnswer::withdraw()
 
 void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
 {
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        answerFiles(files, print);
+        return;
+    }
     auto *dialog = qobject_cast<QPrintDialog *>(modal);
     if (!dialog) {
         m_strayModal = modal->windowTitle();
@@ -51,4 +56,19 @@ void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
         m_told = QStringLiteral(", printer dialog cancelled");
         dialog->reject();
     }
+}
+
+void ModalAnswer::answerFiles(QFileDialog *dialog, bool go)
+{
+    const bool saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+    if (!go || (!saving && m_lastJob.isEmpty())) {
+        m_told = QStringLiteral(", file dialog cancelled");
+        dialog->reject();
+        return;
+    }
+    if (saving)
+        m_lastJob = QDir(m_pdfDir).filePath(QStringLiteral("job-%1.arcovan").arg(++m_saved));
+    dialog->selectFile(m_lastJob);
+    m_told = (saving ? QStringLiteral(", job saved as ") : QStringLiteral(", job opened from ")) + m_lastJob;
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, protected there
 }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <exception>
 #include <random>
@@ -55,11 +57,14 @@ private:
     void verifyReach(const RunChecks &checks) const;
 
     QSet<QString> m_programTexts;
+    QTemporaryDir m_settings; // the recent jobs of the jobs the runs save
 };
 
 void TestRandomActions::initTestCase()
 {
     m_programTexts = ProgramTexts::read(QStringLiteral(ARCOVAN_SOURCE_DIR));
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QVERIFY2(m_programTexts.contains(QStringLiteral("please enter first the material data!")),
              "the program's sources were not found");
     // END closes the last window; the run goes on with a new main window.
