@@ -12,10 +12,12 @@
 #include "pdfpage.h"
 #include "refdatatesting.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -75,6 +77,17 @@ namespace {
 
 const QStringList Inputs{QStringLiteral("R"),  QStringLiteral("uw"), QStringLiteral("gh"), QStringLiteral("abr"),
                          QStringLiteral("sh"), QStringLiteral("ast"), QStringLiteral("KWG")};
+
+// Into the dialog's file name field, as the operator types it; typing
+// deselects the file the dialog proposed.
+void typeFileName(QFileDialog *dialog, const QString &path)
+{
+    for (auto *view : dialog->findChildren<QAbstractItemView *>())
+        view->clearSelection();
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+}
 
 QString decimal(double value)
 {
@@ -217,7 +230,7 @@ QString TestJobFiles::saveThroughDialog(Eingang &main, const QString &path)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, protected there
     });
     QTest::mouseClick(main.findChild<CommandButton *>(QStringLiteral("speichern")), Qt::LeftButton);
@@ -233,7 +246,7 @@ void TestJobFiles::openThroughDialog(Eingang &main, const QString &path)
             modal->close();
             return;
         }
-        dialog->selectFile(path);
+        typeFileName(dialog, path);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, protected there
     });
     auto *open = main.findChild<QToolButton *>(QStringLiteral("oeffnen"));

@@ -32,6 +32,10 @@ public:
     // The PDF file the last action printed into, or an empty text.
     QString printedFile() const { return m_pdf; }
     int printedCount() const { return m_printed; }
+    // The last action opened a job file.
+    bool openedJob() const { return m_openedJob; }
+    int savedJobs() const { return m_saved; }
+    int openedJobs() const { return m_opened; }
 
 private:
     void answer(QWidget *modal, bool print, const QString &file);
@@ -45,4 +49,6 @@ private:
     int m_printed = 0;
     QString m_lastJob; // the last job file saved
     int m_saved = 0;
+    bool m_openedJob = false;
+    int m_opened = 0;
 };

@@ -134,6 +134,8 @@ void TestRandomActions::run()
         QString problem;
         try {
             log.describe(monkey.act());
+            if (monkey.modalAnswer().openedJob())
+                checks.jobOpened();
             problem = checks.after(monkey.editedWidget(), monkey.typedText());
         } catch (const StepFailed &failure) {
             problem = QStringLiteral("a failed step escaped its command (fault %1)").arg(int(failure.fault));
@@ -151,6 +153,7 @@ void TestRandomActions::run()
     }
     monkey.stop();
     qInfo("sheets printed: %d", monkey.modalAnswer().printedCount());
+    qInfo("jobs saved: %d, opened: %d", monkey.modalAnswer().savedJobs(), monkey.modalAnswer().openedJobs());
     if (actions >= DefaultActions) {
         verifyReach(checks);
         QVERIFY2(monkey.modalAnswer().printedCount() > 0, "no sheet was printed");
