@@ -422,12 +422,13 @@ void Eingang::openPrintWindow()
 }
 
 // The print window reads the spiral radius as the spiral window shows it;
-// without that window the radius is empty, as on a fresh spiral window.
+// without that window the radius is empty, as on a fresh spiral window,
+// unless an opened job holds one for the spiral window's next opening.
 QString Eingang::spiralRadius() const
 {
     SecondaryWindow *spiral = m_wendel.get();
     if (!spiral)
-        return QString();
+        return m_jobs->spiralRadius(); // that of an opened job, or none
     auto *radius = spiral->findChild<Field *>(QStringLiteral("R"));
     if (!radius)
         failStep(StepFault::Missing);

@@ -214,6 +214,11 @@ void JobCommands::printWindowOpened(FrmDruck &window)
     connect(order, &Field::changed, this, [this, order] { m_order = order->text(); });
 }
 
+QString JobCommands::spiralRadius() const
+{
+    return m_spiral ? m_spiral->value(QStringLiteral("R")).fieldText(m_sheet.numberFormat()) : QString();
+}
+
 void JobCommands::forget()
 {
     m_file.clear();

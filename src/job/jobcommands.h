@@ -63,6 +63,9 @@ public:
     // Told by the main window.
     void spiralWindowOpened(FrmWendel &window);
     void printWindowOpened(FrmDruck &window);
+    // The spiral radius of an opened job whose spiral window has not opened
+    // yet, or an empty text.
+    QString spiralRadius() const;
     // NEW: the next job starts without a file, order number or spiral.
     void forget();
 

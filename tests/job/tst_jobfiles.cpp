@@ -321,6 +321,14 @@ void TestJobFiles::roundTrip()
     if (QTest::currentTestFailed())
         return;
 
+    // Printing prints the order number, and the spiral radius before the
+    // spiral window opens again.
+    QVERIFY(press(*main, "Command2", "frmdruck"));
+    QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QStringLiteral("K-4711"));
+    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QStringLiteral("1000"));
+    click(main->printWindow(), "Command1");
+    QTRY_VERIFY(!main->printWindow());
+
     // The spiral window comes back with its inputs.
     QVERIFY(press(*main, "wendel", "FRMWENDEL"));
     QCOMPARE(spiralInputs(main->spiralWindow()), expectedSpiral);
@@ -554,6 +562,7 @@ void TestJobFiles::newForgetsTheOpenedJob()
     QVERIFY(!main->spiralWindow());
     QVERIFY(press(*main, "Command2", "frmdruck"));
     QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QStringLiteral("P-9"));
+    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QStringLiteral("750"));
     click(main->printWindow(), "Command1");
     QTRY_VERIFY(!main->printWindow());
 
@@ -561,6 +570,7 @@ void TestJobFiles::newForgetsTheOpenedJob()
     QVERIFY(main->jobs()->file().isEmpty());
     QVERIFY(press(*main, "Command2", "frmdruck"));
     QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QString());
+    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QString());
     for (const char *base : {"txtmat", "txtmas", "txtrolle"})
         main->setText(QString::fromLatin1(base), QStringLiteral("40"));
     QVERIFY(press(*main, "wendel", "FRMWENDEL"));
