@@ -49,6 +49,8 @@ private slots:
     void nonLatinFileName();
     void newForgetsTheOpenedJob();
     void recentJobs();
+    void keys_data();
+    void keys();
     void commandLineTakesAFile();
 
 private:
@@ -620,6 +622,33 @@ void TestJobFiles::recentJobs()
     emit menu->aboutToShow();
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("no recent jobs"));
     QVERIFY(!menu->actions().at(0)->isEnabled());
+}
+
+void TestJobFiles::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << int(QFileDialog::AcceptSave);
+    QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << int(QFileDialog::AcceptOpen);
+}
+
+void TestJobFiles::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, mode);
+
+    auto main = showMain();
+    int asked = -1;
+    GuiTest::answerNextModal([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            asked = dialog->acceptMode();
+        modal->close();
+    });
+    QTest::keyClick(main.get(), Qt::Key(key), Qt::ControlModifier);
+    GuiTest::answerNextModal(nullptr);
+    QCOMPARE(asked, mode);
+    QVERIFY(main->jobs()->file().isEmpty());
 }
 
 void TestJobFiles::commandLineTakesAFile()
