@@ -3,12 +3,12 @@
 #include "commandbutton.h"
 #include "descentcorrection.h"
 #include "field.h"
-#include "frmdruck.h"
 #include "frmwendel.h"
 #include "jobfile.h"
 #include "jobonsheet.h"
 #include "jobsheet.h"
 #include "look.h"
+#include "secondarywindow.h"
 #include "spiralfields.h"
 #include "step.h"
 
@@ -156,10 +156,7 @@ Job JobCommands::job() const
 {
     Job job = JobOnSheet::take(m_sheet);
     job.measuredIsSegmentHeight = m_correction.showsSegmentHeight();
-    FrmDruck *print = m_printWindow ? m_printWindow() : nullptr;
-    job.order = m_order;
-    if (print)
-        step([&] { job.order = print->field(QStringLiteral("auftrag"))->text(); });
+    job.order = order();
     job.spiral = m_spiral;
     if (FrmWendel *spiral = m_spiralWindow ? m_spiralWindow() : nullptr) {
         const SpiralFields texts = spiral->texts();
@@ -171,13 +168,17 @@ Job JobCommands::job() const
     return job;
 }
 
-// The spiral window belongs to the job it was opened for and closes, as on
-// NEW; the print window, if open, shows the opened job.
+// The spiral window and the print window show the job before: they close,
+// the spiral window as on NEW, and open again with the opened job.
 void JobCommands::put(const Job &job, const QString &path)
 {
     step([&] {
         if (FrmWendel *spiral = m_spiralWindow ? m_spiralWindow() : nullptr)
             spiral->close();
+    });
+    step([&] {
+        if (SecondaryWindow *print = m_printWindow ? m_printWindow() : nullptr)
+            print->close();
     });
     JobOnSheet::put(job, m_sheet);
     m_correction.setShowsSegmentHeight(job.measuredIsSegmentHeight);
@@ -186,10 +187,6 @@ void JobCommands::put(const Job &job, const QString &path)
     m_spiral = job.spiral;
     m_file = QFileInfo(path).absoluteFilePath();
     m_recent.add(m_file);
-    if (FrmDruck *print = m_printWindow ? m_printWindow() : nullptr) {
-        step([&] { print->field(QStringLiteral("auftrag"))->setText(m_order); });
-        print->fill();
-    }
 }
 
 void JobCommands::spiralWindowOpened(FrmWendel &window)
@@ -204,10 +201,10 @@ void JobCommands::spiralWindowOpened(FrmWendel &window)
     m_spiral.reset();
 }
 
-void JobCommands::printWindowOpened(FrmDruck &window)
+void JobCommands::printWindowOpened(SecondaryWindow &window)
 {
-    Field *order = nullptr;
-    if (!step([&] { order = window.field(QStringLiteral("auftrag")); }))
+    auto *order = window.findChild<Field *>(QStringLiteral("auftrag"));
+    if (!order)
         return;
     if (m_orderOpened)
         order->setText(m_order);
@@ -217,6 +214,14 @@ void JobCommands::printWindowOpened(FrmDruck &window)
 QString JobCommands::spiralRadius() const
 {
     return m_spiral ? m_spiral->value(QStringLiteral("R")).fieldText(m_sheet.numberFormat()) : QString();
+}
+
+// As the print window shows it, or showed it last.
+QString JobCommands::order() const
+{
+    SecondaryWindow *print = m_printWindow ? m_printWindow() : nullptr;
+    const auto *field = print ? print->findChild<Field *>(QStringLiteral("auftrag")) : nullptr;
+    return field ? field->text() : m_order;
 }
 
 void JobCommands::forget()
@@ -235,11 +240,7 @@ QString JobCommands::proposedPath() const
 {
     if (!m_file.isEmpty())
         return m_file;
-    const FrmDruck *print = m_printWindow ? m_printWindow() : nullptr;
-    QString order = m_order;
-    if (print)
-        step([&] { order = print->field(QStringLiteral("auftrag"))->text(); });
-    QString name = fileNameOf(order);
+    QString name = fileNameOf(order());
     if (name.isEmpty())
         name = tr("job");
     return QDir(folder()).filePath(name + u'.' + Suffix);

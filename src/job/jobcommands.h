@@ -11,12 +11,12 @@
 
 class CommandButton;
 class DescentCorrection;
-class FrmDruck;
 class FrmWendel;
 class JobSheet;
 class QMenu;
 class QToolButton;
 class QWidget;
+class SecondaryWindow;
 
 // Saving the current job to a file and opening it again: the buttons
 // "save" and "open" (with the recent jobs on its arrow), Ctrl+S and Ctrl+O.
@@ -38,7 +38,7 @@ class JobCommands : public QObject
 public:
     // The open window, or nullptr.
     using SpiralWindow = std::function<FrmWendel *()>;
-    using PrintWindow = std::function<FrmDruck *()>;
+    using PrintWindow = std::function<SecondaryWindow *()>;
 
     JobCommands(JobSheet &sheet, DescentCorrection &correction, SpiralWindow spiralWindow, PrintWindow printWindow,
                 QWidget *mainWindow);
@@ -62,7 +62,7 @@ public:
 
     // Told by the main window.
     void spiralWindowOpened(FrmWendel &window);
-    void printWindowOpened(FrmDruck &window);
+    void printWindowOpened(SecondaryWindow &window);
     // The spiral radius of an opened job whose spiral window has not opened
     // yet, or an empty text.
     QString spiralRadius() const;
@@ -73,6 +73,7 @@ private:
     void buildButtons(QWidget *mainWindow);
     void fillRecentMenu();
     QString proposedPath() const;
+    QString order() const;
     QString folder() const;
     void put(const Job &job, const QString &path);
     void notify(const QString &notice);

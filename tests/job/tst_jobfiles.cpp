@@ -91,6 +91,12 @@ void typeFileName(QFileDialog *dialog, const QString &path)
     name->setText(path);
 }
 
+Field *printField(const Eingang &main, const char *name)
+{
+    QWidget *print = main.printWindow();
+    return print ? print->findChild<Field *>(QString::fromLatin1(name)) : nullptr;
+}
+
 QString decimal(double value)
 {
     return writeDouble(value, NumberFormat::fromLocale(QLocale()));
@@ -326,8 +332,8 @@ void TestJobFiles::roundTrip()
     // Printing prints the order number, and the spiral radius before the
     // spiral window opens again.
     QVERIFY(press(*main, "Command2", "frmdruck"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QStringLiteral("K-4711"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QStringLiteral("1000"));
+    QCOMPARE(printField(*main, "auftrag")->text(), QStringLiteral("K-4711"));
+    QCOMPARE(printField(*main, "spiralrd")->text(), QStringLiteral("1000"));
     click(main->printWindow(), "Command1");
     QTRY_VERIFY(!main->printWindow());
 
@@ -339,15 +345,17 @@ void TestJobFiles::roundTrip()
     // Printing prints the order number.
     QWidget *print = press(*main, "Command2", "frmdruck");
     QVERIFY(print);
-    QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QStringLiteral("K-4711"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("zustellung"))->text(), expected.texts.value(QStringLiteral("txtdz")));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QStringLiteral("1000"));
+    QCOMPARE(printField(*main, "auftrag")->text(), QStringLiteral("K-4711"));
+    QCOMPARE(printField(*main, "zustellung")->text(), expected.texts.value(QStringLiteral("txtdz")));
+    QCOMPARE(printField(*main, "spiralrd")->text(), QStringLiteral("1000"));
     const QString pdf = QDir(workDir()).filePath(QStringLiteral("sheet.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        main->printWindow()->printOn(printer);
+        auto *window = qobject_cast<FrmDruck *>(main->printWindow());
+        QVERIFY(window);
+        window->printOn(printer);
     }
     const QString printed = PdfPage::text(pdf);
     if (printed.isEmpty())
@@ -555,24 +563,26 @@ void TestJobFiles::newForgetsTheOpenedJob()
 
     // Before any job is opened, the print window starts empty, as always.
     QVERIFY(press(*main, "Command2", "frmdruck"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QString());
+    QCOMPARE(printField(*main, "auftrag")->text(), QString());
     click(main->printWindow(), "Command1");
     QTRY_VERIFY(!main->printWindow());
 
-    QVERIFY(main->jobs()->openFrom(path));
-    // The open spiral window belonged to the job before; it closed.
-    QVERIFY(!main->spiralWindow());
     QVERIFY(press(*main, "Command2", "frmdruck"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QStringLiteral("P-9"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QStringLiteral("750"));
+    QVERIFY(main->jobs()->openFrom(path));
+    // The open spiral and print windows showed the job before; they closed.
+    QVERIFY(!main->spiralWindow());
+    QTRY_VERIFY(!main->printWindow());
+    QVERIFY(press(*main, "Command2", "frmdruck"));
+    QCOMPARE(printField(*main, "auftrag")->text(), QStringLiteral("P-9"));
+    QCOMPARE(printField(*main, "spiralrd")->text(), QStringLiteral("750"));
     click(main->printWindow(), "Command1");
     QTRY_VERIFY(!main->printWindow());
 
     main->newJob();
     QVERIFY(main->jobs()->file().isEmpty());
     QVERIFY(press(*main, "Command2", "frmdruck"));
-    QCOMPARE(main->printWindow()->field(QStringLiteral("auftrag"))->text(), QString());
-    QCOMPARE(main->printWindow()->field(QStringLiteral("spiralrd"))->text(), QString());
+    QCOMPARE(printField(*main, "auftrag")->text(), QString());
+    QCOMPARE(printField(*main, "spiralrd")->text(), QString());
     for (const char *base : {"txtmat", "txtmas", "txtrolle"})
         main->setText(QString::fromLatin1(base), QStringLiteral("40"));
     QVERIFY(press(*main, "wendel", "FRMWENDEL"));
