@@ -13,11 +13,6 @@ const QString FormatName = QStringLiteral("arcovan-job");
 const QString Red = QStringLiteral("red");
 const QString Normal = QStringLiteral("normal");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JobFormat", text);
-}
-
 // --- writing -------------------------------------------------------------------
 
 QJsonObject valueObject(const JobValue &value)
@@ -51,7 +46,7 @@ QJsonValue member(const QJsonObject &object, const QString &key, const QString &
 {
     const auto it = object.constFind(key);
     if (it == object.constEnd())
-        refuse(tr("the value %1 is missing.").arg(path));
+        refuse(QCoreApplication::translate("JobFormat", "the value %1 is missing.").arg(path));
     return *it;
 }
 
@@ -59,7 +54,7 @@ QJsonObject objectAt(const QJsonObject &object, const QString &key, const QStrin
 {
     const QJsonValue value = member(object, key, path);
     if (!value.isObject())
-        refuse(tr("the value %1 is not a group of values.").arg(path));
+        refuse(QCoreApplication::translate("JobFormat", "the value %1 is not a group of values.").arg(path));
     return value.toObject();
 }
 
@@ -67,10 +62,12 @@ QString stringAt(const QJsonObject &object, const QString &key, const QString &p
 {
     const QJsonValue value = member(object, key, path);
     if (!value.isString())
-        refuse(tr("the value %1 is not a text.").arg(path));
+        refuse(QCoreApplication::translate("JobFormat", "the value %1 is not a text.").arg(path));
     const QString text = value.toString();
     if (text.size() > maxLength)
-        refuse(tr("the text %1 is longer than %2 characters.").arg(path).arg(maxLength));
+        refuse(QCoreApplication::translate("JobFormat", "the text %1 is longer than %2 characters.")
+                   .arg(path)
+                   .arg(maxLength));
     return text;
 }
 
@@ -78,7 +75,7 @@ bool boolAt(const QJsonObject &object, const QString &key, const QString &path)
 {
     const QJsonValue value = member(object, key, path);
     if (!value.isBool())
-        refuse(tr("the value %1 is neither true nor false.").arg(path));
+        refuse(QCoreApplication::translate("JobFormat", "the value %1 is neither true nor false.").arg(path));
     return value.toBool();
 }
 
@@ -87,13 +84,14 @@ JobValue readValue(const QJsonObject &values, const QString &key, const QString 
     const QJsonObject value = objectAt(values, key, path);
     const bool number = value.contains(QStringLiteral("number"));
     if (number == value.contains(QStringLiteral("text")))
-        refuse(tr("the value %1 holds neither a number nor a text.").arg(path));
+        refuse(QCoreApplication::translate("JobFormat", "the value %1 holds neither a number nor a text.").arg(path));
     const QString kind = number ? QStringLiteral("number") : QStringLiteral("text");
     const QString text = stringAt(value, kind, path + u'.' + kind, Job::MaxTextLength);
     if (number && !parseDouble(text, NumberFormat::point())) {
         if (DecimalText::parse(text, NumberFormat::point()))
-            refuse(tr("the number %1 in %2 is out of range.").arg(text.left(40), path));
-        refuse(tr("the value %1 is no number.").arg(path));
+            refuse(QCoreApplication::translate("JobFormat", "the number %1 in %2 is out of range.")
+                       .arg(text.left(40), path));
+        refuse(QCoreApplication::translate("JobFormat", "the value %1 is no number.").arg(path));
     }
     return {number, text};
 }
@@ -109,13 +107,14 @@ QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList 
 void checkFormat(const QJsonObject &file)
 {
     if (file.value(QStringLiteral("format")).toString() != FormatName)
-        refuse(tr("it is not an Arcovan job."));
+        refuse(QCoreApplication::translate("JobFormat", "it is not an Arcovan job."));
     const QJsonValue version = member(file, QStringLiteral("version"), QStringLiteral("version"));
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number != int(number) || number < 1)
-        refuse(tr("its format version is not valid."));
+        refuse(QCoreApplication::translate("JobFormat", "its format version is not valid."));
     if (number > JobFormat::Version)
-        refuse(tr("it was saved by a newer Arcovan (format version %1).").arg(int(number)));
+        refuse(QCoreApplication::translate("JobFormat", "it was saved by a newer Arcovan (format version %1).")
+                   .arg(int(number)));
 }
 
 Job readJob(const QJsonObject &file)
@@ -129,7 +128,8 @@ Job readJob(const QJsonObject &file)
         job.shown.insert(element, boolAt(shown, element, QStringLiteral("shown.") + element));
     const QString colour = stringAt(file, QStringLiteral("correctionColour"), QStringLiteral("correctionColour"), 10);
     if (colour != Red && colour != Normal)
-        refuse(tr("the value correctionColour is neither \"red\" nor \"normal\"."));
+        refuse(QCoreApplication::translate("JobFormat",
+                                           "the value correctionColour is neither \"red\" nor \"normal\"."));
     job.correctionRed = colour == Red;
     job.measuredIsSegmentHeight
         = boolAt(file, QStringLiteral("measuredIsSegmentHeight"), QStringLiteral("measuredIsSegmentHeight"));
@@ -168,7 +168,7 @@ Reading read(const QByteArray &bytes)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {std::nullopt, tr("it is not an Arcovan job.")};
+        return {std::nullopt, QCoreApplication::translate("JobFormat", "it is not an Arcovan job.")};
     try {
         return {readJob(document.object()), QString()};
     } catch (const Refusal &refusal) {
