@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QToolButton>
 
 namespace {
 
@@ -54,6 +55,11 @@ Eingang::Eingang(QWidget *parent)
     buildStandardGroup();
     buildResultsGroup();
     connectDrawings();
+    // Saving and opening jobs, right of NEW.
+    m_jobs = new JobCommands(*this, m_correction, [this] { return m_wendel.get(); }, [this] { return m_frmdruck.get(); },
+                             this);
+    m_layout.place(m_jobs->saveButton(), 10185, 4245, 780, 735);
+    m_layout.place(m_jobs->openButton(), 10980, 4245, 780, 735);
     resize(m_layout.size(DesignWidth, DesignHeight));
 }
 
@@ -422,7 +428,11 @@ void Eingang::calculateSpiral()
     // The same window again, with its values, while it is open. Its OK
     // opens the bend radius dialog held here.
     const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return new FrmRadius(*this, this); }); };
-    m_wendel.open([this, openBendRadiusDialog] { return new FrmWendel(*this, openBendRadiusDialog, this); });
+    m_wendel.open([this, openBendRadiusDialog] {
+        auto *window = new FrmWendel(*this, openBendRadiusDialog, this);
+        m_jobs->spiralWindowOpened(*window); // the inputs of an opened job
+        return window;
+    });
 }
 
 void Eingang::openPrintWindow()
@@ -430,16 +440,21 @@ void Eingang::openPrintWindow()
     WindowModule *module = windowModule();
     if (!module)
         return;
-    m_frmdruck.open([&] { return module->printWindow(*this, [this] { return spiralRadius(); }, this); });
+    m_frmdruck.open([&] {
+        SecondaryWindow *window = module->printWindow(*this, [this] { return spiralRadius(); }, this);
+        m_jobs->printWindowOpened(*window); // the order number of an opened job
+        return window;
+    });
 }
 
 // The print window reads the spiral radius as the spiral window shows it;
-// without that window the radius is empty, as on a fresh spiral window.
+// without that window the radius is empty, as on a fresh spiral window,
+// unless an opened job holds one for the spiral window's next opening.
 QString Eingang::spiralRadius() const
 {
     SecondaryWindow *spiral = m_wendel.get();
     if (!spiral)
-        return QString();
+        return m_jobs->spiralRadius(); // that of an opened job, or none
     auto *radius = spiral->findChild<Field *>(QStringLiteral("R"));
     if (!radius)
         failStep(StepFault::Missing);
@@ -469,6 +484,7 @@ void Eingang::newJob()
     hide("lbrl"); clear("rl"); // the box rl keeps its visibility
     hide("lbzuko"); clear("txtzuko"); // the box txtzuko stays visible
     step([&] { m_wendel.close(); });
+    m_jobs->forget(); // the next job is a new one, not the last opened
 }
 
 void Eingang::closeSecondaryWindows()
