@@ -103,6 +103,9 @@ void TestStartLibraries::printLoadsItsLibrariesWhenOpened()
     const QString mapped = mappedFiles();
     QVERIFY(mapped.contains(QStringLiteral("libarcovan_windows")));
     QVERIFY(mapped.contains(QStringLiteral("libQt6PrintSupport")));
+    // The module's windows are made of the program's own controls, not of a
+    // second copy of them: the program finds the order field as a Field.
+    QVERIFY(window->findChild<Field *>(QStringLiteral("auftrag")));
     window->close();
     QVERIFY(!m_main->printWindow());
 }
