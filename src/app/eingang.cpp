@@ -90,6 +90,12 @@ void Eingang::buildCommands()
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
+    // Where the reference tables live and the language: a small command
+    // above the right-hand buttons.
+    CommandButton *settings = addButton(QStringLiteral("settings"), tr("settings"), Look::white);
+    m_layout.place(settings, 6540, 855, 1950, 600);
+    connect(settings, &QPushButton::clicked, this, &Eingang::openSettings);
+
     auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
     Look::setFont(lowerRight, {7});
@@ -402,6 +408,11 @@ void Eingang::calculateSpiral()
     m_wendel.open([this, openBendRadiusDialog] { return new FrmWendel(*this, openBendRadiusDialog, this); });
 }
 
+void Eingang::openSettings()
+{
+    m_settings.open([this] { return new FrmSettings(this); });
+}
+
 void Eingang::openPrintWindow()
 {
     m_frmdruck.open([this] { return new FrmDruck(*this, [this] { return spiralRadius(); }, this); });
@@ -455,6 +466,7 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_wendel.close(); });
     step([&] { m_hinweis.close(); });
     step([&] { m_frmdruck.close(); });
+    step([&] { m_settings.close(); });
 }
 
 void Eingang::end()

@@ -31,6 +31,7 @@
 #include "frmm.h"
 #include "frmmas.h"
 #include "frmradius.h"
+#include "frmsettings.h"
 #include "frmrol.h"
 #include "frmwendel.h"
 #include "frmwkz.h"
@@ -75,11 +76,13 @@ public:
     void openPrintWindow();
     void newJob();
     void end();
+    void openSettings();
 
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
     FrmDruck *printWindow() const { return m_frmdruck.get(); }
+    FrmSettings *settingsWindow() const { return m_settings.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -121,6 +124,7 @@ private:
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<FrmDruck> m_frmdruck;
+    WindowSlot<FrmSettings> m_settings;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;

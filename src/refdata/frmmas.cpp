@@ -2,12 +2,13 @@
 
 #include "field.h"
 #include "pictures.h"
+#include "tabledefinitions.h"
 
 #include <QLabel>
 
 FrmMas::FrmMas(JobSheet &sheet, QWidget *mainWindow)
     : TableDialog(QStringLiteral("frmmas"), QStringLiteral("MACHINE"),
-                  {QStringLiteral("maschine.mdb"), QStringLiteral("maschine"), {QStringLiteral("shaft distance")}},
+                  TableDefinitions::machines(),
                   sheet, mainWindow),
       m_maschine(addEntry(QStringLiteral("maschine"), QStringLiteral("distance between lower shafts in mm.:"),
                           QStringLiteral("txtmas"), QStringLiteral("lbmas")))

@@ -2,12 +2,13 @@
 
 #include "field.h"
 #include "pictures.h"
+#include "tabledefinitions.h"
 
 #include <QLabel>
 
 FrmRol::FrmRol(JobSheet &sheet, QWidget *mainWindow)
     : TableDialog(QStringLiteral("frmrol"), QStringLiteral("MACHINE TOOL / ROLLS"),
-                  {QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}}, sheet,
+                  TableDefinitions::rolls(), sheet,
                   mainWindow),
       m_rolle(addEntry(QStringLiteral("rolle"), QStringLiteral("inner radius of the rolls in mm.:"),
                        QStringLiteral("txtrolle"), QStringLiteral("lbrolle")))
