@@ -10,7 +10,7 @@
 //   delete        "delete" in the dialog
 //   ok            OK, the dialog closes
 //   rows          the grid's texts, records separated by '|'
-//   status        the dialog's line about its table
+//   status        the dialog's line about its table, empty while hidden
 //   lock          another writer's lock on maschine.mdb, held until unlock
 //   unlock
 //   halfwrite     another writer's change of every record, so large that it
@@ -23,6 +23,7 @@
 #include "application.h"
 #include "eingang.h"
 #include "refdatatesting.h"
+#include "tablelocation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,7 +110,8 @@ private:
     static QString status(QWidget *dialog)
     {
         auto *label = control<QLabel>(dialog, "tableStatus");
-        return label ? label->text() : fail(u"no status line");
+        // The whole line; the label elides a long one.
+        return label ? (label->isVisible() ? label->toolTip() : QString()) : fail(u"no status line");
     }
 
     QString lock()
@@ -157,6 +159,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
+    // The tables where the test keeps them: on its server, or the files.
+    if (const auto location = TableLocation::fromText(qEnvironmentVariable("ARCOVAN_TEST_TABLES_AT")))
+        TableLocation::setForThisRun(*location);
     Eingang window;
     window.showMaximized();
     if (!QTest::qWaitForWindowActive(&window))
