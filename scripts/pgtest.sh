@@ -54,6 +54,7 @@ stop() {
 trap stop EXIT
 
 password="station-$RANDOM$RANDOM"
+cd /
 "${runas[@]}" "$bindir/initdb" -D "$dir/data" -U arcovan_admin --auth-local=trust --auth-host=trust \
     --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
 # The station user must give its password over TCP; everyone else is trusted.
@@ -65,11 +66,13 @@ password="station-$RANDOM$RANDOM"
 
 cat >"$dir/start" <<EOF
 #!/usr/bin/env bash
+cd /
 exec ${runas[*]} "$bindir/pg_ctl" -D "$dir/data" -w -l "$dir/server.log" \
     -o "-c listen_addresses=127.0.0.1 -c port=$port -k $dir -c fsync=off" start >/dev/null
 EOF
 cat >"$dir/stop" <<EOF
 #!/usr/bin/env bash
+cd /
 exec ${runas[*]} "$bindir/pg_ctl" -D "$dir/data" -w -m fast stop >/dev/null
 EOF
 chmod 755 "$dir/start" "$dir/stop"

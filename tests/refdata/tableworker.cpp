@@ -160,8 +160,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication(app);
     // The tables where the test keeps them: on its server, or the files.
-    if (const auto location = TableLocation::fromText(qEnvironmentVariable("ARCOVAN_TEST_TABLES_AT")))
-        TableLocation::setForThisRun(*location);
+    const auto location = TableLocation::fromText(qEnvironmentVariable("ARCOVAN_TEST_TABLES_AT"));
+    TableLocation::setForThisRun(location ? *location : TableLocation());
     Eingang window;
     window.showMaximized();
     if (!QTest::qWaitForWindowActive(&window))
