@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-ServerTableModel::ServerTableModel(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) { }
+ServerTableModel::ServerTableModel(QObject *parent, const QSqlDatabase &db) : RecordKeyModel(parent, db) { }
 
 QString ServerTableModel::quoted(const QString &field) const
 {
@@ -27,8 +27,8 @@ QString ServerTableModel::selectStatement() const
     // selectRow() reads one record back through a filter on its key; the
     // whole table is read by the pages of select().
     if (!filter().isEmpty() || keyField().isEmpty())
-        return QSqlTableModel::selectStatement();
-    return QSqlTableModel::selectStatement() + QStringLiteral(" LIMIT 0");
+        return RecordKeyModel::selectStatement();
+    return RecordKeyModel::selectStatement() + QStringLiteral(" LIMIT 0");
 }
 
 bool ServerTableModel::select()
@@ -36,8 +36,8 @@ bool ServerTableModel::select()
     m_result = nullptr;
     const QString key = keyField();
     if (key.isEmpty())
-        return QSqlTableModel::select(); // read whole; such a table is not changed
-    if (!QSqlTableModel::select())
+        return RecordKeyModel::select(); // read whole; such a table is not changed
+    if (!RecordKeyModel::select())
         return false;
     const QSqlRecord layout = record();
     QStringList columns;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSqlTableModel>
+#include "recordkeymodel.h"
 
 class PagedResult;
 
@@ -10,7 +10,7 @@ class PagedResult;
 // another station has changed or deleted the record since, nothing is
 // written and the error says so (SQLSTATE 40001, ServerTableModel::Conflict).
 // Each change is one statement, and so one transaction of its own.
-class ServerTableModel : public QSqlTableModel
+class ServerTableModel : public RecordKeyModel
 {
     Q_OBJECT
 
