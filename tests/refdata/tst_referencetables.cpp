@@ -724,6 +724,8 @@ void TestReferenceTables::twinsInEveryTable_data()
 
 void TestReferenceTables::twinsInEveryTable()
 {
+    if (onServer())
+        QSKIP("a case of files: on the server a table without a key is not changed");
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     QFETCH(QString, file);
@@ -754,6 +756,8 @@ void TestReferenceTables::twinsInEveryTable()
 // shown and never changed, and the dialog's note says why.
 void TestReferenceTables::recordsThatCannotBeToldApartAreNotChanged()
 {
+    if (onServer())
+        QSKIP("a case of files: on the server a table without a key is not changed");
     execute(Maschine, QStringLiteral("CREATE TABLE lengths (\"shaft distance\" REAL)"));
     execute(Maschine, QStringLiteral("INSERT INTO lengths VALUES (1000), (1000), (1250)"));
     execute(Maschine, QStringLiteral("CREATE VIEW maschine AS SELECT \"shaft distance\" FROM lengths"));
