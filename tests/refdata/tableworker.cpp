@@ -15,6 +15,7 @@
 //   unlock
 //   halfwrite     another writer's change of every record, so large that it
 //                 reaches the file before it is committed; then waits
+//   settings      press "settings", the settings window comes to the front
 //   end           END; the program ends
 //
 // The answer is "done", or the text asked for; "fail: ..." when the command
@@ -55,6 +56,10 @@ public:
         const QString argument = line.section(QLatin1Char(' '), 1);
         if (command == u"open")
             return press(m_main, "maschine", Dialog) ? done() : fail(u"no dialog");
+        if (command == u"settings") {
+            QTest::mouseClick(m_main.findChild<QPushButton *>(QStringLiteral("settings")), Qt::LeftButton);
+            return m_main.settingsWindow() ? done() : fail(u"no settings window");
+        }
         if (command == u"lock")
             return lock();
         if (command == u"unlock")
@@ -164,7 +169,9 @@ int main(int argc, char *argv[])
     TableLocation::setForThisRun(location ? *location : TableLocation());
     Eingang window;
     window.showMaximized();
-    if (!QTest::qWaitForWindowActive(&window))
+    // On a bare X server without a window manager nothing becomes active;
+    // shown is enough there.
+    if (!QTest::qWaitForWindowActive(&window) && !QTest::qWaitForWindowExposed(&window))
         return 1;
 
     Worker worker(window);
