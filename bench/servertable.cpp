@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlTableModel>
 
 #include <benchmark/benchmark.h>
 
