@@ -48,15 +48,15 @@ if [[ -z "$port" ]]; then
 fi
 
 stop() {
-    "${runas[@]}" "$bindir/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
+    (cd / && "${runas[@]}" "$bindir/pg_ctl" -D "$dir/data" -m immediate stop) >/dev/null 2>&1 || true
     rm -rf "$dir"
 }
 trap stop EXIT
 
 password="station-$RANDOM$RANDOM"
-cd /
-"${runas[@]}" "$bindir/initdb" -D "$dir/data" -U arcovan_admin --auth-local=trust --auth-host=trust \
-    --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
+# From / : the user postgres may not enter the folder the command runs in.
+(cd / && "${runas[@]}" "$bindir/initdb" -D "$dir/data" -U arcovan_admin --auth-local=trust --auth-host=trust \
+    --encoding=UTF8 --locale=C.UTF-8) >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
 # The station user must give its password over TCP; everyone else is trusted.
 {
     echo "local all all trust"
@@ -78,8 +78,8 @@ EOF
 chmod 755 "$dir/start" "$dir/stop"
 "$dir/start" || { cat "$dir/server.log" >&2; exit 1; }
 
-"${runas[@]}" "$bindir/psql" -h "$dir" -p "$port" -U arcovan_admin -d postgres -q -v ON_ERROR_STOP=1 \
-    -c "CREATE ROLE arcovan_station LOGIN CREATEDB PASSWORD '$password'" >/dev/null
+(cd / && "${runas[@]}" "$bindir/psql" -h "$dir" -p "$port" -U arcovan_admin -d postgres -q -v ON_ERROR_STOP=1 \
+    -c "CREATE ROLE arcovan_station LOGIN CREATEDB PASSWORD '$password'") >/dev/null
 
 export ARCOVAN_PG_HOST="$dir" ARCOVAN_PG_PORT="$port" ARCOVAN_PG_USER=arcovan_admin
 export ARCOVAN_PG_PWUSER=arcovan_station ARCOVAN_PG_PASSWORD="$password"
