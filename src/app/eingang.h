@@ -27,16 +27,11 @@
 
 #include "descentcorrection.h"
 #include "designlayout.h"
-#include "frmdruck.h"
-#include "frmm.h"
-#include "frmmas.h"
 #include "frmradius.h"
-#include "frmsettings.h"
-#include "frmrol.h"
 #include "frmwendel.h"
-#include "frmwkz.h"
 #include "hinweis.h"
 #include "jobsheet.h"
+#include "windowmodule.h"
 #include "windowslot.h"
 
 #include <QHash>
@@ -81,8 +76,8 @@ public:
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
-    FrmDruck *printWindow() const { return m_frmdruck.get(); }
-    FrmSettings *settingsWindow() const { return m_settings.get(); }
+    SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
+    SecondaryWindow *settingsWindow() const { return m_settings.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -108,6 +103,9 @@ private:
     Field *field(const QString &name) const;
     bool preconditionsHold(std::initializer_list<Check> checks);
     void closeSecondaryWindows();
+    WindowModule *windowModule();
+    using MakeEntryDialog = SecondaryWindow *(WindowModule::*)(JobSheet &, QWidget *);
+    void openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make);
     void directAdjustmentChanged();
     QString spiralRadius() const;
 
@@ -116,15 +114,17 @@ private:
     QFrame *m_standard = nullptr;
     QFrame *m_results = nullptr;
 
-    WindowSlot<FrmM> m_frmm;
-    WindowSlot<FrmMas> m_frmmas;
-    WindowSlot<FrmRol> m_frmrol;
-    WindowSlot<FrmWkz> m_frmwkz;
+    // The entry dialogs and the print window come from the windows loaded
+    // on first use (windowmodule.h).
+    WindowSlot<SecondaryWindow> m_frmm;
+    WindowSlot<SecondaryWindow> m_frmmas;
+    WindowSlot<SecondaryWindow> m_frmrol;
+    WindowSlot<SecondaryWindow> m_frmwkz;
     WindowSlot<FrmRadius> m_frmradius;
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
-    WindowSlot<FrmDruck> m_frmdruck;
-    WindowSlot<FrmSettings> m_settings;
+    WindowSlot<SecondaryWindow> m_frmdruck;
+    WindowSlot<SecondaryWindow> m_settings;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;

@@ -1,11 +1,11 @@
 #include "tablesoptions.h"
 
-#include "tablecopy.h"
-#include "tabledefinitions.h"
-#include "tablelocation.h"
+#include "windowmodule.h"
+#include "windowmoduleloader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -13,6 +13,21 @@ namespace {
 
 const QString TablesOption = QStringLiteral("tables");
 const QString CopyOption = QStringLiteral("copy-tables-to-server");
+
+// The form of the place: the tables' module, loaded when the tables are
+// first used, reads it in full.
+bool namesAPlace(const QString &where)
+{
+    if (where.trimmed() == u"files")
+        return true;
+    const QUrl url(where.trimmed(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == u"postgresql" || url.scheme() == u"postgres") && url.password().isEmpty();
+}
+
+void complain(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 } // namespace
 
@@ -33,28 +48,30 @@ void add(QCommandLineParser &parser)
 std::optional<int> apply(const QCommandLineParser &parser)
 {
     if (parser.isSet(TablesOption)) {
-        const std::optional<TableLocation> location = TableLocation::fromText(parser.value(TablesOption));
-        if (!location) {
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QCoreApplication::translate("TablesOptions",
-                                                                "--tables: neither \"files\" nor a postgresql:// "
-                                                                "address without a password")));
+        const QString where = parser.value(TablesOption);
+        if (!namesAPlace(where)) {
+            complain(QCoreApplication::translate("TablesOptions",
+                                                 "--tables: neither \"files\" nor a postgresql:// address without a "
+                                                 "password"));
             return 2;
         }
-        TableLocation::setForThisRun(*location);
+        WindowModuleLoader::setTablesForThisRun(where);
     }
     if (!parser.isSet(CopyOption))
         return std::nullopt;
-    const TableLocation server = TableLocation::current();
-    if (!server.isServer()) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QCoreApplication::translate("TablesOptions",
-                                                            "--copy-tables-to-server: no server named (--tables)")));
+    WindowModule *module = WindowModuleLoader::module();
+    if (!module) {
+        complain(WindowModuleLoader::errorString());
+        return 1;
+    }
+    if (parser.isSet(TablesOption) && !module->useTablesForThisRun(parser.value(TablesOption))) {
+        complain(QCoreApplication::translate("TablesOptions", "--tables: no place the tables can live"));
         return 2;
     }
-    const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), server);
-    std::fprintf(outcome.copied ? stdout : stderr, "%s\n", qPrintable(outcome.message));
-    return outcome.copied ? 0 : 1;
+    QString message;
+    const bool copied = module->copyTablesToServer(message);
+    std::fprintf(copied ? stdout : stderr, "%s\n", qPrintable(message));
+    return copied ? 0 : 1;
 }
 
 } // namespace TablesOptions

@@ -3,7 +3,7 @@
 
 #include "commandbutton.h"
 #include "eingang.h"
-#include "frmsettings.h"
+
 #include "guitest.h"
 #include "tablelocation.h"
 
