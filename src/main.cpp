@@ -1,18 +1,33 @@
 #include "application.h"
 #include "eingang.h"
 #include "tablesoptions.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
+
     QCommandLineParser parser;
     parser.addHelpOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Language of the program's texts: de or en (default: the setting "
+                                                     "ui/language, else the system's)."),
+                                      QStringLiteral("de|en"));
+    parser.addOption(language);
     TablesOptions::add(parser);
     parser.process(app);
+    if (parser.isSet(language) && !Translation::isKnown(parser.value(language))) {
+        std::fprintf(stderr, "arcovan: unknown language \"%s\" (de or en)\n", qPrintable(parser.value(language)));
+        return 2;
+    }
+
+    const Translation translation(Translation::choose(parser.value(language)));
     if (const std::optional<int> ended = TablesOptions::apply(parser))
         return *ended;
     Eingang window;
