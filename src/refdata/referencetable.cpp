@@ -364,7 +364,7 @@ void ReferenceTable::openOnServer()
         return;
     for (const QString &field : m_definition.fields) {
         if (!record.isEmpty() && record.indexOf(field) < 0) {
-            setProblem(says(QStringLiteral("no field \"%1\" in table %2").arg(field, m_definition.table)));
+            setProblem(says(tr("no field \"%1\" in table %2").arg(field, m_definition.table)));
             return;
         }
     }
@@ -422,7 +422,7 @@ QString ReferenceTable::serverRefusal(const QSqlError &error)
         return says(tr("the server cannot be reached, not saved"));
     }
     if (code == u"23514" || code.startsWith(u"22"))
-        return says(QStringLiteral("not a number, not saved"));
+        return says(tr("not a number, not saved"));
     if (code == u"55P03")
         return says(tr("locked by another station, not saved"));
     if (code == u"42501")
