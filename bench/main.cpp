@@ -6,6 +6,7 @@
 #include "application.h"
 #include "medianreporter.h"
 #include "startcomparison.h"
+#include "tablelocation.h"
 #include "targettable.h"
 
 #include <QApplication>
@@ -58,6 +59,9 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
     table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records, against a bare QTableView "
                                          "over a QSqlTableModel on the same file"),
                           time("entryDialogMachine"), time("entryDialogBare"), 1.5);
+    table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records on a PostgreSQL server over "
+                                         "loopback, against the same on the file"),
+                          time("entryDialogMachineOnServer"), time("entryDialogMachine"), 2);
     table.timeUnder(QStringLiteral("printing one job sheet to PDF"), time("printToPdf"), 0.1);
     table.sizeUnder(QStringLiteral("size of that PDF"), medians.counter("printToPdf", "bytes"), 200e3);
     table.holds(QStringLiteral("its text selectable"), QStringLiteral("pdftotext finds the order number"),
@@ -72,6 +76,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     prepareApplication(app);
+    // The tables are the files unless a benchmark says otherwise, whatever
+    // the settings of the machine hold.
+    TableLocation::setForThisRun(TableLocation());
 
     // Repetitions of different benchmarks take turns, so that other work on
     // the machine weighs on all of them alike. A flag given later wins.

@@ -2,7 +2,8 @@
 # Installs what is missing, builds the benchmarks in Release and runs them
 # all: the calculation commands, the main window's start-up and peak memory
 # against the text floor and a bare Qt window (offscreen and under an Xvfb of
-# its own), printing a job sheet to PDF. Prints Google
+# its own), an entry dialog on a file and on a PostgreSQL server (started for
+# the run by scripts/pgtest.sh), printing a job sheet to PDF. Prints Google
 # Benchmark's report, then a table of each measure against its target.
 # Extra arguments go to the benchmark program (--benchmark_filter=...).
 set -euo pipefail
@@ -20,4 +21,5 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 source scripts/ownxvfb.sh
 start_own_xvfb
-QT_QPA_PLATFORM=offscreen build/bench/bench/arcovan_bench "$@"
+# The server table's benchmark runs against a throwaway PostgreSQL server.
+QT_QPA_PLATFORM=offscreen bash scripts/pgtest.sh build/bench/bench/arcovan_bench "$@"

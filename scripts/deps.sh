@@ -6,13 +6,13 @@
 # Only what is missing is installed.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core ccache)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl-dev fonts-dejavu-core ccache)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 for flag in "$@"; do
     case "$flag" in
-        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info "${fuzz_packages[@]}") ;;
+        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info postgresql "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
-        --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind) ;;
+        --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind postgresql) ;;
         *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;
     esac
 done

@@ -21,7 +21,8 @@ run_suite() {
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
     cmake --build "$dir" --parallel "$jobs"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+    # A throwaway PostgreSQL server for the reference tables' server cases.
+    bash scripts/pgtest.sh ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
 }
 
 run_suite build/test

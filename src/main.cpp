@@ -1,5 +1,6 @@
 #include "application.h"
 #include "eingang.h"
+#include "tablesoptions.h"
 #include "translation.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
                                                      "ui/language, else the system's)."),
                                       QStringLiteral("de|en"));
     parser.addOption(language);
+    TablesOptions::add(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a job file to open"),
                                  QStringLiteral("[FILE]"));
     parser.process(app);
@@ -29,6 +31,8 @@ int main(int argc, char *argv[])
     }
 
     const Translation translation(Translation::choose(parser.value(language)));
+    if (const std::optional<int> ended = TablesOptions::apply(parser))
+        return *ended;
     Eingang window;
     window.showMaximized();
     // Shown first, so that a file that cannot be opened is told over the

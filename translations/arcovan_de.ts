@@ -188,6 +188,10 @@
         <translation>Dieses Fenster lässt sich nicht öffnen: sein Programmteil fehlt oder ist beschädigt.
 %1</translation>
     </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -341,6 +345,93 @@
     <message>
         <source>radius</source>
         <translation>Radius</translation>
+    </message>
+</context>
+<context>
+    <name>FrmSettings</name>
+    <message>
+        <source>SETTINGS</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>copy tables to server</source>
+        <translation>Tabellen auf den Server kopieren</translation>
+    </message>
+    <message>
+        <source>files in the working folder</source>
+        <translation>Dateien im Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>PostgreSQL server</source>
+        <translation>PostgreSQL-Server</translation>
+    </message>
+    <message>
+        <source>host name, address or socket folder</source>
+        <translation>Rechnername, Adresse oder Socket-Ordner</translation>
+    </message>
+    <message>
+        <source>as the system</source>
+        <translation>wie das System</translation>
+    </message>
+    <message>
+        <source>reference tables</source>
+        <translation>Stammtabellen</translation>
+    </message>
+    <message>
+        <source>kept in:</source>
+        <translation>gespeichert in:</translation>
+    </message>
+    <message>
+        <source>host:</source>
+        <translation>Rechner:</translation>
+    </message>
+    <message>
+        <source>port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>TLS mode:</source>
+        <translation>TLS-Modus:</translation>
+    </message>
+    <message>
+        <source>The password is not stored: it comes from ~/.pgpass or PGPASSWORD, or it is asked once while the program runs.</source>
+        <translation>Das Passwort wird nicht gespeichert: Es kommt aus ~/.pgpass oder PGPASSWORD, sonst wird es einmal je Programmlauf erfragt.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>A new language takes effect at the next start.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>Not stored: %1.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing copied: %1.</source>
+        <translation>Nichts kopiert: %1.</translation>
+    </message>
+    <message>
+        <source>Copying the tables to %1 ...</source>
+        <translation>Die Tabellen werden nach %1 kopiert ...</translation>
     </message>
 </context>
 <context>
@@ -655,6 +746,70 @@
         <source>records cannot be told apart, changes are not saved</source>
         <translation>Datensätze nicht unterscheidbar, Änderungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <translation>%1 auf %2: %3</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>der Server ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>no key column, changes are not saved</source>
+        <translation>keine Schlüsselspalte, Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>no table %1, and it cannot be created (%2)</source>
+        <translation>keine Tabelle %1, und sie kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>changed or deleted at another station since it was read, not saved</source>
+        <translation>seit dem Lesen an einem anderen Platz geändert oder gelöscht, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached, not saved</source>
+        <translation>der Server ist nicht erreichbar, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>locked by another station, not saved</source>
+        <translation>von einem anderen Platz gesperrt, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>no permission to change the table, not saved</source>
+        <translation>keine Berechtigung, die Tabelle zu ändern, nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The password was refused.
+Password of %1:</source>
+        <translation>Das Passwort wurde abgelehnt.
+Passwort von %1:</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>Passwort von %1:</translation>
+    </message>
+    <message>
+        <source>Tables server</source>
+        <translation>Tabellenserver</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed</source>
+        <translation>der PostgreSQL-Treiber von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no password given</source>
+        <translation>kein Passwort angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>ServerTableModel</name>
+    <message>
+        <source>changed or deleted at another station</source>
+        <translation>an einem anderen Platz geändert oder gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>SetupDrawing</name>
@@ -680,6 +835,45 @@
     </message>
 </context>
 <context>
+    <name>TableCopy</name>
+    <message>
+        <source>%1 has no table %2 with the field &quot;%3&quot;</source>
+        <translation>%1 hat keine Tabelle %2 mit dem Feld &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made (%2)</source>
+        <translation>%1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3</source>
+        <translation>%1, Datensatz %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the server already holds a table %1; the copy goes only into a database without the tables</source>
+        <translation>der Server hat schon eine Tabelle %1; kopiert wird nur in eine Datenbank ohne die Tabellen</translation>
+    </message>
+    <message>
+        <source>Nothing copied: %1.</source>
+        <translation>Nichts kopiert: %1.</translation>
+    </message>
+    <message>
+        <source>%1 tables with %2 records copied to %3.</source>
+        <translation>%1 Tabellen mit %2 Datensätzen nach %3 kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing copied: the server cannot be reached (%1).</source>
+        <translation>Nichts kopiert: der Server ist nicht erreichbar (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TableDialog</name>
     <message>
         <source>new</source>
@@ -688,6 +882,51 @@
     <message>
         <source>delete</source>
         <translation>löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TableLocation</name>
+    <message>
+        <source>no database named</source>
+        <translation>keine Datenbank angegeben</translation>
+    </message>
+    <message>
+        <source>port %1 is no port</source>
+        <translation>Port %1 ist kein Port</translation>
+    </message>
+    <message>
+        <source>unknown TLS mode &quot;%1&quot;</source>
+        <translation>unbekannter TLS-Modus &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>control characters in the server settings</source>
+        <translation>Steuerzeichen in den Servereinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TablesOptions</name>
+    <message>
+        <source>Where the reference tables live for this run: &quot;files&quot; or postgresql://user@host:port/database?sslmode=mode.</source>
+        <translation>Wo die Stammtabellen in diesem Lauf liegen: &quot;files&quot; oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
+    </message>
+    <message>
+        <source>Copy the working folder&apos;s three tables to an empty server database, all records or none, and end.</source>
+        <translation>Die drei Tabellen des Arbeitsordners in eine leere Serverdatenbank kopieren, alle Datensätze oder keinen, und beenden.</translation>
+    </message>
+    <message>
+        <source>--tables: neither &quot;files&quot; nor a postgresql:// address without a password</source>
+        <translation>--tables: weder &quot;files&quot; noch eine postgresql://-Adresse ohne Passwort</translation>
+    </message>
+    <message>
+        <source>--tables: no place the tables can live</source>
+        <translation>--tables: kein Ort, an dem die Tabellen liegen können</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModulePlugin</name>
+    <message>
+        <source>no server named (--tables or the settings)</source>
+        <translation>kein Server angegeben (--tables oder die Einstellungen)</translation>
     </message>
 </context>
 </TS>

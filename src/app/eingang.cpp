@@ -103,6 +103,12 @@ void Eingang::buildCommands()
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
+    // Where the reference tables live and the language: a small command
+    // above the right-hand buttons.
+    CommandButton *settings = addButton(QStringLiteral("settings"), tr("settings"), Look::white);
+    m_layout.place(settings, 6540, 855, 1950, 600);
+    connect(settings, &QPushButton::clicked, this, &Eingang::openSettings);
+
     auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
     Look::setFont(lowerRight, {7});
@@ -435,6 +441,14 @@ void Eingang::calculateSpiral()
     });
 }
 
+void Eingang::openSettings()
+{
+    WindowModule *module = windowModule();
+    if (!module)
+        return;
+    m_settings.open([&] { return module->settings(this); });
+}
+
 void Eingang::openPrintWindow()
 {
     WindowModule *module = windowModule();
@@ -497,6 +511,7 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_wendel.close(); });
     step([&] { m_hinweis.close(); });
     step([&] { m_frmdruck.close(); });
+    step([&] { m_settings.close(); });
 }
 
 void Eingang::end()

@@ -79,6 +79,7 @@ public:
     void openPrintWindow();
     void newJob();
     void end();
+    void openSettings();
     // Opens a job file, as "open" does after its dialog.
     void openJob(const QString &file) { m_jobs->openFrom(file); }
 
@@ -86,6 +87,7 @@ public:
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
     SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
+    SecondaryWindow *settingsWindow() const { return m_settings.get(); }
     JobCommands *jobs() const { return m_jobs; }
 
 protected:
@@ -133,6 +135,7 @@ private:
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<SecondaryWindow> m_frmdruck;
+    WindowSlot<SecondaryWindow> m_settings;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;

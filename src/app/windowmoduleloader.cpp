@@ -42,12 +42,33 @@ QString WindowModuleLoader::errorString()
     return lastError();
 }
 
+QString &WindowModuleLoader::tablesForThisRun()
+{
+    static QString where;
+    return where;
+}
+
+void WindowModuleLoader::setTablesForThisRun(const QString &where)
+{
+    tablesForThisRun() = where;
+}
+
 WindowModule *WindowModuleLoader::module()
 {
     static WindowModule *loaded = nullptr;
     if (loaded)
         return loaded;
-    loaded = builtIn();
+    loaded = find();
+    // The place of the tables that the command line gave goes with the
+    // module, which keeps the tables.
+    if (loaded && !tablesForThisRun().isEmpty())
+        loaded->useTablesForThisRun(tablesForThisRun());
+    return loaded;
+}
+
+WindowModule *WindowModuleLoader::find()
+{
+    WindowModule *loaded = builtIn();
     if (loaded)
         return loaded;
     QStringList errors;

@@ -15,7 +15,12 @@ public:
     // errorString() says why.
     static WindowModule *module();
     static QString errorString();
+    // Where the reference tables live for this run (--tables), handed to
+    // the module when it loads.
+    static void setTablesForThisRun(const QString &where);
 
 private:
+    static WindowModule *find();
+    static QString &tablesForThisRun();
     static QString &lastError();
 };

@@ -2,12 +2,12 @@
 
 #include "field.h"
 #include "pictures.h"
+#include "tabledefinitions.h"
 
 #include <QLabel>
 
 FrmMas::FrmMas(JobSheet &sheet, QWidget *mainWindow)
-    : TableDialog(QStringLiteral("frmmas"), tr("MACHINE"),
-                  {QStringLiteral("maschine.mdb"), QStringLiteral("maschine"), {QStringLiteral("shaft distance")}},
+    : TableDialog(QStringLiteral("frmmas"), tr("MACHINE"), TableDefinitions::machines(),
                   sheet, mainWindow),
       m_maschine(addEntry(QStringLiteral("maschine"), tr("distance between lower shafts in mm.:"),
                           QStringLiteral("txtmas"), QStringLiteral("lbmas")))

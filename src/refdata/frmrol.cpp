@@ -2,12 +2,12 @@
 
 #include "field.h"
 #include "pictures.h"
+#include "tabledefinitions.h"
 
 #include <QLabel>
 
 FrmRol::FrmRol(JobSheet &sheet, QWidget *mainWindow)
-    : TableDialog(QStringLiteral("frmrol"), tr("MACHINE TOOL / ROLLS"),
-                  {QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}}, sheet,
+    : TableDialog(QStringLiteral("frmrol"), tr("MACHINE TOOL / ROLLS"), TableDefinitions::rolls(), sheet,
                   mainWindow),
       m_rolle(addEntry(QStringLiteral("rolle"), tr("inner radius of the rolls in mm.:"),
                        QStringLiteral("txtrolle"), QStringLiteral("lbrolle")))

@@ -3,14 +3,13 @@
 #include "commandbutton.h"
 #include "field.h"
 #include "pictures.h"
+#include "tabledefinitions.h"
 
 #include <QLabel>
 #include <QTableView>
 
 FrmWkz::FrmWkz(JobSheet &sheet, QWidget *mainWindow)
-    : TableDialog(QStringLiteral("frmwkz"), tr("MEASURMENT TOOL"),
-                  {QStringLiteral("test.mdb"), QStringLiteral("Tabelle1"),
-                   {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}},
+    : TableDialog(QStringLiteral("frmwkz"), tr("MEASURMENT TOOL"), TableDefinitions::gauges(),
                   sheet, mainWindow),
       m_bruecke(addEntry(QStringLiteral("bruecke"), tr("length of bridge in mm.:"),
                          QStringLiteral("txtbruecke"), QStringLiteral("lbbruecke"))),

@@ -1,6 +1,9 @@
 #include "referencetable.h"
 
 #include "recordkeymodel.h"
+#include "serverconnection.h"
+#include "serverschema.h"
+#include "servertablemodel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,8 +74,13 @@ QString whyUnusable(const QSqlDatabase &db, const TableDefinition &definition)
 ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *parent)
     : QObject(parent),
       m_definition(definition),
+      m_location(TableLocation::current()),
       m_connection(QStringLiteral("%1-%2").arg(definition.table).arg(nextConnection()))
 {
+    if (m_location.isServer()) {
+        openOnServer();
+        return;
+    }
     const QFileInfo file(m_definition.file);
     if (!file.exists()) {
         if (!create())
@@ -102,6 +110,8 @@ ReferenceTable::~ReferenceTable()
 
 QString ReferenceTable::says(const QString &why) const
 {
+    if (m_location.isServer())
+        return tr("%1 on %2: %3").arg(m_definition.table, m_location.describe(), why);
     return m_definition.file + QStringLiteral(": ") + why;
 }
 
@@ -216,6 +226,12 @@ bool ReferenceTable::isNewRecord(int row) const
 
 void ReferenceTable::refuse(const QSqlError &error)
 {
+    if (m_location.isServer()) {
+        setProblem(serverRefusal(error));
+        m_model->revertAll();
+        m_newRecord = QPersistentModelIndex();
+        return;
+    }
     const int code = sqliteCode(error);
     setProblem(says(code == Busy || code == Locked ? tr("locked by another program, not saved")
                     : code == ReadOnly ? tr("read-only, not saved")
@@ -238,6 +254,16 @@ bool ReferenceTable::save()
     const bool inserting = m_newRecord.isValid();
     if (inserting && !isTypedInto(m_newRecord.row()))
         return true; // nothing to store yet
+    if (m_readOnly && m_location.isServer()) {
+        m_model->revertAll();
+        m_newRecord = QPersistentModelIndex();
+        setProblem(m_standing);
+        return false;
+    }
+    if (!reconnect()) {
+        refuse(QSqlError());
+        return false;
+    }
     if (!m_model->submit()) {
         refuse(m_model->lastError());
         return false;
@@ -299,6 +325,10 @@ bool ReferenceTable::remove(int row)
         setProblem(m_standing);
         return false;
     }
+    if (!reconnect()) {
+        refuse(QSqlError());
+        return false;
+    }
     // The model deletes by the key or the row id: this record and no twin.
     if (!m_model->removeRow(row)) {
         refuse(m_model->lastError());
@@ -316,4 +346,86 @@ bool ReferenceTable::reselect()
         return true;
     setProblem(says(QCoreApplication::translate("ReferenceTable", "cannot be read (%1)").arg(m_model->lastError().databaseText())));
     return false;
+}
+
+// --- on the server -------------------------------------------------------------
+
+void ReferenceTable::openOnServer()
+{
+    const QString why = ServerConnection::open(m_connection, m_location);
+    if (!why.isEmpty()) {
+        setProblem(says(tr("the server cannot be reached (%1)").arg(why)));
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QString table = ServerSchema::quotedTable(m_definition, db.driver());
+    const QSqlRecord record = db.record(table);
+    if (record.isEmpty() && !createOnServer())
+        return;
+    for (const QString &field : m_definition.fields) {
+        if (!record.isEmpty() && record.indexOf(field) < 0) {
+            setProblem(says(tr("no field \"%1\" in table %2").arg(field, m_definition.table)));
+            return;
+        }
+    }
+    m_model = new ServerTableModel(this, db);
+    m_model->setTable(table);
+    m_model->setEditStrategy(QSqlTableModel::OnRowChange);
+    if (!m_model->select()) {
+        m_standing = says(tr("cannot be read (%1)").arg(ServerConnection::oneLine(m_model->lastError().databaseText())));
+        delete m_model;
+        m_model = nullptr;
+    } else if (keyColumn() < 0) {
+        // Without a key of its own a record cannot be told apart from its
+        // twin: shown, not changed.
+        m_readOnly = true;
+        m_standing = says(tr("no key column, changes are not saved"));
+    }
+    setProblem(m_standing);
+}
+
+bool ReferenceTable::createOnServer()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (query.exec(ServerSchema::createStatement(m_definition, db.driver())))
+        return true;
+    // Another station may have made it in the meantime.
+    if (!db.record(ServerSchema::quotedTable(m_definition, db.driver())).isEmpty())
+        return true;
+    setProblem(says(tr("no table %1, and it cannot be created (%2)")
+                        .arg(m_definition.table, ServerConnection::oneLine(query.lastError().databaseText()))));
+    return false;
+}
+
+bool ReferenceTable::reconnect()
+{
+    if (!m_location.isServer() || !m_lost)
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.close();
+    m_lost = !db.open();
+    return !m_lost;
+}
+
+QString ReferenceTable::serverRefusal(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    if (code == ServerTableModel::Conflict) {
+        // The grid shows what the table holds now.
+        m_model->revertAll();
+        reselect();
+        return says(tr("changed or deleted at another station since it was read, not saved"));
+    }
+    if (code.isEmpty() || code.startsWith(u"08") || code.startsWith(u"57P")) {
+        m_lost = true;
+        return says(tr("the server cannot be reached, not saved"));
+    }
+    if (code == u"23514" || code.startsWith(u"22"))
+        return says(tr("not a number, not saved"));
+    if (code == u"55P03")
+        return says(tr("locked by another station, not saved"));
+    if (code == u"42501")
+        return says(tr("no permission to change the table, not saved"));
+    return says(tr("not saved (%1)").arg(ServerConnection::oneLine(error.databaseText())));
 }

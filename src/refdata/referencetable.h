@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tablelocation.h"
+
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -33,6 +35,15 @@ struct TableDefinition
 // returns; a change it refuses (a text that is no number, a locked or
 // read-only file) is dropped, the record keeps what it had, and problem()
 // says why in one line.
+//
+// Where TableLocation::current() names a server, the same table lives in a
+// database there, shared by the workshop's stations: created with the same
+// fields, key and number checks when it is missing and the user may, never
+// altered when it exists. Its records come in the order of their key. A
+// change or delete of a record that another station changed or deleted
+// since this one read it is refused and the grid shows the table as it is
+// now. A server that cannot be reached is said so in the one line; the
+// next change tries to reach it again.
 class ReferenceTable : public QObject
 {
     Q_OBJECT
@@ -67,6 +78,10 @@ signals:
 private:
     bool create();
     bool check();
+    void openOnServer();
+    bool createOnServer();
+    bool reconnect();
+    QString serverRefusal(const QSqlError &error);
     bool openConnection(bool readOnly);
     void openModel();
     bool reselect();
@@ -76,6 +91,8 @@ private:
     QString says(const QString &why) const;
 
     TableDefinition m_definition;
+    TableLocation m_location;
+    bool m_lost = false; // the server went away; the next change reconnects
     QString m_connection;
     RecordKeyModel *m_model = nullptr;
     QPersistentModelIndex m_newRecord;

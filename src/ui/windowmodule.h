@@ -30,11 +30,22 @@ public:
     virtual SecondaryWindow *gauge(JobSheet &sheet, QWidget *mainWindow) = 0;    // frmwkz
     virtual SecondaryWindow *printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow) = 0;
 
+    // The settings window "SETTINGS": where the reference tables live, the
+    // language.
+    virtual SecondaryWindow *settings(QWidget *mainWindow) = 0;
+    // Where the reference tables live for this run, as --tables gives it
+    // ("files" or a postgresql:// address); false when the text names no
+    // place, and then the settings' place stays in force.
+    virtual bool useTablesForThisRun(const QString &where) = 0;
+    // Copies the working folder's tables to the server in force, all or
+    // nothing; message: one line on what happened.
+    virtual bool copyTablesToServer(QString &message) = 0;
+
     // The widget that takes the focus each time the window comes to the
     // front: the material field of the material dialog, OK in the other
     // entry dialogs; nullptr for the print window.
     virtual QWidget *focusOnOpening(SecondaryWindow &window) = 0;
 };
 
-#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/1"
+#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/2"
 Q_DECLARE_INTERFACE(WindowModule, ArcovanWindowModule_iid)

@@ -1,12 +1,18 @@
 #include "windowmoduleplugin.h"
 
+#include <QCoreApplication>
+
 #include "commandbutton.h"
 #include "field.h"
 #include "frmdruck.h"
 #include "frmm.h"
 #include "frmmas.h"
 #include "frmrol.h"
+#include "frmsettings.h"
 #include "frmwkz.h"
+#include "tablecopy.h"
+#include "tabledefinitions.h"
+#include "tablelocation.h"
 
 SecondaryWindow *WindowModulePlugin::material(JobSheet &sheet, QWidget *mainWindow)
 {
@@ -31,6 +37,31 @@ SecondaryWindow *WindowModulePlugin::gauge(JobSheet &sheet, QWidget *mainWindow)
 SecondaryWindow *WindowModulePlugin::printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow)
 {
     return new FrmDruck(sheet, std::move(spiralRadius), mainWindow);
+}
+
+SecondaryWindow *WindowModulePlugin::settings(QWidget *mainWindow)
+{
+    return new FrmSettings(mainWindow);
+}
+
+bool WindowModulePlugin::useTablesForThisRun(const QString &where)
+{
+    const std::optional<TableLocation> location = TableLocation::fromText(where);
+    if (location)
+        TableLocation::setForThisRun(*location);
+    return location.has_value();
+}
+
+bool WindowModulePlugin::copyTablesToServer(QString &message)
+{
+    const TableLocation server = TableLocation::current();
+    if (!server.isServer()) {
+        message = QCoreApplication::translate("WindowModulePlugin", "no server named (--tables or the settings)");
+        return false;
+    }
+    const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), server);
+    message = outcome.message;
+    return outcome.copied;
 }
 
 QWidget *WindowModulePlugin::focusOnOpening(SecondaryWindow &window)

@@ -19,5 +19,8 @@ public:
     SecondaryWindow *rolls(JobSheet &sheet, QWidget *mainWindow) override;
     SecondaryWindow *gauge(JobSheet &sheet, QWidget *mainWindow) override;
     SecondaryWindow *printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow) override;
+    SecondaryWindow *settings(QWidget *mainWindow) override;
+    bool useTablesForThisRun(const QString &where) override;
+    bool copyTablesToServer(QString &message) override;
     QWidget *focusOnOpening(SecondaryWindow &window) override;
 };

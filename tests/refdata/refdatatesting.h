@@ -52,6 +52,22 @@ void execute(const QString &file, const QString &statement);
 QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
 QByteArray bytes(const QString &file);
 
+// The tables on a PostgreSQL server instead of the files: with
+// ARCOVAN_TEST_TABLES=server, on the throwaway server that
+// scripts/pgtest.sh starts (ARCOVAN_PG_*), in a database of this test
+// program's own. The helpers above then act on that database, file names
+// standing for their tables.
+bool onServer();
+// The reason the server cases cannot run, or nothing.
+QString serverMissing();
+// Makes this program's database afresh and puts the program's tables there.
+// false when there is no server to use.
+bool useServerTables(const QString &database);
+// Drops the three tables (and any other the test made).
+void clearServerTables();
+// What the tables' notes start with: "maschine.mdb: " or "maschine on ...: ".
+QString noteStart(const QString &file, const QString &table);
+
 // The machine table maschine.mdb with its one field.
 inline const QString Maschine = QStringLiteral("maschine.mdb");
 inline const QStringList ShaftDistance{QStringLiteral("shaft distance")};

@@ -10,11 +10,12 @@
 //   delete        "delete" in the dialog
 //   ok            OK, the dialog closes
 //   rows          the grid's texts, records separated by '|'
-//   status        the dialog's line about its table
+//   status        the dialog's line about its table, empty while hidden
 //   lock          another writer's lock on maschine.mdb, held until unlock
 //   unlock
 //   halfwrite     another writer's change of every record, so large that it
 //                 reaches the file before it is committed; then waits
+//   settings      press "settings", the settings window comes to the front
 //   end           END; the program ends
 //
 // The answer is "done", or the text asked for; "fail: ..." when the command
@@ -23,6 +24,7 @@
 #include "application.h"
 #include "eingang.h"
 #include "refdatatesting.h"
+#include "tablelocation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,6 +56,10 @@ public:
         const QString argument = line.section(QLatin1Char(' '), 1);
         if (command == u"open")
             return press(m_main, "maschine", Dialog) ? done() : fail(u"no dialog");
+        if (command == u"settings") {
+            QTest::mouseClick(m_main.findChild<QPushButton *>(QStringLiteral("settings")), Qt::LeftButton);
+            return m_main.settingsWindow() ? done() : fail(u"no settings window");
+        }
         if (command == u"lock")
             return lock();
         if (command == u"unlock")
@@ -109,7 +115,8 @@ private:
     static QString status(QWidget *dialog)
     {
         auto *label = control<QLabel>(dialog, "tableStatus");
-        return label ? label->text() : fail(u"no status line");
+        // The whole line; the label elides a long one.
+        return label ? (label->isVisible() ? label->toolTip() : QString()) : fail(u"no status line");
     }
 
     QString lock()
@@ -157,9 +164,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
+    // The tables where the test keeps them: on its server, or the files.
+    const auto location = TableLocation::fromText(qEnvironmentVariable("ARCOVAN_TEST_TABLES_AT"));
+    TableLocation::setForThisRun(location ? *location : TableLocation());
     Eingang window;
     window.showMaximized();
-    if (!QTest::qWaitForWindowActive(&window))
+    // On a bare X server without a window manager nothing becomes active;
+    // shown is enough there.
+    if (!QTest::qWaitForWindowActive(&window) && !QTest::qWaitForWindowExposed(&window))
         return 1;
 
     Worker worker(window);

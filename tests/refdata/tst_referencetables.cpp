@@ -29,7 +29,8 @@ QString entry(QWidget *dialog, const char *name)
 QString status(QWidget *dialog)
 {
     auto *label = control<QLabel>(dialog, "tableStatus");
-    return label && label->isVisible() ? label->text() : QString();
+    // The whole line: a long one is elided on the label.
+    return label && label->isVisible() ? label->toolTip() : QString();
 }
 
 // Closes the dialog by OK and waits until it and its connection are gone.
@@ -47,6 +48,9 @@ class TestReferenceTables : public GuiTestCase
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
     void pickingARowShowsItsValues_data();
     void pickingARowShowsItsValues();
     void newThenOkPutsAnEmptyText();
@@ -78,6 +82,26 @@ private slots:
     void threeDialogsOpenAtOnce();
     void longTableIsFetchedAsTheGridScrolls();
 };
+
+// The same cases run against the files and, with ARCOVAN_TEST_TABLES=server,
+// against the tables on a PostgreSQL server; a case about files alone
+// skips there.
+void TestReferenceTables::initTestCase()
+{
+    if (onServer() && !useServerTables(QStringLiteral("arcovan_referencetables")))
+        QSKIP(qPrintable(serverMissing()));
+}
+
+void TestReferenceTables::init()
+{
+    enterTemporaryDir();
+    clearServerTables();
+}
+
+void TestReferenceTables::cleanup()
+{
+    leaveTemporaryDir();
+}
 
 void TestReferenceTables::pickingARowShowsItsValues_data()
 {
@@ -269,7 +293,7 @@ void TestReferenceTables::missingFileIsCreatedEmpty()
     auto main = showMain();
     QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
     QVERIFY(window);
-    QVERIFY(QFile::exists(file));
+    QVERIFY(onServer() || QFile::exists(file));
     QCOMPARE(gridRows(window), QList<QStringList>{});
     QCOMPARE(status(window), QString());
     for (const QString &name : entries)
@@ -311,7 +335,7 @@ void TestReferenceTables::unusableFileIsLeftAlone_data()
         << "txtrolle" << "walzen.mdb: no table walzen";
     QTest::newRow("test.mdb with the bridge length spelt right")
         << "werkzeug" << "frmwkz" << "test.mdb"
-        << "CREATE TABLE Tabelle1 (\"bridge length\" REAL, \"bridge thickn\" REAL)" << QStringList{"bruecke", "abzug"}
+        << "CREATE TABLE \"Tabelle1\" (\"bridge length\" REAL, \"bridge thickn\" REAL)" << QStringList{"bruecke", "abzug"}
         << "txtbruecke" << "test.mdb: no field \"brigde length\" in table Tabelle1";
     QTest::newRow("maschine.mdb of no bytes") << "maschine" << "frmmas" << "maschine.mdb" << "empty"
                                               << QStringList{"maschine"} << "txtmas" << "maschine.mdb: no table maschine";
@@ -327,6 +351,11 @@ void TestReferenceTables::unusableFileIsLeftAlone()
     QFETCH(QString, sheetField);
     QFETCH(QString, why);
 
+    // On the server a missing table is made; the other cases are files.
+    if (onServer() && !content.contains(u"\"bridge length\""))
+        QSKIP("a case of files");
+    if (onServer())
+        why = noteStart(file, QStringLiteral("Tabelle1")) + why.section(QStringLiteral(": "), 1);
     if (content == QLatin1String("garbage") || content == QLatin1String("empty")) {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -351,10 +380,14 @@ void TestReferenceTables::unusableFileIsLeftAlone()
 
     QCOMPARE(main->text(sheetField), QStringLiteral("5"));
     QCOMPARE(bytes(file), before);
+    if (onServer())
+        QCOMPARE(records(file, QStringLiteral("Tabelle1"), {QStringLiteral("bridge length")}), Records{});
 }
 
 void TestReferenceTables::readOnlyFileShowsItsRecordsAndKeepsThem()
 {
+    if (onServer())
+        QSKIP("a case of files");
     machines({{1000}, {1250}});
     QVERIFY(QFile::setPermissions(Maschine, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const auto writable = qScopeGuard([] { QFile::setPermissions(Maschine, QFile::ReadOwner | QFile::WriteOwner); });
@@ -387,6 +420,8 @@ void TestReferenceTables::readOnlyFileShowsItsRecordsAndKeepsThem()
 
 void TestReferenceTables::lockedFileShowsItsRecordsAndSkipsChanges()
 {
+    if (onServer())
+        QSKIP("a case of files");
     machines({{1000}, {1250}});
     auto main = showMain();
     QWidget *window = press(*main, "maschine", "frmmas");
@@ -486,6 +521,8 @@ void TestReferenceTables::storedNumbersShowAsFieldText()
     QFETCH(QLocale, locale);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
+    if (onServer() && stored.contains(u"e999"))
+        stored = stored.startsWith(u'-') ? QStringLiteral("'-Infinity'") : QStringLiteral("'Infinity'");
 
     const QLocale previous;
     QLocale::setDefault(locale);
@@ -502,6 +539,7 @@ void TestReferenceTables::storedNumbersShowAsFieldText()
     QCOMPARE(main->text(QStringLiteral("txtmas")), shown);
     // Looking is no change: the record keeps what it holds.
     QCOMPARE(bytes(Maschine), before);
+    QCOMPARE(machineRecords().size(), 1);
 }
 
 void TestReferenceTables::textThatIsNoNumberIsRefused_data()
@@ -537,7 +575,7 @@ void TestReferenceTables::textThatIsNoNumberIsRefused()
     typeInto(window, "maschine", typed);
     pickRow(window, 1);
     QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
-    QVERIFY(status(window).startsWith(QStringLiteral("maschine.mdb: not a number")));
+    QVERIFY(status(window).startsWith(noteStart(Maschine, QStringLiteral("maschine")) + QStringLiteral("not a number")));
     QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
     pickRow(window, 0);
     QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
@@ -595,8 +633,14 @@ void TestReferenceTables::tableWithoutKeyAndWithFurtherColumns()
     typeInto(window, "maschine", QStringLiteral("1260"));
     pickRow(window, 0);
     QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
+    // On the server a record without a key cannot be told from its twin:
+    // the table is shown and not changed.
+    const Records stored = onServer() ? Records{{QStringLiteral("Alpha"), 1000}, {QStringLiteral("Beta"), 1250}}
+                                      : Records{{QStringLiteral("Alpha"), 1000}, {QStringLiteral("Beta"), 1260}};
     QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("maker"), QStringLiteral("shaft distance")}),
-             (Records{{QStringLiteral("Alpha"), 1000}, {QStringLiteral("Beta"), 1260}}));
+             stored);
+    if (onServer())
+        QCOMPARE(status(window), noteStart(Maschine, QStringLiteral("maschine")) + QStringLiteral("no key column, changes are not saved"));
 }
 
 void TestReferenceTables::twinRecordsAreChangedAndDeletedOneAtATime_data()
@@ -631,6 +675,10 @@ void TestReferenceTables::twinRecordsAreChangedAndDeletedOneAtATime()
 {
     QFETCH(QString, create);
     QFETCH(QString, fill);
+    // Files of other programs and SQLite's row id; on the server a table
+    // without a key of its own is shown and not changed.
+    if (onServer())
+        QSKIP("a case of files");
 
     execute(Maschine, create);
     execute(Maschine, fill);
@@ -676,6 +724,8 @@ void TestReferenceTables::twinsInEveryTable_data()
 
 void TestReferenceTables::twinsInEveryTable()
 {
+    if (onServer())
+        QSKIP("a case of files: on the server a table without a key is not changed");
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     QFETCH(QString, file);
@@ -706,6 +756,8 @@ void TestReferenceTables::twinsInEveryTable()
 // shown and never changed, and the dialog's note says why.
 void TestReferenceTables::recordsThatCannotBeToldApartAreNotChanged()
 {
+    if (onServer())
+        QSKIP("a case of files: on the server a table without a key is not changed");
     execute(Maschine, QStringLiteral("CREATE TABLE lengths (\"shaft distance\" REAL)"));
     execute(Maschine, QStringLiteral("INSERT INTO lengths VALUES (1000), (1000), (1250)"));
     execute(Maschine, QStringLiteral("CREATE VIEW maschine AS SELECT \"shaft distance\" FROM lengths"));

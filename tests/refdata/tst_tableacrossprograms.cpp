@@ -5,6 +5,7 @@
 
 #include "guitest.h"
 #include "refdatatesting.h"
+#include "tablelocation.h"
 
 #include <QFile>
 #include <QProcess>
@@ -117,13 +118,40 @@ class TestTableAcrossPrograms : public GuiTestCase
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
     void savedRecordOutlivesAKill_data();
     void savedRecordOutlivesAKill();
     void twoProgramsKeepEachOthersRecords_data();
     void twoProgramsKeepEachOthersRecords();
     void lockHeldByAnotherProgram();
     void writeLeftHalfDoneByAKilledProgram();
+    void changeOfARecordChangedMeanwhileIsRefused_data();
+    void changeOfARecordChangedMeanwhileIsRefused();
 };
+
+// With ARCOVAN_TEST_TABLES=server the programs share the tables on a
+// PostgreSQL server, each on a connection of its own.
+void TestTableAcrossPrograms::initTestCase()
+{
+    if (!onServer())
+        return;
+    if (!useServerTables(QStringLiteral("arcovan_acrossprograms")))
+        QSKIP(qPrintable(serverMissing()));
+    qputenv("ARCOVAN_TEST_TABLES_AT", TableLocation::current().toText().toUtf8());
+}
+
+void TestTableAcrossPrograms::init()
+{
+    enterTemporaryDir();
+    clearServerTables();
+}
+
+void TestTableAcrossPrograms::cleanup()
+{
+    leaveTemporaryDir();
+}
 
 void TestTableAcrossPrograms::savedRecordOutlivesAKill_data()
 {
@@ -155,7 +183,8 @@ void TestTableAcrossPrograms::savedRecordOutlivesAKill()
         play(script, programs);
         programs[u'A']->kill();
     }
-    QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
+    if (!onServer())
+        QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
     QCOMPARE(machineRecords(), stored);
 
     Program next;
@@ -201,11 +230,14 @@ void TestTableAcrossPrograms::twoProgramsKeepEachOthersRecords()
     std::map<QChar, std::unique_ptr<Program>> programs;
     play(script, programs);
     QCOMPARE(machineRecords(), stored);
-    QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
+    if (!onServer())
+        QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
 }
 
 void TestTableAcrossPrograms::lockHeldByAnotherProgram()
 {
+    if (onServer())
+        QSKIP("a case of files");
     machines({{1000}, {1250}});
     const QByteArray before = bytes(Maschine);
     std::map<QChar, std::unique_ptr<Program>> programs;
@@ -226,6 +258,8 @@ void TestTableAcrossPrograms::lockHeldByAnotherProgram()
 
 void TestTableAcrossPrograms::writeLeftHalfDoneByAKilledProgram()
 {
+    if (onServer())
+        QSKIP("a case of files");
     machines({{1000}, {1250}});
     const QByteArray before = bytes(Maschine);
     std::map<QChar, std::unique_ptr<Program>> programs;
@@ -245,6 +279,51 @@ void TestTableAcrossPrograms::writeLeftHalfDoneByAKilledProgram()
     play({"A: new", "A: type 900", "A: ok", "A: end"}, programs);
     QCOMPARE(machineRecords(), (Records{{1000}, {1250}, {900}}));
     QCOMPARE(integrity(Maschine), QStringLiteral("ok"));
+}
+
+void TestTableAcrossPrograms::changeOfARecordChangedMeanwhileIsRefused_data()
+{
+    QTest::addColumn<QStringList>("script"); // ends with B's refused change
+    QTest::addColumn<QString>("rows");       // B's grid afterwards: the table as it is now
+    QTest::addColumn<QStringList>("after");  // then, by both
+    QTest::addColumn<Records>("stored");
+
+    QTest::newRow("A changes 1000 to 1010, then B, who read 1000, to 1020")
+        << QStringList{"A: open", "B: open", "A: type 1010", "A: pick 1", "B: type 1020", "B: pick 1"} << "1010|1250"
+        << QStringList{"B: pick 0", "B: type 1030", "B: pick 1", "B: ok", "A: ok", "A: end", "B: end"}
+        << Records{{1030}, {1250}};
+    QTest::newRow("A deletes 1250, then B changes it to 1300")
+        << QStringList{"A: open", "B: open", "A: pick 1", "A: delete", "B: pick 1", "B: type 1300", "B: pick 0"}
+        << "1000" << QStringList{"B: ok", "A: ok", "A: end", "B: end"} << Records{{1000}};
+    QTest::newRow("A changes 1000 to 1010, then B deletes it")
+        << QStringList{"A: open", "B: open", "A: type 1010", "A: ok", "B: delete"} << "1010|1250"
+        << QStringList{"B: ok", "A: end", "B: end"} << Records{{1010}, {1250}};
+    QTest::newRow("A and B type new records at once: both kept, then B's change of A's new record")
+        << QStringList{"A: open", "B: open", "A: new", "B: new", "A: type 900", "B: type 950", "A: pick 0", "B: pick 0",
+                       "A: pick 2", "A: type 910", "A: pick 0", "B: pick 2", "B: type 920", "B: pick 0"}
+        << "1000|1250|910|950" << QStringList{"A: end", "B: end"} << Records{{1000}, {1250}, {910}, {950}};
+}
+
+// Nothing is written over unseen: a station's change or delete of a record
+// that another station changed or deleted since it read it is refused with
+// a notice, and its grid then shows the table as it is.
+void TestTableAcrossPrograms::changeOfARecordChangedMeanwhileIsRefused()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, after);
+    QFETCH(Records, stored);
+    if (!onServer())
+        QSKIP("the files have no stations: run with ARCOVAN_TEST_TABLES=server");
+
+    machines({{1000}, {1250}});
+    std::map<QChar, std::unique_ptr<Program>> programs;
+    play(script, programs);
+    const QString note = programs[u'B']->send(QStringLiteral("status"));
+    QVERIFY2(note.endsWith(u"changed or deleted at another station since it was read, not saved"), qPrintable(note));
+    QCOMPARE(programs[u'B']->send(QStringLiteral("rows")), rows);
+    play(after, programs);
+    QCOMPARE(machineRecords(), stored);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTableAcrossPrograms)

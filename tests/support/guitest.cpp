@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
@@ -84,6 +85,10 @@ int run(int argc, char *argv[], QObject &testObject)
     QTemporaryDir workDir;
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path()))
         qFatal("cannot enter a temporary working directory");
+    // The program's settings of this run stay in it: the operator's own
+    // (where the tables live, the language) neither reach a test nor are
+    // changed by one.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, workDir.path() + QStringLiteral("/settings"));
     Guard guard;
     const int failures = QTest::qExec(&testObject, argc, argv);
     if (g_unexpected > 0) {

@@ -10,7 +10,8 @@
 // What every GUI test shares: an offscreen platform (unless one is set), the
 // Fusion style the program uses, a fresh temporary working directory for
 // each test function (the reference databases live there), and a check that
-// no modal dialog was left waiting for an answer, which would hang a run.
+// no modal dialog was left waiting for an answer, which would hang a run,
+// and settings of the run's own, in a temporary folder.
 // Base of the GUI test classes: each test function runs in a new, empty
 // temporary working directory.
 class GuiTestCase : public QObject

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "referencetable.h"
+#include "tablelocation.h"
+
+#include <QList>
+#include <QString>
+
+// Moving over to a server: the working directory's table files copied into
+// a server database that holds none of the tables yet, every record or
+// none. A missing file becomes an empty table. Each table is made as the
+// program makes it on the server; the records keep their keys and their
+// order, and only the fields the dialogs bind are copied.
+class TableCopy
+{
+public:
+    struct Outcome
+    {
+        bool copied = false;
+        QString message; // one line for the operator
+    };
+
+    static Outcome toServer(const QList<TableDefinition> &tables, const TableLocation &server);
+};

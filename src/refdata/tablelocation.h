@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where the three reference tables live: the database files in the working
+// directory (the default, nothing to set up), or a PostgreSQL database that
+// the stations of a workshop share. Kept in the settings under tables/...;
+// a command-line option can name another place for one run. The password
+// is never part of it: it comes from libpq's own means (~/.pgpass,
+// PGPASSWORD) or is asked once per run and kept in memory only.
+struct TableLocation
+{
+    enum class Kind { Files, Server };
+
+    Kind kind = Kind::Files;
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString sslmode = QStringLiteral("prefer"); // passed to libpq as it is
+
+    bool isServer() const { return kind == Kind::Server; }
+    // user@host:port/database, for the operator's notes; no secret in it.
+    QString describe() const;
+    // libpq's connection options beyond host, port, database and user: a
+    // short connect timeout, the TLS mode, and limits that keep a dead
+    // network or another station's lock from holding the program.
+    QString connectOptions() const;
+    // Why the server settings cannot be used, or nothing.
+    QString problem() const;
+
+    // "files", or postgresql://user@host:port/database?sslmode=...; a host
+    // that is a socket folder goes as ?host=/folder. Nothing when the text
+    // is neither.
+    static std::optional<TableLocation> fromText(const QString &text);
+    QString toText() const;
+
+    // The place in force: the one given for this run, or the settings'.
+    // The settings are read at the first call, not at start.
+    static TableLocation current();
+    static void setForThisRun(const TableLocation &location);
+    static TableLocation stored();
+    void store() const;
+
+    bool operator==(const TableLocation &) const = default;
+};

@@ -1,0 +1,359 @@
+// The reference tables on a PostgreSQL server where the server itself is
+// the subject: a server that stops while a dialog is open and comes back,
+// one that cannot be reached, a password the server asks for, and moving
+// the working folder's files over to the server. Runs on the throwaway
+// server of scripts/pgtest.sh and skips without it.
+
+#include "eingang.h"
+#include "field.h"
+#include "guitest.h"
+#include "refdatatesting.h"
+#include "serverconnection.h"
+#include "tablecopy.h"
+#include "tabledefinitions.h"
+#include "tablelocation.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace RefdataTesting;
+
+namespace {
+
+// A refusal or a failed connection must come well within this time.
+constexpr int NoHang = 10000;
+
+QString entry(QWidget *dialog, const char *name)
+{
+    Field *field = control<Field>(dialog, name);
+    return field ? field->text() : QStringLiteral("<no field>");
+}
+
+QString status(QWidget *dialog)
+{
+    auto *label = control<QLabel>(dialog, "tableStatus");
+    return label && label->isVisible() ? label->toolTip() : QString();
+}
+
+void confirm(QWidget *dialog)
+{
+    QPointer<QWidget> window = dialog;
+    click(dialog, "Command1");
+    QTRY_VERIFY(window.isNull());
+}
+
+bool runScript(const char *variable)
+{
+    return QProcess::execute(qEnvironmentVariable(variable), {}) == 0;
+}
+
+// A table file in the working folder, made with plain SQL.
+void fileSql(const QString &file, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("file"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        for (const QString &statement : statements)
+            QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("file"));
+}
+
+QStringList serverTables()
+{
+    QStringList names;
+    for (const QVariantList &record :
+         records(QStringLiteral("information_schema.tables"), QStringLiteral("information_schema\".\"tables"),
+                 {QStringLiteral("table_name")})) {
+        names << record.value(0).toString();
+    }
+    return names;
+}
+
+} // namespace
+
+class TestServerTables : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void serverStoppedWhileADialogIsOpen();
+    void serverThatCannotBeReached();
+    void passwordAskedOnceAndNeverStored();
+    void passwordRefusedThenNotGiven();
+    void copyPutsTheFilesOnTheServer_data();
+    void copyPutsTheFilesOnTheServer();
+    void failedCopyLeavesTheServerEmpty_data();
+    void failedCopyLeavesTheServerEmpty();
+
+private:
+    TableLocation m_location;
+};
+
+void TestServerTables::initTestCase()
+{
+    if (!useServerTables(QStringLiteral("arcovan_servertables")))
+        QSKIP(qPrintable(serverMissing()));
+    m_location = TableLocation::current();
+}
+
+void TestServerTables::init()
+{
+    enterTemporaryDir();
+    TableLocation::setForThisRun(m_location);
+    clearServerTables();
+}
+
+void TestServerTables::cleanup()
+{
+    TableLocation::setForThisRun(m_location);
+    ServerConnection::forgetPasswords();
+    leaveTemporaryDir();
+}
+
+void TestServerTables::serverStoppedWhileADialogIsOpen()
+{
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+
+    QVERIFY(runScript("ARCOVAN_PG_STOP"));
+    auto started = qScopeGuard([] { runScript("ARCOVAN_PG_START"); });
+    typeInto(window, "maschine", QStringLiteral("1010"));
+    QElapsedTimer timer;
+    timer.start();
+    pickRow(window, 1);
+    QVERIFY(timer.elapsed() < NoHang);
+    QVERIFY2(status(window).endsWith(u"the server cannot be reached, not saved"), qPrintable(status(window)));
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1250"));
+    // The value field still takes what the operator types.
+    typeInto(window, "maschine", QStringLiteral("1111"));
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), QStringLiteral("1111"));
+
+    started.dismiss();
+    QVERIFY(runScript("ARCOVAN_PG_START"));
+    QCOMPARE(machineRecords(), (Records{{1000}, {1250}}));
+    window = press(*main, "maschine", "frmmas");
+    QCOMPARE(status(window), QString());
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+
+    // Stopped again and started while the dialog stays open: the next
+    // change finds the server again.
+    QVERIFY(runScript("ARCOVAN_PG_STOP"));
+    typeInto(window, "maschine", QStringLiteral("1010"));
+    pickRow(window, 1);
+    QVERIFY(status(window).endsWith(u"the server cannot be reached, not saved"));
+    QVERIFY(runScript("ARCOVAN_PG_START"));
+    pickRow(window, 0);
+    typeInto(window, "maschine", QStringLiteral("1020"));
+    pickRow(window, 1);
+    QCOMPARE(status(window), QString());
+    confirm(window);
+    QCOMPARE(machineRecords(), (Records{{1020}, {1250}}));
+}
+
+void TestServerTables::serverThatCannotBeReached()
+{
+    TableLocation nobody = m_location;
+    nobody.host = QStringLiteral("127.0.0.1");
+    nobody.port = m_location.port + 997; // nothing listens there
+    TableLocation::setForThisRun(nobody);
+
+    auto main = showMain();
+    QElapsedTimer timer;
+    timer.start();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QVERIFY(timer.elapsed() < NoHang);
+    QVERIFY(window);
+    QVERIFY2(status(window).startsWith(QStringLiteral("maschine on %1: the server cannot be reached").arg(nobody.describe())),
+             qPrintable(status(window)));
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("0"));
+    click(window, "neu");
+    click(window, "loeschen");
+    typeInto(window, "maschine", QStringLiteral("812,5"));
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), QStringLiteral("812,5"));
+}
+
+void TestServerTables::passwordAskedOnceAndNeverStored()
+{
+    const QString password = qEnvironmentVariable("ARCOVAN_PG_PASSWORD");
+    TableLocation station = m_location;
+    station.host = QStringLiteral("127.0.0.1");
+    station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");
+    station.database = QStringLiteral("arcovan_station");
+    execute(QStringLiteral("postgres:postgres"), QStringLiteral("DROP DATABASE IF EXISTS arcovan_station WITH (FORCE)"));
+    execute(QStringLiteral("postgres:postgres"),
+            QStringLiteral("CREATE DATABASE arcovan_station OWNER %1").arg(station.user));
+    TableLocation::setForThisRun(station);
+    const QByteArray fromEnvironment = qgetenv("PGPASSWORD");
+    qunsetenv("PGPASSWORD");
+    const auto restore = qScopeGuard([&] {
+        if (!fromEnvironment.isNull())
+            qputenv("PGPASSWORD", fromEnvironment);
+    });
+
+    QString asked;
+    GuiTest::answerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        auto *edit = modal->findChild<QLineEdit *>();
+        QVERIFY(dialog && edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        asked = modal->findChild<QLabel *>() ? modal->findChild<QLabel *>()->text() : QString();
+        edit->setText(password);
+        dialog->accept();
+    });
+    auto main = showMain();
+    QWidget *machine = press(*main, "maschine", "frmmas");
+    QVERIFY2(asked.contains(station.describe()), qPrintable(asked));
+    QCOMPARE(status(machine), QString());
+    click(machine, "neu");
+    typeInto(machine, "maschine", QStringLiteral("1000"));
+    confirm(machine);
+
+    // Asked once in a run: the next dialogs connect without asking.
+    QWidget *rolls = press(*main, "rolle", "frmrol");
+    QCOMPARE(status(rolls), QString());
+    confirm(rolls);
+    QCOMPARE(GuiTest::unexpectedModals(), 0);
+
+    // Nothing of it in the settings.
+    QSettings settings;
+    for (const QString &key : settings.allKeys())
+        QVERIFY(!settings.value(key).toString().contains(password));
+}
+
+void TestServerTables::passwordRefusedThenNotGiven()
+{
+    TableLocation station = m_location;
+    station.host = QStringLiteral("127.0.0.1");
+    station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");
+    TableLocation::setForThisRun(station);
+    const QByteArray fromEnvironment = qgetenv("PGPASSWORD");
+    qunsetenv("PGPASSWORD");
+    const auto restore = qScopeGuard([&] {
+        if (!fromEnvironment.isNull())
+            qputenv("PGPASSWORD", fromEnvironment);
+    });
+
+    QString second;
+    GuiTest::answerNextModal([&](QWidget *modal) {
+        GuiTest::answerNextModal([&](QWidget *again) {
+            second = again->findChild<QLabel *>() ? again->findChild<QLabel *>()->text() : QString();
+            qobject_cast<QDialog *>(again)->reject();
+        });
+        modal->findChild<QLineEdit *>()->setText(QStringLiteral("not the password"));
+        qobject_cast<QDialog *>(modal)->accept();
+    });
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QVERIFY(second.startsWith(u"The password was refused."));
+    QVERIFY2(status(window).endsWith(u"the server cannot be reached (no password given)"), qPrintable(status(window)));
+    QVERIFY(!status(window).contains(u"not the password"));
+    confirm(window);
+}
+
+void TestServerTables::copyPutsTheFilesOnTheServer_data()
+{
+    QTest::addColumn<bool>("byCommandLine");
+
+    QTest::newRow("from the settings window's code") << false;
+    QTest::newRow("arcovan --tables ... --copy-tables-to-server") << true;
+}
+
+void TestServerTables::copyPutsTheFilesOnTheServer()
+{
+    QFETCH(bool, byCommandLine);
+
+    fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
+                                             QStringLiteral("INSERT INTO maschine VALUES (3, 1250), (7, 1000), (8, 812.5)")});
+    // A table another program made: no key, a further column.
+    fileSql(QStringLiteral("test.mdb"),
+            {QStringLiteral("CREATE TABLE Tabelle1 (maker TEXT, \"brigde length\" REAL, \"bridge thickn\" REAL)"),
+             QStringLiteral("INSERT INTO Tabelle1 VALUES ('Alpha', 200, 5), ('Beta', 300, NULL)")});
+    // walzen.mdb is missing: an empty table.
+
+    if (byCommandLine) {
+        QProcess program;
+        program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                      {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().startsWith("3 tables with 5 records copied"));
+    } else {
+        const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), m_location);
+        QVERIFY2(outcome.copied, qPrintable(outcome.message));
+        QCOMPARE(outcome.message, QStringLiteral("3 tables with 5 records copied to %1.").arg(m_location.describe()));
+    }
+
+    QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("ID"), QStringLiteral("shaft distance")}),
+             (Records{{3, 1250}, {7, 1000}, {8, 812.5}}));
+    QCOMPARE(records(QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}), Records{});
+    QCOMPARE(records(QStringLiteral("test.mdb"), QStringLiteral("Tabelle1"),
+                     {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}),
+             (Records{{200, 5}, {300, QVariant(QMetaType::fromType<double>())}}));
+
+    // The tables serve the dialogs at once; a new record goes after the
+    // copied ones.
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1250"}, {"1000"}, {"812.5"}}));
+    click(window, "neu");
+    typeInto(window, "maschine", QStringLiteral("900"));
+    confirm(window);
+    QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("ID"), QStringLiteral("shaft distance")}),
+             (Records{{3, 1250}, {7, 1000}, {8, 812.5}, {9, 900}}));
+}
+
+void TestServerTables::failedCopyLeavesTheServerEmpty_data()
+{
+    QTest::addColumn<QString>("serverTable"); // SQL run on the server first, or empty
+    QTest::addColumn<QString>("gaugeValue");  // the last file's second record
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("the last table holds a text") << "" << "'thick'" << "test.mdb, record 2: ";
+    QTest::newRow("the last table holds an infinity") << "" << "1e999" << "test.mdb, record 2: ";
+    QTest::newRow("the server holds a table walzen already")
+        << "CREATE TABLE walzen (radius double precision)" << "4" << "the server already holds a table walzen";
+}
+
+void TestServerTables::failedCopyLeavesTheServerEmpty()
+{
+    QFETCH(QString, serverTable);
+    QFETCH(QString, gaugeValue);
+    QFETCH(QString, why);
+
+    fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
+                                             QStringLiteral("INSERT INTO maschine VALUES (1, 1000), (2, 1250)")});
+    fileSql(QStringLiteral("walzen.mdb"), {QStringLiteral("CREATE TABLE walzen (ID INTEGER PRIMARY KEY, radius REAL)"),
+                                           QStringLiteral("INSERT INTO walzen VALUES (1, 150)")});
+    fileSql(QStringLiteral("test.mdb"),
+            {QStringLiteral("CREATE TABLE Tabelle1 (ID INTEGER PRIMARY KEY, \"brigde length\" REAL, \"bridge thickn\" REAL)"),
+             QStringLiteral("INSERT INTO Tabelle1 VALUES (1, 200, 5), (2, 300, %1)").arg(gaugeValue)});
+    if (!serverTable.isEmpty())
+        execute(Maschine, serverTable);
+    const QStringList before = serverTables();
+
+    const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), m_location);
+    QVERIFY(!outcome.copied);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Nothing copied: ") + why), qPrintable(outcome.message));
+    QCOMPARE(serverTables(), before);
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestServerTables)
+#include "tst_servertables.moc"
