@@ -35,8 +35,9 @@ bool AccessTableReader::open(void *entry)
         return false;
     MdbHandle *mdb = catalogEntry->mdb;
     m_def = m_library.readTable(catalogEntry);
-    if (!m_def || !m_library.readColumns(m_def) || !m_library.rewindTable(m_def))
+    if (!m_def || !m_library.readColumns(m_def))
         return false;
+    m_library.rewindTable(m_def);
     m_total = m_def->num_rows;
     m_values.resize(m_def->num_cols);
     m_lengths.assign(m_def->num_cols, 0);

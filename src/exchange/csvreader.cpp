@@ -167,8 +167,8 @@ void CsvReader::readHeader()
 {
     QStringList values;
     QString error;
-    const qint64 line = m_line;
-    if (!nextRecord(values, error)) {
+    qint64 line = 0;
+    if (!nextRecord(values, error, line)) {
         m_problem = tr("the file is empty");
         return;
     }
@@ -192,9 +192,9 @@ bool CsvReader::readRows(int count)
         return false;
     QStringList values;
     QString error;
+    qint64 line = 0;
     for (int read = 0; read < count; ++read) {
-        const qint64 line = m_line;
-        if (!nextRecord(values, error))
+        if (!nextRecord(values, error, line))
             return false;
         addRow(values, line, error);
     }
@@ -225,7 +225,7 @@ int CsvReader::percent() const
     return m_text.isEmpty() ? 100 : int(m_pos * 100 / m_text.size());
 }
 
-bool CsvReader::nextRecord(QStringList &values, QString &error)
+bool CsvReader::nextRecord(QStringList &values, QString &error, qint64 &line)
 {
     values.clear();
     error.clear();
@@ -237,6 +237,7 @@ bool CsvReader::nextRecord(QStringList &values, QString &error)
     }
     if (m_pos >= m_text.size())
         return false;
+    line = m_line;
     QString value;
     for (;;) {
         value.clear();

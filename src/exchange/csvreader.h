@@ -38,8 +38,9 @@ private:
     bool decode(const QByteArray &bytes);
     void readHeader();
     QChar detectSeparator() const;
-    // The next record from the current place: false at the end of the text.
-    bool nextRecord(QStringList &values, QString &error);
+    // The next record from the current place and the line it starts on:
+    // false at the end of the text.
+    bool nextRecord(QStringList &values, QString &error, qint64 &line);
     bool readQuoted(QString &value, QString &error);
     void readPlain(QString &value);
     void skipLine();
