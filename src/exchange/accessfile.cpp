@@ -34,7 +34,11 @@ void AccessFile::readTables()
 {
     auto *mdb = static_cast<MdbHandle *>(m_handle);
     GPtrArray *catalog = m_library->readCatalog(mdb, MDB_TABLE);
-    for (guint i = 0; catalog && i < catalog->len; ++i) {
+    if (!catalog) {
+        m_problem = QCoreApplication::translate("AccessFile", "the Access database cannot be read");
+        return;
+    }
+    for (guint i = 0; i < catalog->len; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(catalog, i));
         if (m_library->isUserTable(entry)) {
             m_tables << QString::fromUtf8(entry->object_name);

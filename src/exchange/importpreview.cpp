@@ -126,7 +126,8 @@ bool ImportPreview::anyColumnHoldsNumbers() const
     for (qsizetype column = 0; column < m_source->columns.size(); ++column) {
         for (qsizetype row = 0; row < rows; ++row) {
             const QString &text = m_source->rows[row].at(column);
-            if (parseDouble(text, m_source->numbers) || parseDouble(text, other(m_source->numbers)))
+            // A number past the range is a number too, told as such row by row.
+            if (DecimalText::parse(text, m_source->numbers) || DecimalText::parse(text, other(m_source->numbers)))
                 return true;
         }
     }

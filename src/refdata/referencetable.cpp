@@ -367,7 +367,7 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
         return outcome;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    const QSet<QByteArray> known = [&] {
+    QSet<QByteArray> known = [&] {
         QSet<QByteArray> keys;
         for (const QVariantList &record : this->records())
             keys.insert(recordKey(record));
@@ -389,9 +389,11 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
                                       names.join(u", "), marks.join(u", ")));
     QSqlError error = insert.lastError();
     for (qsizetype i = 0; ok && i < records.size(); ++i) {
+        // Nor is a record of the import stored twice.
         if (known.contains(recordKey(records[i]))) {
             ++outcome.skipped;
         } else {
+            known.insert(recordKey(records[i]));
             for (const QVariant &value : records[i])
                 insert.addBindValue(value);
             ok = insert.exec();

@@ -63,7 +63,7 @@ public:
     QList<QVariantList> records() const;
     // Stores these records (one value per field, a double or null) in one
     // transaction, with bound values, all or none; a record equal to one
-    // already in the table is not stored again. Progress may cancel; then
+    // already in the table, or to one stored before it, is not stored again. Progress may cancel; then
     // nothing is stored. The grid reads the table again afterwards.
     StoreOutcome addRecords(const QList<QVariantList> &records, const StoreProgress &progress);
 
