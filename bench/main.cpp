@@ -70,6 +70,9 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
     table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records, against a bare QTableView "
                                          "over a QSqlTableModel on the same file"),
                           time("entryDialogMachine"), time("entryDialogBare"), 1.5);
+    table.timeUnder(QStringLiteral("import of 100,000 records from CSV: reading and the preview"),
+                    time("importPreview"), 2.0);
+    table.timeUnder(QStringLiteral("the same: storing them in the machine table"), time("importStore"), 2.0);
     table.timeUnder(QStringLiteral("printing one job sheet to PDF"), time("printToPdf"), 0.1);
     table.sizeUnder(QStringLiteral("size of that PDF"), medians.counter("printToPdf", "bytes"), 200e3);
     table.holds(QStringLiteral("its text selectable"), QStringLiteral("pdftotext finds the order number"),

@@ -3,6 +3,7 @@
 #include "guitest.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 
@@ -34,6 +35,13 @@ void ModalAnswer::withdraw()
 
 void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
 {
+    // The file dialogs of "export" and "import" are cancelled: the run
+    // writes no file beside the tables and reads none.
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        m_told = QStringLiteral(", file dialog cancelled");
+        files->reject();
+        return;
+    }
     auto *dialog = qobject_cast<QPrintDialog *>(modal);
     if (!dialog) {
         m_strayModal = modal->windowTitle();
