@@ -211,7 +211,7 @@ void CsvReader::addRow(QStringList &values, qint64 line, const QString &error)
     while (values.size() > m_table.columns.size() && values.constLast().isEmpty())
         values.removeLast();
     if (values.size() != m_table.columns.size()) {
-        m_table.leftOut.append({line, tr("%1 values where the header has %2")
+        m_table.leftOut.append({line, tr("values: %1, columns in the header: %2")
                                           .arg(values.size())
                                           .arg(m_table.columns.size())});
         return;

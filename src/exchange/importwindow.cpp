@@ -304,7 +304,7 @@ void ImportWindow::showPreview()
         showNotice(problem, true);
         return;
     }
-    showNotice(tr("%1 records to import, %2 rows left out")
+    showNotice(tr("records to import: %1, rows left out: %2")
                    .arg(m_preview->records().size())
                    .arg(m_preview->leftOut().size()),
                false);

@@ -101,7 +101,7 @@ ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *paren
             return;
     } else if (const AccessKind kind = accessKindOf(m_definition.file); kind != AccessKind::None) {
         m_access = kind;
-        setProblem(says(tr("an Access database (%1), not yet converted").arg(accessKindName(kind))));
+        setProblem(says(tr("Access file (%1)").arg(accessKindName(kind))));
         return;
     } else {
         m_readOnly = !isWritable(file);

@@ -82,7 +82,7 @@ void TableExchange::exportTo(const QString &path)
         m_dialog.showNote(tr("%1: not written (%2)").arg(name, why));
         return;
     }
-    m_dialog.showNote(tr("%1 records written to %2").arg(records.size()).arg(name));
+    m_dialog.showNote(tr("records written to %1: %2").arg(name).arg(records.size()));
 }
 
 // --- import --------------------------------------------------------------------------------
@@ -118,6 +118,9 @@ ImportWindow *TableExchange::openWindow(const QString &path)
     if (m_window)
         m_window->close();
     m_window = new ImportWindow(path, m_dialog.table()->definition().fields, m_format, &m_dialog);
+    // In the middle of the main window, which the entry dialog stands on.
+    const QWidget *main = m_dialog.parentWidget() ? m_dialog.parentWidget()->window() : &m_dialog;
+    m_window->move(main->geometry().center() - m_window->rect().center());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -127,7 +130,7 @@ ImportWindow *TableExchange::openWindow(const QString &path)
 void TableExchange::imported(const StoreOutcome &outcome)
 {
     m_dialog.recordsAdded();
-    m_dialog.showNote(tr("%1 records imported, %2 already in the table").arg(outcome.added).arg(outcome.skipped));
+    m_dialog.showNote(tr("records imported: %1, already in the table: %2").arg(outcome.added).arg(outcome.skipped));
 }
 
 // --- converting an Access file ------------------------------------------------------------
@@ -183,7 +186,7 @@ StoreOutcome TableExchange::convert(const QList<QVariantList> &records, const St
 void TableExchange::converted(const StoreOutcome &outcome)
 {
     m_dialog.reopenTable();
-    m_dialog.showNote(tr("%1 records converted; the Access file is kept as %2")
+    m_dialog.showNote(tr("records converted: %1; the Access file is kept as %2")
                           .arg(outcome.added)
                           .arg(QFileInfo(m_backup).fileName()));
 }

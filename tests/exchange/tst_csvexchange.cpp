@@ -142,7 +142,7 @@ void TestCsvExchange::rowsLeftOut_data()
     QTest::addColumn<int>("kept");
 
     QTest::newRow("ragged rows") << QByteArray("a;b\n1;2\n3\n4;5;6\n7;8\n") << LeftOut{3, 4}
-                                 << "1 values where the header has 2" << 2;
+                                 << "values: 1, columns in the header: 2" << 2;
     QTest::newRow("a quote left open swallows the rest")
         << QByteArray("a;b\n1;2\n\"3;4\n5;6\n") << LeftOut{3} << "a quote is not closed" << 1;
     QTest::newRow("text after a closing quote") << QByteArray("a;b\n\"1\"x;2\n3;4\n") << LeftOut{2}

@@ -196,7 +196,7 @@ void TestTableExchange::exportThenImportIsTheIdentity()
     QVERIFY(dialog);
     pickFileNext(QDir::current().absoluteFilePath(QStringLiteral("out.csv")));
     click(dialog, "export");
-    QCOMPARE(status(dialog), QStringLiteral("%1 records written to out.csv").arg(stored.size()));
+    QCOMPARE(status(dialog), QStringLiteral("records written to out.csv: %1").arg(stored.size()));
     const QByteArray csv = bytes(QStringLiteral("out.csv"));
     QVERIFY2(csv.startsWith(header + "\r\n"), csv.constData());
     // The decimal mark of the operator's numbers.
@@ -210,9 +210,9 @@ void TestTableExchange::exportThenImportIsTheIdentity()
     dialog = press(*main, t.button, t.dialog);
     ImportWindow *window = importInto(dialog, QStringLiteral("out.csv"));
     QVERIFY(window);
-    QCOMPARE(window->notice(), QStringLiteral("%1 records to import, 0 rows left out").arg(stored.size()));
+    QCOMPARE(window->notice(), QStringLiteral("records to import: %1, rows left out: 0").arg(stored.size()));
     QVERIFY(confirmImport(window));
-    QCOMPARE(status(dialog), QStringLiteral("%1 records imported, 0 already in the table").arg(stored.size()));
+    QCOMPARE(status(dialog), QStringLiteral("records imported: %1, already in the table: 0").arg(stored.size()));
     QCOMPARE(gridRows(dialog).size(), stored.size());
     closeDialog(dialog);
     QCOMPARE(records(t.file, t.table, t.fields), records(t.file + ".old", t.table, t.fields));
@@ -229,12 +229,12 @@ void TestTableExchange::recordsAlreadyInTheTableAreNotDoubled()
     QVERIFY(window);
     QCOMPARE(window->preview()->records().size(), 5);
     QVERIFY(confirmImport(window));
-    QCOMPARE(status(dialog), "2 records imported, 3 already in the table");
+    QCOMPARE(status(dialog), "records imported: 2, already in the table: 3");
     QCOMPARE(machineRecords(), (Records{{1000.0}, {1250.0}, {900.0}, {1000.5}}));
     // The same file again adds nothing.
     window = importInto(dialog, QStringLiteral("in.csv"));
     QVERIFY(confirmImport(window));
-    QCOMPARE(status(dialog), "0 records imported, 5 already in the table");
+    QCOMPARE(status(dialog), "records imported: 0, already in the table: 5");
     QCOMPARE(machineRecords().size(), 4);
 }
 
@@ -249,7 +249,7 @@ void TestTableExchange::columnIsPickedWhereNoNameMatches()
     QCOMPARE(window->notice(), "pick the column for each value");
     QVERIFY(!control<QPushButton>(window, "confirm")->isEnabled());
     pick(window, "column0", QStringLiteral("Menge"));
-    QCOMPARE(window->notice(), "1 records to import, 1 rows left out");
+    QCOMPARE(window->notice(), "records to import: 1, rows left out: 1");
     auto *leftOut = control<QListWidget>(window, "leftOut");
     QCOMPARE(leftOut->count(), 1);
     QCOMPARE(leftOut->item(0)->text(), "line 3: Menge: \"x\" is no number");
@@ -280,7 +280,7 @@ void TestTableExchange::badInputsLeaveTheTableUnchanged_data()
                                              << "not UTF-8 text: save it as CSV in UTF-8 and import it again" << "";
     QTest::newRow("empty file") << "empty.csv" << QByteArray() << qint64(0) << "the file is empty" << "";
     QTest::newRow("ragged rows") << "ragged.csv" << QByteArray("shaft distance;radius\n1000\n1250;6;7\n")
-                                 << qint64(0) << "no row can be read" << "line 2: 1 values where the header has 2";
+                                 << qint64(0) << "no row can be read" << "line 2: values: 1, columns in the header: 2";
     QTest::newRow("a 100 MB file") << "huge.csv" << QByteArray() << qint64(100) * 1024 * 1024
                                    << "100 MB, too large for a table (at most 32 MB)" << "";
     QTest::newRow("numbers past the range")
@@ -359,9 +359,9 @@ void TestTableExchange::largeImportShowsProgressAndCanBeCancelled()
     // Read to the end and confirmed: all of them.
     window = importInto(dialog, QStringLiteral("large.csv"));
     QCOMPARE(control<QProgressBar>(window, "progress")->value(), 100);
-    QCOMPARE(window->notice(), "100000 records to import, 0 rows left out");
+    QCOMPARE(window->notice(), "records to import: 100000, rows left out: 0");
     QVERIFY(confirmImport(window));
-    QCOMPARE(status(dialog), "100000 records imported, 0 already in the table");
+    QCOMPARE(status(dialog), "records imported: 100000, already in the table: 0");
     QCOMPARE(machineRecords().size(), 100001);
 }
 
@@ -394,7 +394,7 @@ void TestTableExchange::accessTableIntoTheMachineTable()
     QTRY_VERIFY(!window->isReading());
     QCOMPARE(window->notice(), "pick the column for each value");
     pick(window, "column0", QStringLiteral("UnitPrice"));
-    QCOMPARE(window->notice(), "77 records to import, 0 rows left out");
+    QCOMPARE(window->notice(), "records to import: 77, rows left out: 0");
     QVERIFY(confirmImport(window));
     const Records stored = machineRecords();
     QCOMPARE(stored.size(), 62); // 77 prices, 15 of them the same as an earlier one
@@ -410,7 +410,7 @@ void TestTableExchange::accessFileUnderTheTablesNameIsRecognised()
     const QByteArray before = hashOf(Maschine);
     auto main = showMain();
     QWidget *dialog = press(*main, "maschine", "frmmas");
-    QCOMPARE(status(dialog), "maschine.mdb: an Access database (Jet 3), not yet converted");
+    QCOMPARE(status(dialog), "maschine.mdb: Access file (Jet 3)");
     QVERIFY(control<QPushButton>(dialog, "convert")->isVisible());
     QCOMPARE(control<Field>(dialog, "maschine")->text(), "0");
     closeDialog(dialog);
@@ -452,7 +452,7 @@ void TestTableExchange::accessFileUnderTheTablesNameIsConverted()
     pick(window, "column0", QStringLiteral("UnitPrice"));
     QVERIFY(confirmImport(window));
 
-    QCOMPARE(status(dialog), QStringLiteral("62 records converted; the Access file is kept as %1").arg(backup));
+    QCOMPARE(status(dialog), QStringLiteral("records converted: 62; the Access file is kept as %1").arg(backup));
     QCOMPARE(hashOf(backup), original);
     for (const QString &earlier : backupsBefore)
         QCOMPARE(bytes(earlier), QByteArray("an earlier backup"));
@@ -483,7 +483,7 @@ void TestTableExchange::conversionCancelledLeavesAllAsItWas()
     QTRY_VERIFY(!window->isReading());
     pick(window, "column0", QStringLiteral("UnitPrice"));
     cancelImport(window);
-    QCOMPARE(status(dialog), "maschine.mdb: an Access database (Jet 3), not yet converted");
+    QCOMPARE(status(dialog), "maschine.mdb: Access file (Jet 3)");
     closeDialog(dialog);
     QCOMPARE(hashOf(Maschine), original);
     QCOMPARE(filesHere(), QStringList{Maschine});
