@@ -11,11 +11,14 @@
 #include "pictures.h"
 #include "setupdrawing.h"
 #include "step.h"
+#include "windowmoduleloader.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 
 namespace {
 
@@ -357,26 +360,44 @@ bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
 // dialog takes the focus into its field, the others onto OK.
 void Eingang::openMaterial()
 {
-    FrmM *dialog = m_frmm.open([this] { return new FrmM(*this, this); });
-    dialog->material()->setFocus();
+    openEntryDialog(m_frmm, &WindowModule::material);
 }
 
 void Eingang::openMachine()
 {
-    FrmMas *dialog = m_frmmas.open([this] { return new FrmMas(*this, this); });
-    dialog->okButton()->setFocus();
+    openEntryDialog(m_frmmas, &WindowModule::machine);
 }
 
 void Eingang::openRolls()
 {
-    FrmRol *dialog = m_frmrol.open([this] { return new FrmRol(*this, this); });
-    dialog->okButton()->setFocus();
+    openEntryDialog(m_frmrol, &WindowModule::rolls);
 }
 
 void Eingang::openGauge()
 {
-    FrmWkz *dialog = m_frmwkz.open([this] { return new FrmWkz(*this, this); });
-    dialog->okButton()->setFocus();
+    openEntryDialog(m_frmwkz, &WindowModule::gauge);
+}
+
+void Eingang::openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make)
+{
+    WindowModule *module = windowModule();
+    if (!module)
+        return;
+    SecondaryWindow *dialog = slot.open([&] { return (module->*make)(*this, this); });
+    if (QWidget *focus = module->focusOnOpening(*dialog))
+        focus->setFocus();
+}
+
+// The entry dialogs and the print window, loaded when the first of them
+// opens; a broken installation says so and opens nothing.
+WindowModule *Eingang::windowModule()
+{
+    WindowModule *module = WindowModuleLoader::module();
+    if (!module)
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              tr("This window cannot open: its part of the program is missing or damaged.\n%1")
+                                  .arg(WindowModuleLoader::errorString()));
+    return module;
 }
 
 void Eingang::centreRollDescent()
@@ -404,7 +425,10 @@ void Eingang::calculateSpiral()
 
 void Eingang::openPrintWindow()
 {
-    m_frmdruck.open([this] { return new FrmDruck(*this, [this] { return spiralRadius(); }, this); });
+    WindowModule *module = windowModule();
+    if (!module)
+        return;
+    m_frmdruck.open([&] { return module->printWindow(*this, [this] { return spiralRadius(); }, this); });
 }
 
 // The print window reads the spiral radius as the spiral window shows it;

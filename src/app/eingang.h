@@ -27,15 +27,11 @@
 
 #include "descentcorrection.h"
 #include "designlayout.h"
-#include "frmdruck.h"
-#include "frmm.h"
-#include "frmmas.h"
 #include "frmradius.h"
-#include "frmrol.h"
 #include "frmwendel.h"
-#include "frmwkz.h"
 #include "hinweis.h"
 #include "jobsheet.h"
+#include "windowmodule.h"
 #include "windowslot.h"
 
 #include <QHash>
@@ -79,7 +75,7 @@ public:
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
-    FrmDruck *printWindow() const { return m_frmdruck.get(); }
+    SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -105,6 +101,9 @@ private:
     Field *field(const QString &name) const;
     bool preconditionsHold(std::initializer_list<Check> checks);
     void closeSecondaryWindows();
+    WindowModule *windowModule();
+    using MakeEntryDialog = SecondaryWindow *(WindowModule::*)(JobSheet &, QWidget *);
+    void openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make);
     void directAdjustmentChanged();
     QString spiralRadius() const;
 
@@ -113,14 +112,16 @@ private:
     QFrame *m_standard = nullptr;
     QFrame *m_results = nullptr;
 
-    WindowSlot<FrmM> m_frmm;
-    WindowSlot<FrmMas> m_frmmas;
-    WindowSlot<FrmRol> m_frmrol;
-    WindowSlot<FrmWkz> m_frmwkz;
+    // The entry dialogs and the print window come from the windows loaded
+    // on first use (windowmodule.h).
+    WindowSlot<SecondaryWindow> m_frmm;
+    WindowSlot<SecondaryWindow> m_frmmas;
+    WindowSlot<SecondaryWindow> m_frmrol;
+    WindowSlot<SecondaryWindow> m_frmwkz;
     WindowSlot<FrmRadius> m_frmradius;
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
-    WindowSlot<FrmDruck> m_frmdruck;
+    WindowSlot<SecondaryWindow> m_frmdruck;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;
