@@ -1,13 +1,13 @@
 #include "tableexchange.h"
 
 #include "csvwriter.h"
+#include "filechooser.h"
 #include "importwindow.h"
 #include "referencetable.h"
 #include "tabledialog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -61,7 +61,7 @@ void TableExchange::exportTable()
 {
     m_dialog.saveRecord();
     const TableDefinition &definition = m_dialog.table()->definition();
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FileChooser::saveFile(
         &m_dialog, tr("export %1").arg(definition.table),
         QDir::current().filePath(definition.table + QStringLiteral(".csv")), tr("CSV files (*.csv)"));
     if (!path.isEmpty())
@@ -94,7 +94,7 @@ void TableExchange::importTable()
         return;
     }
     m_dialog.saveRecord();
-    const QString path = QFileDialog::getOpenFileName(
+    const QString path = FileChooser::openFile(
         &m_dialog, tr("import into %1").arg(m_dialog.table()->definition().table), QDir::currentPath(),
         tr("tables (*.csv *.txt *.mdb *.accdb);;all files (*)"));
     if (!path.isEmpty())
