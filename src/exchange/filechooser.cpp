@@ -1,5 +1,6 @@
 #include "filechooser.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -26,13 +27,19 @@ QString FileChooser::choose(QWidget *parent, bool saving, const QString &caption
     const QFileInfo place(path);
     chooser->setDirectory(place.isDir() ? place.absoluteFilePath() : place.absolutePath());
     chooser->selectFile(place.isDir() ? QString() : place.fileName());
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     const bool picked = chooser->exec() == QDialog::Accepted;
     // The parent may have gone while the dialog was open, and the dialog
     // with it.
     if (!chooser)
         return QString();
     const QString file = picked ? chooser->selectedFiles().value(0) : QString();
+    // The hidden dialog keeps no focus: keys go where they went before.
+    if (QWidget *inside = QApplication::focusWidget(); inside && inside->window() == chooser)
+        inside->clearFocus();
     chooser->setParent(nullptr, Qt::Dialog);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
     return file;
 }
 
