@@ -27,8 +27,8 @@ TableDialog::TableDialog(const QString &name, const QString &caption, const Tabl
                          QWidget *mainWindow)
     : EntryDialog(name, caption, sheet, mainWindow),
       m_grid(new QTableView(this)),
-      m_neu(new CommandButton(QStringLiteral("neu"), QStringLiteral("new"), this)),
-      m_loeschen(new CommandButton(QStringLiteral("loeschen"), QStringLiteral("delete"), this)),
+      m_neu(new CommandButton(QStringLiteral("neu"), tr("new"), this)),
+      m_loeschen(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
       m_import(new CommandButton(QStringLiteral("import"), tr("import"), this)),
       m_export(new CommandButton(QStringLiteral("export"), tr("export"), this)),
       m_convert(new CommandButton(QStringLiteral("convert"), tr("convert"), this)),
@@ -98,12 +98,21 @@ TableDialog::~TableDialog()
     m_table.reset();
 }
 
-void TableDialog::bind(Field *entry, const QString &field)
+void TableDialog::bind(Field *entry, const QString &field, const QString &heading)
 {
     m_bound.append(entry);
     m_boundFields.append(field);
-    if (m_table->model())
+    m_boundHeadings.append(heading);
+    mapField(entry, field, heading);
+}
+
+void TableDialog::mapField(Field *entry, const QString &field, const QString &heading)
+{
+    if (QSqlTableModel *model = m_table->model()) {
         m_mapper->addMapping(entry, m_table->column(field));
+        if (heading != field)
+            model->setHeaderData(m_table->column(field), Qt::Horizontal, heading);
+    }
 }
 
 void TableDialog::showFirstRecord()
@@ -210,10 +219,8 @@ void TableDialog::reopenTable()
     m_grid->setModel(nullptr);
     m_table = std::make_unique<ReferenceTable>(definition);
     attachTable();
-    if (m_table->model()) {
-        for (qsizetype i = 0; i < m_bound.size(); ++i)
-            m_mapper->addMapping(m_bound[i], m_table->column(m_boundFields[i]));
-    }
+    for (qsizetype i = 0; i < m_bound.size(); ++i)
+        mapField(m_bound[i], m_boundFields[i], m_boundHeadings[i]);
     showFirstRecord();
 }
 

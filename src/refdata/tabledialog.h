@@ -52,7 +52,9 @@ protected:
                 QWidget *mainWindow);
 
     // Binds an entry field to a field of the table.
-    void bind(Field *entry, const QString &field);
+    // heading is the grid's column heading for the field, in the
+    // operator's language (in English the field's own name).
+    void bind(Field *entry, const QString &field, const QString &heading);
     // After the bindings: the first record becomes current.
     void showFirstRecord();
     // The layout that frmmas and frmrol share: one entry with its label,
@@ -73,6 +75,7 @@ protected:
 private:
     void setUpGrid();
     void attachTable();
+    void mapField(Field *entry, const QString &field, const QString &heading);
     void showConvert();
     void rowPicked(const QModelIndex &current);
     void takeTypedValues();
@@ -87,5 +90,6 @@ private:
     TableExchange *m_exchange;
     QList<Field *> m_bound;
     QStringList m_boundFields;
+    QStringList m_boundHeadings;
     bool m_moving = false;
 };
