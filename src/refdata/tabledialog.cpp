@@ -278,7 +278,7 @@ void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &p
     m_layout.place(m_export, 3720, 3280, 912, 420);
     m_layout.place(m_loeschen, 3720, 3780, 912, 420);
     m_layout.place(m_status, 120, 4290, 4512, 300);
-    m_layout.place(m_convert, 3720, 4260, 912, 360);
+    m_layout.place(m_convert, 3432, 4260, 1200, 360);
     setDesignSize(4752, 4680);
 
     setTabOrder(m_ok, entry);
