@@ -24,12 +24,18 @@
 // One fact lives beside the sheet: whether txtmw shows the segment height
 // the descent correction wrote there rather than a gauge reading. Any other
 // write or edit of txtmw makes it a reading again (DescentCorrection).
+//
+// A job can be saved to a file and opened again (JobCommands): the sheet
+// through JobSheet, and beside it that fact, the print window's order
+// number and the spiral window's inputs, which an opened job hands to the
+// next print or spiral window when it opens.
 
 #include "descentcorrection.h"
 #include "designlayout.h"
 #include "frmradius.h"
 #include "frmwendel.h"
 #include "hinweis.h"
+#include "jobcommands.h"
 #include "jobsheet.h"
 #include "windowmodule.h"
 #include "windowslot.h"
@@ -71,11 +77,14 @@ public:
     void openPrintWindow();
     void newJob();
     void end();
+    // Opens a job file, as "open" does after its dialog.
+    void openJob(const QString &file) { m_jobs->openFrom(file); }
 
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
     SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
+    JobCommands *jobs() const { return m_jobs; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -125,4 +134,7 @@ private:
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;
+
+    // Saving and opening jobs.
+    JobCommands *m_jobs = nullptr;
 };

@@ -30,6 +30,8 @@ public:
     // reading again, not the segment height a press wrote.
     void readingChanged() { m_heightShown = false; }
     bool showsSegmentHeight() const { return m_heightShown; }
+    // For a job put back on the sheet, after its txtmw was written.
+    void setShowsSegmentHeight(bool shown) { m_heightShown = shown; }
 
 private:
     struct Inputs
