@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs; with --fuzz also Clang and
 # its libFuzzer runtime for the fuzz targets, with --test everything the test
-# suite needs (the fuzz targets included), with --bench Google Benchmark and
-# the PDF tools for the benchmarks. Only what is missing is installed.
+# suite needs (the fuzz targets included), with --bench Google Benchmark, the
+# PDF tools, Xvfb and valgrind for the benchmarks and the start-up ratios.
+# Only what is missing is installed.
 set -euo pipefail
 
 # mdbtools-dev: the header of MDB Tools' library for reading Access files;

@@ -6,7 +6,9 @@
 // job sheet: the one state the program shares, held as text. Every other
 // window is created when it opens, keeps only its own field texts and is
 // destroyed when it closes (WindowSlot); the spiral window alone stays open
-// until NEW or END.
+// until NEW or END. The entry dialogs and the print window come from a shared
+// module loaded when the first of them opens (windowmodule.h), so that their
+// libraries, Qt SQL and Qt Print Support, cost nothing at start-up.
 //
 // Calculations never reach into a window by name: they read and write the job
 // sheet through the JobSheet interface, which Eingang implements, so that a
