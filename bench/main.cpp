@@ -62,6 +62,9 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
     table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records on a PostgreSQL server over "
                                          "loopback, against the same on the file"),
                           time("entryDialogMachineOnServer"), time("entryDialogMachine"), 2);
+    table.timeUnder(QStringLiteral("import of 100,000 records from CSV: reading and the preview"),
+                    time("importPreview"), 2.0);
+    table.timeUnder(QStringLiteral("the same: storing them in the machine table"), time("importStore"), 2.0);
     table.timeUnder(QStringLiteral("printing one job sheet to PDF"), time("printToPdf"), 0.1);
     table.sizeUnder(QStringLiteral("size of that PDF"), medians.counter("printToPdf", "bytes"), 200e3);
     table.holds(QStringLiteral("its text selectable"), QStringLiteral("pdftotext finds the order number"),

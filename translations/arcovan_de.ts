@@ -2,6 +2,82 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessFile</name>
+    <message>
+        <source>not an Access database file</source>
+        <translation>keine Access-Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>the Access database cannot be read</source>
+        <translation>die Access-Datenbank kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the Access database holds no table</source>
+        <translation>die Access-Datenbank enthält keine Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>AccessLibrary</name>
+    <message>
+        <source>Access files cannot be read: MDB Tools&apos; library (libmdb3) is not installed</source>
+        <translation>Access-Dateien können nicht gelesen werden: die Bibliothek von MDB Tools (libmdb3) ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Access files cannot be read: MDB Tools&apos; library (libmdb3) is of another version</source>
+        <translation>Access-Dateien können nicht gelesen werden: die Bibliothek von MDB Tools (libmdb3) hat eine andere Version</translation>
+    </message>
+</context>
+<context>
+    <name>AccessTableReader</name>
+    <message>
+        <source>no table %1 that can be read</source>
+        <translation>keine lesbare Tabelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MB, too large for a table (at most %2 MB)</source>
+        <translation>%1 MB, zu groß für eine Tabelle (höchstens %2 MB)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a CSV file: it holds no text</source>
+        <translation>keine CSV-Datei: sie enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: save it as CSV in UTF-8 and import it again</source>
+        <translation>kein UTF-8-Text: als CSV in UTF-8 speichern und erneut importieren</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>values: %1, columns in the header: %2</source>
+        <translation>Werte: %1, Spalten in der Kopfzeile: %2</translation>
+    </message>
+    <message>
+        <source>a quote is not closed</source>
+        <translation>ein Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+</context>
+<context>
     <name>DescentCorrection</name>
     <message>
         <source>Bitte wählen Sie zunächst ein Messwerkzeug!</source>
@@ -568,6 +644,104 @@
     </message>
 </context>
 <context>
+    <name>ImportPreview</name>
+    <message>
+        <source>no value in the chosen columns</source>
+        <translation>kein Wert in den gewählten Spalten</translation>
+    </message>
+    <message>
+        <source>%1: %2 is past the range of numbers</source>
+        <translation>%1: %2 liegt außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no number</source>
+        <translation>%1: &quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>no row can be read</source>
+        <translation>keine Zeile ist lesbar</translation>
+    </message>
+    <message>
+        <source>there are no rows to import</source>
+        <translation>es gibt keine Zeilen zu importieren</translation>
+    </message>
+    <message>
+        <source>no column holds numbers: there is nothing to import</source>
+        <translation>keine Spalte enthält Zahlen: nichts zu importieren</translation>
+    </message>
+    <message>
+        <source>pick the column for each value</source>
+        <translation>für jeden Wert die Spalte wählen</translation>
+    </message>
+    <message>
+        <source>no row can be read with these columns</source>
+        <translation>mit diesen Spalten ist keine Zeile lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>Access table:</source>
+        <translation>Access-Tabelle:</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>importieren</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTIEREN</translation>
+    </message>
+    <message>
+        <source>%1 from column:</source>
+        <translation>%1 aus Spalte:</translation>
+    </message>
+    <message>
+        <source>records to import:</source>
+        <translation>zu importierende Datensätze:</translation>
+    </message>
+    <message>
+        <source>rows left out:</source>
+        <translation>ausgelassene Zeilen:</translation>
+    </message>
+    <message>
+        <source>from %1, a CSV file</source>
+        <translation>aus %1, einer CSV-Datei</translation>
+    </message>
+    <message>
+        <source>from %1, an Access database (%2)</source>
+        <translation>aus %1, einer Access-Datenbank (%2)</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>lesen...</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>records to import: %1, rows left out: %2</source>
+        <translation>zu importierende Datensätze: %1, ausgelassene Zeilen: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>storing...</source>
+        <translation>speichern...</translation>
+    </message>
+</context>
+<context>
     <name>JobCommands</name>
     <message>
         <source>save</source>
@@ -747,6 +921,30 @@
         <translation>Datensätze nicht unterscheidbar, Änderungen werden nicht gespeichert</translation>
     </message>
     <message>
+        <source>Access file (%1)</source>
+        <translation>Access-Datei (%1)</translation>
+    </message>
+    <message>
+        <source>locked by another program, nothing imported</source>
+        <translation>von einem anderen Programm gesperrt, nichts importiert</translation>
+    </message>
+    <message>
+        <source>read-only, nothing imported</source>
+        <translation>schreibgeschützt, nichts importiert</translation>
+    </message>
+    <message>
+        <source>a value is no number, nothing imported</source>
+        <translation>ein Wert ist keine Zahl, nichts importiert</translation>
+    </message>
+    <message>
+        <source>nothing imported (%1)</source>
+        <translation>nichts importiert (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be opened, nothing imported</source>
+        <translation>kann nicht geöffnet werden, nichts importiert</translation>
+    </message>
+    <message>
         <source>%1 on %2: %3</source>
         <translation>%1 auf %2: %3</translation>
     </message>
@@ -882,6 +1080,77 @@ Passwort von %1:</translation>
     <message>
         <source>delete</source>
         <translation>löschen</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>convert</source>
+        <translation>umwandeln</translation>
+    </message>
+    <message>
+        <source>bring the records of this Access file into the program&apos;s table</source>
+        <translation>die Datensätze dieser Access-Datei in die Tabelle des Programms übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TableExchange</name>
+    <message>
+        <source>export %1</source>
+        <translation>%1 exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>nothing exported: %1</source>
+        <translation>nichts exportiert: %1</translation>
+    </message>
+    <message>
+        <source>%1: not written (%2)</source>
+        <translation>%1: nicht geschrieben (%2)</translation>
+    </message>
+    <message>
+        <source>records written to %1: %2</source>
+        <translation>Datensätze in %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>import into %1</source>
+        <translation>in %1 importieren</translation>
+    </message>
+    <message>
+        <source>tables (*.csv *.txt *.mdb *.accdb);;all files (*)</source>
+        <translation>Tabellen (*.csv *.txt *.mdb *.accdb);;alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>records imported: %1, already in the table: %2</source>
+        <translation>Datensätze importiert: %1, schon in der Tabelle: %2</translation>
+    </message>
+    <message>
+        <source>convert</source>
+        <translation>umwandeln</translation>
+    </message>
+    <message>
+        <source>%1: no new table can be made beside it, nothing converted</source>
+        <translation>%1: daneben kann keine neue Tabelle angelegt werden, nichts umgewandelt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed, nothing converted</source>
+        <translation>%1 kann nicht umbenannt werden, nichts umgewandelt</translation>
+    </message>
+    <message>
+        <source>%1: the new table cannot take its name, nothing converted</source>
+        <translation>%1: die neue Tabelle kann ihren Namen nicht übernehmen, nichts umgewandelt</translation>
+    </message>
+    <message>
+        <source>records converted: %1; the Access file is kept as %2</source>
+        <translation>Datensätze umgewandelt: %1; die Access-Datei bleibt als %2 erhalten</translation>
     </message>
 </context>
 <context>

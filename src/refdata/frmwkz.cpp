@@ -37,8 +37,11 @@ void FrmWkz::placeControls()
     QLabel *picture1 = addPicture(Pictures::path(QStringLiteral("dlg-gauge")), 120, 1620, 5040, 2352);
     m_layout.place(m_grid, 120, 4080, 5040, 1800);
     m_layout.place(m_neu, 120, 6000, 1200, 420);
+    m_layout.place(m_import, 1400, 6000, 1200, 420);
+    m_layout.place(m_export, 2680, 6000, 1200, 420);
     m_layout.place(m_loeschen, 3960, 6000, 1200, 420);
     m_layout.place(m_status, 120, 6510, 5040, 300);
+    m_layout.place(m_convert, 3960, 6480, 1200, 360);
     setDesignSize(5280, 6900);
 
     setTabOrder(m_ok, m_bruecke);
@@ -47,4 +50,7 @@ void FrmWkz::placeControls()
     setTabOrder(picture1, m_loeschen);
     setTabOrder(m_loeschen, m_neu);
     setTabOrder(m_neu, m_grid);
+    setTabOrder(m_grid, m_import);
+    setTabOrder(m_import, m_export);
+    setTabOrder(m_export, m_convert);
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -69,6 +70,30 @@ QString whyUnusable(const QSqlDatabase &db, const TableDefinition &definition)
     return QString();
 }
 
+// A record's values as a key for telling equal records apart: numbers by
+// value (1000 stored as an integer equals 1000.0), anything else never
+// equal to a number.
+QByteArray recordKey(const QVariantList &values)
+{
+    QByteArray key;
+    for (const QVariant &value : values) {
+        if (value.isNull()) {
+            key += 'n';
+            continue;
+        }
+        bool number = false;
+        const double d = value.toDouble(&number);
+        if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray || !number) {
+            key += 't' + value.toString().toUtf8() + '\0';
+            continue;
+        }
+        key += 'd';
+        const double zeroed = d == 0 ? 0.0 : d; // -0 equals 0
+        key += QByteArray(reinterpret_cast<const char *>(&zeroed), sizeof zeroed);
+    }
+    return key;
+}
+
 } // namespace
 
 ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *parent)
@@ -85,6 +110,10 @@ ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *paren
     if (!file.exists()) {
         if (!create())
             return;
+    } else if (const AccessKind kind = accessKindOf(m_definition.file); kind != AccessKind::None) {
+        m_access = kind;
+        setProblem(says(tr("Access file (%1)").arg(accessKindName(kind))));
+        return;
     } else {
         m_readOnly = !isWritable(file);
         if (!openConnection(m_readOnly) || !check())
@@ -428,4 +457,96 @@ QString ReferenceTable::serverRefusal(const QSqlError &error)
     if (code == u"42501")
         return says(tr("no permission to change the table, not saved"));
     return says(tr("not saved (%1)").arg(ServerConnection::oneLine(error.databaseText())));
+// --- records in and out ---------------------------------------------------------------
+
+QList<QVariantList> ReferenceTable::records() const
+{
+    QList<QVariantList> result;
+    if (!m_model)
+        return result;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QStringList names;
+    for (const QString &field : m_definition.fields)
+        names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2")
+                        .arg(names.join(u", "),
+                             db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName))))
+        return result;
+    while (query.next()) {
+        QVariantList record;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            record << query.value(int(i));
+        result << record;
+    }
+    return result;
+}
+
+QString ReferenceTable::whyNotImported(const QSqlError &error) const
+{
+    const int code = sqliteCode(error);
+    return says(code == Busy || code == Locked ? tr("locked by another program, nothing imported")
+                : code == ReadOnly             ? tr("read-only, nothing imported")
+                : code == Constraint           ? tr("a value is no number, nothing imported")
+                                               : tr("nothing imported (%1)").arg(error.databaseText()));
+}
+
+StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, const StoreProgress &progress)
+{
+    StoreOutcome outcome;
+    if (!m_model || m_readOnly) {
+        outcome.problem = m_problem.isEmpty() ? says(tr("cannot be opened, nothing imported")) : m_problem;
+        return outcome;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSet<QByteArray> known = [&] {
+        QSet<QByteArray> keys;
+        for (const QVariantList &record : this->records())
+            keys.insert(recordKey(record));
+        return keys;
+    }();
+    QStringList names;
+    QStringList marks;
+    for (const QString &field : m_definition.fields) {
+        names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+        marks << QStringLiteral("?");
+    }
+    if (!db.transaction()) {
+        outcome.problem = whyNotImported(db.lastError());
+        return outcome;
+    }
+    QSqlQuery insert(db);
+    bool ok = insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName),
+                                      names.join(u", "), marks.join(u", ")));
+    QSqlError error = insert.lastError();
+    for (qsizetype i = 0; ok && i < records.size(); ++i) {
+        // Nor is a record of the import stored twice.
+        if (known.contains(recordKey(records[i]))) {
+            ++outcome.skipped;
+        } else {
+            known.insert(recordKey(records[i]));
+            for (const QVariant &value : records[i])
+                insert.addBindValue(value);
+            ok = insert.exec();
+            error = insert.lastError();
+            ++outcome.added;
+        }
+        if (ok && progress && !progress(i + 1)) {
+            db.rollback();
+            return StoreOutcome{};
+        }
+    }
+    if (!ok || !db.commit()) {
+        if (ok)
+            error = db.lastError();
+        db.rollback();
+        outcome = StoreOutcome{};
+        outcome.problem = whyNotImported(error);
+        return outcome;
+    }
+    outcome.stored = true;
+    reselect();
+    return outcome;
 }

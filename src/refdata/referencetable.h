@@ -1,11 +1,15 @@
 #pragma once
 
+#include "accesskind.h"
+#include "storeoutcome.h"
 #include "tablelocation.h"
 
+#include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QSqlError;
 class RecordKeyModel;
@@ -34,7 +38,9 @@ struct TableDefinition
 // permission is opened read-only. Every change the store takes is committed before the call
 // returns; a change it refuses (a text that is no number, a locked or
 // read-only file) is dropped, the record keeps what it had, and problem()
-// says why in one line.
+// says why in one line. An Access database under the table's file name (the
+// workshop's tables of an earlier program) is recognised as one and only
+// read by the import that converts it.
 //
 // Where TableLocation::current() names a server, the same table lives in a
 // database there, shared by the workshop's stations: created with the same
@@ -60,6 +66,19 @@ public:
 
     // One line for the operator: which file and why, or empty.
     QString problem() const { return m_problem; }
+
+    const TableDefinition &definition() const { return m_definition; }
+    // The kind of Access database the file is, if it is one: such a file
+    // is recognised and left alone, until it is converted.
+    AccessKind accessKind() const { return m_access; }
+
+    // Every record's values of the table's fields, in the table's order.
+    QList<QVariantList> records() const;
+    // Stores these records (one value per field, a double or null) in one
+    // transaction, with bound values, all or none; a record equal to one
+    // already in the table, or to one stored before it, is not stored again. Progress may cancel; then
+    // nothing is stored. The grid reads the table again afterwards.
+    StoreOutcome addRecords(const QList<QVariantList> &records, const StoreProgress &progress);
 
     // Saves the pending edit of the current record. A new record nothing was
     // typed into stays pending. False when the store refused the change.
@@ -89,6 +108,7 @@ private:
     void refuse(const QSqlError &error);
     void setProblem(const QString &problem);
     QString says(const QString &why) const;
+    QString whyNotImported(const QSqlError &error) const;
 
     TableDefinition m_definition;
     TableLocation m_location;
@@ -97,6 +117,7 @@ private:
     RecordKeyModel *m_model = nullptr;
     QPersistentModelIndex m_newRecord;
     bool m_readOnly = false;
+    AccessKind m_access = AccessKind::None;
     QString m_standing; // what stays true while the table is open
     QString m_problem;
 };

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "numberdelegate.h"
 #include "step.h"
+#include "tableexchange.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,19 +29,34 @@ TableDialog::TableDialog(const QString &name, const QString &caption, const Tabl
       m_grid(new QTableView(this)),
       m_neu(new CommandButton(QStringLiteral("neu"), tr("new"), this)),
       m_loeschen(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
+      m_import(new CommandButton(QStringLiteral("import"), tr("import"), this)),
+      m_export(new CommandButton(QStringLiteral("export"), tr("export"), this)),
+      m_convert(new CommandButton(QStringLiteral("convert"), tr("convert"), this)),
       m_status(addLabel(QStringLiteral("tableStatus"), QString())),
       m_table(std::make_unique<ReferenceTable>(definition)),
       m_delegate(new NumberDelegate(sheet.numberFormat(), this)),
-      m_mapper(new QDataWidgetMapper(this))
+      m_mapper(new QDataWidgetMapper(this)),
+      m_exchange(new TableExchange(*this, sheet.numberFormat()))
 {
     setUpGrid();
     m_status->setWordWrap(false);
     Look::setTextColor(m_status, ProblemColor);
     m_status->hide();
-    connect(m_table.get(), &ReferenceTable::problemChanged, this, &TableDialog::showProblem);
+    m_convert->setToolTip(tr("bring the records of this Access file into the program's table"));
 
     m_mapper->setItemDelegate(m_delegate);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    attachTable();
+    connect(m_neu, &QPushButton::clicked, this, &TableDialog::newRecord);
+    connect(m_loeschen, &QPushButton::clicked, this, &TableDialog::deleteRecord);
+    connect(m_import, &QPushButton::clicked, m_exchange, &TableExchange::importTable);
+    connect(m_export, &QPushButton::clicked, m_exchange, &TableExchange::exportTable);
+    connect(m_convert, &QPushButton::clicked, m_exchange, &TableExchange::convertTable);
+}
+
+void TableDialog::attachTable()
+{
+    connect(m_table.get(), &ReferenceTable::problemChanged, this, &TableDialog::showProblem);
     if (QSqlTableModel *model = m_table->model()) {
         m_grid->setModel(model);
         if (m_table->keyColumn() >= 0)
@@ -48,8 +64,7 @@ TableDialog::TableDialog(const QString &name, const QString &caption, const Tabl
         m_mapper->setModel(model);
         connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TableDialog::rowPicked);
     }
-    connect(m_neu, &QPushButton::clicked, this, &TableDialog::newRecord);
-    connect(m_loeschen, &QPushButton::clicked, this, &TableDialog::deleteRecord);
+    m_convert->setVisible(m_table->accessKind() != AccessKind::None);
 }
 
 void TableDialog::setUpGrid()
@@ -86,6 +101,13 @@ TableDialog::~TableDialog()
 void TableDialog::bind(Field *entry, const QString &field, const QString &heading)
 {
     m_bound.append(entry);
+    m_boundFields.append(field);
+    m_boundHeadings.append(heading);
+    mapField(entry, field, heading);
+}
+
+void TableDialog::mapField(Field *entry, const QString &field, const QString &heading)
+{
     if (QSqlTableModel *model = m_table->model()) {
         m_mapper->addMapping(entry, m_table->column(field));
         if (heading != field)
@@ -102,8 +124,10 @@ void TableDialog::showFirstRecord()
 
 void TableDialog::showProblem(const QString &problem)
 {
-    // One line; the whole of a long one in the tooltip.
-    m_status->setText(m_status->fontMetrics().elidedText(problem, Qt::ElideRight, m_status->width()));
+    // One line, beside "convert" where it shows; the whole of a long one in
+    // the tooltip.
+    const int width = !m_convert->isHidden() ? m_convert->x() - m_status->x() - 6 : m_status->width();
+    m_status->setText(m_status->fontMetrics().elidedText(problem, Qt::ElideRight, width));
     m_status->setToolTip(problem);
     m_status->setVisible(!problem.isEmpty());
 }
@@ -172,6 +196,39 @@ void TableDialog::showCurrent()
         entry->setText(QStringLiteral("0"));
 }
 
+// --- records in and out --------------------------------------------------------------
+
+void TableDialog::saveRecord()
+{
+    QScopedValueRollback moving(m_moving, true);
+    leaveRecord();
+}
+
+void TableDialog::recordsAdded()
+{
+    QScopedValueRollback moving(m_moving, true);
+    const int row = m_grid->model() ? m_grid->currentIndex().row() : -1;
+    makeCurrent(qMax(row, 0));
+}
+
+void TableDialog::reopenTable()
+{
+    QScopedValueRollback moving(m_moving, true);
+    const TableDefinition definition = m_table->definition();
+    m_mapper->clearMapping();
+    m_grid->setModel(nullptr);
+    m_table = std::make_unique<ReferenceTable>(definition);
+    attachTable();
+    for (qsizetype i = 0; i < m_bound.size(); ++i)
+        mapField(m_bound[i], m_boundFields[i], m_boundHeadings[i]);
+    showFirstRecord();
+}
+
+void TableDialog::showNote(const QString &note)
+{
+    showProblem(note);
+}
+
 // --- the buttons -------------------------------------------------------------------
 
 void TableDialog::newRecord()
@@ -217,8 +274,11 @@ void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &p
     m_layout.place(m_ok, 3120, 720, 1512, 540);
     m_layout.place(m_grid, 120, 2280, 3480, 1920);
     m_layout.place(m_neu, 3720, 2280, 912, 420);
+    m_layout.place(m_import, 3720, 2780, 912, 420);
+    m_layout.place(m_export, 3720, 3280, 912, 420);
     m_layout.place(m_loeschen, 3720, 3780, 912, 420);
     m_layout.place(m_status, 120, 4290, 4512, 300);
+    m_layout.place(m_convert, 3432, 4260, 1200, 360);
     setDesignSize(4752, 4680);
 
     setTabOrder(m_ok, entry);
@@ -226,4 +286,7 @@ void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &p
     setTabOrder(picture1, m_grid);
     setTabOrder(m_grid, m_neu);
     setTabOrder(m_neu, m_loeschen);
+    setTabOrder(m_loeschen, m_import);
+    setTabOrder(m_import, m_export);
+    setTabOrder(m_export, m_convert);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class NumberDelegate;
+class TableExchange;
 class QDataWidgetMapper;
 class QModelIndex;
 class QTableView;
@@ -33,6 +34,19 @@ public:
     // "delete": save the pending edit, delete the current record.
     void deleteRecord();
 
+    // "export", "import" and, for an Access file under the table's name,
+    // "convert" (tableexchange.h).
+    TableExchange *exchange() const { return m_exchange; }
+    // Saves the pending edit before records go out or come in.
+    void saveRecord();
+    // The grid shows the table again after an import, on the record that
+    // was current.
+    void recordsAdded();
+    // Opens the table anew, after its file changed (a conversion).
+    void reopenTable();
+    // One line in the dialog's note: what an export or import did.
+    void showNote(const QString &note);
+
 protected:
     TableDialog(const QString &name, const QString &caption, const TableDefinition &definition, JobSheet &sheet,
                 QWidget *mainWindow);
@@ -53,10 +67,16 @@ protected:
     QTableView *m_grid;
     CommandButton *m_neu;
     CommandButton *m_loeschen;
+    CommandButton *m_import;
+    CommandButton *m_export;
+    CommandButton *m_convert;
     QLabel *m_status;
 
 private:
     void setUpGrid();
+    void attachTable();
+    void mapField(Field *entry, const QString &field, const QString &heading);
+    void showConvert();
     void rowPicked(const QModelIndex &current);
     void takeTypedValues();
     void leaveRecord();
@@ -67,6 +87,9 @@ private:
     std::unique_ptr<ReferenceTable> m_table;
     NumberDelegate *m_delegate;
     QDataWidgetMapper *m_mapper;
+    TableExchange *m_exchange;
     QList<Field *> m_bound;
+    QStringList m_boundFields;
+    QStringList m_boundHeadings;
     bool m_moving = false;
 };

@@ -38,6 +38,13 @@ void ModalAnswer::withdraw()
 void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
 {
     if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        // The reference tables' export and import (CSV) are cancelled: the
+        // run writes no file beside the tables and reads none.
+        if (files->nameFilters().join(u' ').contains(QStringLiteral("*.csv"))) {
+            m_told = QStringLiteral(", table file dialog cancelled");
+            files->reject();
+            return;
+        }
         answerFiles(files, print);
         return;
     }

@@ -284,13 +284,16 @@ void TestEntryDialogs::tabOrder_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("frmm") << "material" << "frmm" << QStringList{"material", "Command1", "material"};
+    // The dialogs' own controls in their order, then "import" and "export".
     QTest::newRow("frmmas") << "maschine" << "frmmas"
-                            << QStringList{"Command1", "maschine", "Picture1", "DataGrid1", "neu", "loeschen", "Command1"};
+                            << QStringList{"Command1", "maschine", "Picture1", "DataGrid1", "neu", "loeschen", "import",
+                                           "export", "Command1"};
     QTest::newRow("frmrol") << "rolle" << "frmrol"
-                            << QStringList{"Command1", "rolle", "Picture1", "DataGrid1", "neu", "loeschen", "Command1"};
+                            << QStringList{"Command1", "rolle", "Picture1", "DataGrid1", "neu", "loeschen", "import",
+                                           "export", "Command1"};
     QTest::newRow("frmwkz") << "werkzeug" << "frmwkz"
                             << QStringList{"Command1", "bruecke", "abzug", "Picture1", "loeschen", "neu", "DataGrid1",
-                                           "Command1"};
+                                           "import", "export", "Command1"};
 }
 
 void TestEntryDialogs::tabOrder()

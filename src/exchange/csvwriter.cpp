@@ -1,0 +1,88 @@
+#include "csvwriter.h"
+
+#include "fieldtext.h"
+#include "step.h"
+
+#include <QSaveFile>
+
+namespace {
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString CsvWriter::cell(const QVariant &value) const
+{
+    if (value.isNull())
+        return QString();
+    if (!isNumber(value))
+        return quoted(value.toString());
+    // An infinity stored by another program has no text as a length: the
+    // cell stays empty, as the field shows it.
+    QString text;
+    step([&] { text = writeDouble(value.toDouble(), m_format.numbers); });
+    return quoted(text);
+}
+
+QString CsvWriter::quoted(const QString &text) const
+{
+    const bool plain = !text.contains(m_format.separator) && !text.contains(u'"') && !text.contains(u'\n')
+                       && !text.contains(u'\r') && text.trimmed().size() == text.size();
+    if (plain)
+        return text;
+    QString inner = text;
+    inner.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
+
+void CsvWriter::appendLine(QString &out, const QStringList &cells) const
+{
+    out += cells.join(m_format.separator);
+    out += QStringLiteral("\r\n");
+}
+
+QByteArray CsvWriter::write(const QStringList &fields, const QList<QVariantList> &records) const
+{
+    QString out;
+    QStringList header;
+    for (const QString &field : fields)
+        header << quoted(field);
+    appendLine(out, header);
+    QStringList cells;
+    for (const QVariantList &record : records) {
+        cells.clear();
+        for (const QVariant &value : record)
+            cells << cell(value);
+        appendLine(out, cells);
+    }
+    return out.toUtf8();
+}
+
+bool CsvWriter::writeFile(const QString &path, const QStringList &fields, const QList<QVariantList> &records,
+                          QString *why) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    file.write(write(fields, records));
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}

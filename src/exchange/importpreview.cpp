@@ -1,0 +1,182 @@
+#include "importpreview.h"
+
+#include "fieldtext.h"
+#include "numbertext.h"
+#include "step.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+QString nameKey(const QString &name)
+{
+    return name.simplified().toCaseFolded();
+}
+
+NumberFormat other(NumberFormat format)
+{
+    return format.decimalPoint == u',' ? NumberFormat::point() : NumberFormat::comma();
+}
+
+// How many rows are looked at to tell whether a column holds numbers.
+constexpr int SampleRows = 1000;
+
+} // namespace
+
+ImportPreview::ImportPreview(const QStringList &fields, NumberFormat operatorFormat, QObject *parent)
+    : QAbstractTableModel(parent), m_fields(fields), m_operator(operatorFormat)
+{
+}
+
+void ImportPreview::setSource(const SourceTable *source)
+{
+    m_source = source;
+    matchByName();
+    evaluate();
+}
+
+void ImportPreview::setSourceColumn(int field, int column)
+{
+    if (field < 0 || field >= m_columns.size() || m_columns[field] == column)
+        return;
+    m_columns[field] = column;
+    evaluate();
+}
+
+void ImportPreview::matchByName()
+{
+    m_columns.fill(-1, m_fields.size());
+    if (!m_source)
+        return;
+    for (qsizetype field = 0; field < m_fields.size(); ++field) {
+        for (qsizetype column = 0; column < m_source->columns.size(); ++column) {
+            if (nameKey(m_source->columns[column]) == nameKey(m_fields[field])) {
+                m_columns[field] = int(column);
+                break;
+            }
+        }
+    }
+}
+
+void ImportPreview::evaluate()
+{
+    beginResetModel();
+    m_records.clear();
+    m_leftOut.clear();
+    const bool chosen = std::any_of(m_columns.cbegin(), m_columns.cend(), [](int column) { return column >= 0; });
+    if (m_source && chosen) {
+        m_leftOut = m_source->leftOut;
+        m_records.reserve(m_source->rows.size());
+        QVariantList record;
+        QString reason;
+        for (qsizetype row = 0; row < m_source->rows.size(); ++row) {
+            if (readRow(m_source->rows[row], record, reason))
+                m_records.append(record);
+            else
+                m_leftOut.append({m_source->lines[row], reason});
+        }
+        std::stable_sort(m_leftOut.begin(), m_leftOut.end(),
+                         [](const LeftOutRow &a, const LeftOutRow &b) { return a.line < b.line; });
+    }
+    endResetModel();
+    emit evaluated();
+}
+
+bool ImportPreview::readRow(const QStringList &row, QVariantList &record, QString &reason) const
+{
+    record.clear();
+    bool anyValue = false;
+    for (int column : m_columns) {
+        QVariant value(QMetaType::fromType<double>());
+        if (column >= 0 && !readValue(row.value(column), column, value, reason))
+            return false;
+        anyValue = anyValue || !value.isNull();
+        record << value;
+    }
+    if (!anyValue)
+        reason = tr("no value in the chosen columns");
+    return anyValue;
+}
+
+bool ImportPreview::readValue(const QString &text, int column, QVariant &value, QString &reason) const
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const NumberFormat first = m_source->numbers;
+    auto number = parseDouble(text, first);
+    if (!number)
+        number = parseDouble(text, other(first));
+    if (number) {
+        value = *number;
+        return true;
+    }
+    const QString name = m_source->columns.value(column);
+    if (DecimalText::parse(text, first) || DecimalText::parse(text, other(first)))
+        reason = tr("%1: %2 is past the range of numbers").arg(name, text.trimmed());
+    else
+        reason = tr("%1: \"%2\" is no number").arg(name, text.trimmed());
+    return false;
+}
+
+bool ImportPreview::anyColumnHoldsNumbers() const
+{
+    const qsizetype rows = qMin<qsizetype>(m_source->rows.size(), SampleRows);
+    for (qsizetype column = 0; column < m_source->columns.size(); ++column) {
+        for (qsizetype row = 0; row < rows; ++row) {
+            const QString &text = m_source->rows[row].at(column);
+            // A number past the range is a number too, told as such row by row.
+            if (DecimalText::parse(text, m_source->numbers) || DecimalText::parse(text, other(m_source->numbers)))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString ImportPreview::problem() const
+{
+    if (!m_source || m_source->rows.isEmpty())
+        return m_source && !m_source->leftOut.isEmpty() ? tr("no row can be read") : tr("there are no rows to import");
+    if (!anyColumnHoldsNumbers())
+        return tr("no column holds numbers: there is nothing to import");
+    if (std::none_of(m_columns.cbegin(), m_columns.cend(), [](int column) { return column >= 0; }))
+        return tr("pick the column for each value");
+    if (m_records.isEmpty())
+        return tr("no row can be read with these columns");
+    return QString();
+}
+
+int ImportPreview::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+int ImportPreview::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_fields.size());
+}
+
+QVariant ImportPreview::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records.size())
+        return QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    const QVariant &value = m_records[index.row()].at(index.column());
+    QString text;
+    if (!value.isNull())
+        step([&] { text = writeDouble(value.toDouble(), m_operator); });
+    return text;
+}
+
+QVariant ImportPreview::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal)
+        return m_fields.value(section);
+    return section + 1;
+}

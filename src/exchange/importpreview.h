@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sourcetable.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+// The records an import would add to a reference table. Each field of the
+// table takes its values from one column of the source, matched by name
+// when the source is set and changed by the operator; a row whose chosen
+// values do not all read as numbers is left out, with its line and the
+// reason. The grid shows the records as the fields will show them.
+class ImportPreview : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    ImportPreview(const QStringList &fields, NumberFormat operatorFormat, QObject *parent = nullptr);
+
+    // The source must stay while the preview uses it; nullptr for none.
+    void setSource(const SourceTable *source);
+    const QStringList &fields() const { return m_fields; }
+    // The column of the source a field takes its values from, or -1.
+    int sourceColumn(int field) const { return m_columns.value(field, -1); }
+    void setSourceColumn(int field, int column);
+
+    // The records to store, one value per field (a double, or null where the
+    // chosen column is empty).
+    const QList<QVariantList> &records() const { return m_records; }
+    // The rows left out, by line.
+    const QList<LeftOutRow> &leftOut() const { return m_leftOut; }
+    // Why nothing can be imported, or empty.
+    QString problem() const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void evaluated();
+
+private:
+    void matchByName();
+    void evaluate();
+    bool readRow(const QStringList &row, QVariantList &record, QString &reason) const;
+    bool readValue(const QString &text, int column, QVariant &value, QString &reason) const;
+    bool anyColumnHoldsNumbers() const;
+
+    QStringList m_fields;
+    NumberFormat m_operator;
+    const SourceTable *m_source = nullptr;
+    QList<int> m_columns;
+    QList<QVariantList> m_records;
+    QList<LeftOutRow> m_leftOut;
+};
