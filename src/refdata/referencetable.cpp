@@ -457,6 +457,8 @@ QString ReferenceTable::serverRefusal(const QSqlError &error)
     if (code == u"42501")
         return says(tr("no permission to change the table, not saved"));
     return says(tr("not saved (%1)").arg(ServerConnection::oneLine(error.databaseText())));
+}
+
 // --- records in and out ---------------------------------------------------------------
 
 QList<QVariantList> ReferenceTable::records() const
