@@ -38,8 +38,10 @@ constexpr int ResultRowHeight = 560;
 
 Eingang::Eingang(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
+      m_trials(*this, [this] { return orderNumber(); }),
       m_correction(*this)
 {
+    m_correction.setObserver(&m_trials);
     setObjectName(QStringLiteral("Eingang"));
     setWindowTitle(QStringLiteral("Arcovan"));
     Look::setBackground(this, Look::blue);
@@ -90,6 +92,9 @@ void Eingang::buildCommands()
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
+    CommandButton *trials = addButton(QStringLiteral("versuche"), tr("trial bends"), Look::white);
+    m_layout.place(trials, 6540, 120, 1950, 600);
+
     auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
     Look::setFont(lowerRight, {7});
@@ -112,7 +117,12 @@ void Eingang::buildCommands()
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
     connect(value, &QPushButton::clicked, this, [this] { outputValueMeasurement(*this); });
-    connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] { m_correction.press(); });
+    connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] {
+        m_correction.press();
+        if (FrmVersuche *window = m_frmversuche.get())
+            window->refresh();
+    });
+    connect(trials, &QPushButton::clicked, this, &Eingang::openTrialBends);
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
 }
@@ -385,7 +395,7 @@ void Eingang::centreRollDescent()
                             {"txtmas", "please first choose the machine!"},
                             {"txtrolle", "please first choose tools / rolls!"}}))
         return;
-    FrmRadius *dialog = m_frmradius.open([this] { return new FrmRadius(*this, this); });
+    FrmRadius *dialog = m_frmradius.open([this] { return makeBendRadiusDialog(); });
     // The dialog starts with the last bend radius (empty before the first).
     step([&] { dialog->radius()->setText(text(QStringLiteral("txtradius"))); });
 }
@@ -398,13 +408,35 @@ void Eingang::calculateSpiral()
         return;
     // The same window again, with its values, while it is open. Its OK
     // opens the bend radius dialog held here.
-    const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return new FrmRadius(*this, this); }); };
+    const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return makeBendRadiusDialog(); }); };
     m_wendel.open([this, openBendRadiusDialog] { return new FrmWendel(*this, openBendRadiusDialog, this); });
 }
 
 void Eingang::openPrintWindow()
 {
     m_frmdruck.open([this] { return new FrmDruck(*this, [this] { return spiralRadius(); }, this); });
+}
+
+FrmRadius *Eingang::makeBendRadiusDialog()
+{
+    auto *dialog = new FrmRadius(*this, this);
+    dialog->setAdvisor(&m_trials);
+    return dialog;
+}
+
+void Eingang::openTrialBends()
+{
+    FrmVersuche *window = m_frmversuche.open([this] { return new FrmVersuche(m_trials, this); });
+    window->refresh();
+}
+
+// The order number a trial bend is recorded with: the print window's, while
+// it is open.
+QString Eingang::orderNumber() const
+{
+    SecondaryWindow *print = m_frmdruck.get();
+    auto *order = print ? print->findChild<Field *>(QStringLiteral("auftrag")) : nullptr;
+    return order ? order->text() : QString();
 }
 
 // The print window reads the spiral radius as the spiral window shows it;
@@ -455,6 +487,7 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_wendel.close(); });
     step([&] { m_hinweis.close(); });
     step([&] { m_frmdruck.close(); });
+    step([&] { m_frmversuche.close(); });
 }
 
 void Eingang::end()

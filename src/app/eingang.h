@@ -24,6 +24,10 @@
 // One fact lives beside the sheet: whether txtmw shows the segment height
 // the descent correction wrote there rather than a gauge reading. Any other
 // write or edit of txtmw makes it a reading again (DescentCorrection).
+//
+// The trial bends (TrialBends) listen to the correction through its observer
+// and advise the bend radius dialog through its advisor; neither knows the
+// trial log, which is opened only when first used.
 
 #include "descentcorrection.h"
 #include "designlayout.h"
@@ -31,11 +35,13 @@
 #include "frmm.h"
 #include "frmmas.h"
 #include "frmradius.h"
+#include "frmversuche.h"
 #include "frmrol.h"
 #include "frmwendel.h"
 #include "frmwkz.h"
 #include "hinweis.h"
 #include "jobsheet.h"
+#include "trialbends.h"
 #include "windowslot.h"
 
 #include <QHash>
@@ -73,6 +79,7 @@ public:
     void centreRollDescent();
     void calculateSpiral();
     void openPrintWindow();
+    void openTrialBends();
     void newJob();
     void end();
 
@@ -80,6 +87,7 @@ public:
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
     FrmDruck *printWindow() const { return m_frmdruck.get(); }
+    FrmVersuche *trialBendsWindow() const { return m_frmversuche.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -107,6 +115,8 @@ private:
     void closeSecondaryWindows();
     void directAdjustmentChanged();
     QString spiralRadius() const;
+    QString orderNumber() const;
+    FrmRadius *makeBendRadiusDialog();
 
     DesignLayout m_layout;
     QHash<QString, QWidget *> m_elements;
@@ -121,6 +131,10 @@ private:
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<FrmDruck> m_frmdruck;
+    WindowSlot<FrmVersuche> m_frmversuche;
+
+    // The trial-bend log and the springback advice.
+    TrialBends m_trials;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;

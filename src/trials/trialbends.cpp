@@ -1,0 +1,112 @@
+#include "trialbends.h"
+
+#include "fieldtext.h"
+#include "jobsheet.h"
+#include "rounding.h"
+#include "step.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+TrialBends::TrialBends(JobSheet &sheet, std::function<QString()> orderNumber, QString file)
+    : m_sheet(sheet), m_orderNumber(std::move(orderNumber)), m_file(std::move(file))
+{
+}
+
+TrialBends::~TrialBends() = default;
+
+TrialLog &TrialBends::log()
+{
+    if (!m_log)
+        m_log = std::make_unique<TrialLog>(m_file);
+    return *m_log;
+}
+
+double TrialBends::sheetValue(const char *field) const
+{
+    const auto value = parseDouble(m_sheet.text(QString::fromLatin1(field)), m_sheet.numberFormat());
+    return value ? *value : TrialRecord::None;
+}
+
+Springback::Combination TrialBends::currentCombination() const
+{
+    Springback::Combination combination;
+    step([&] { combination.material = sheetValue("txtmat"); });
+    step([&] { combination.shaftDistance = sheetValue("txtmas"); });
+    step([&] { combination.rolls = sheetValue("txtrolle"); });
+    return combination;
+}
+
+void TrialBends::corrected(const CorrectionFigures &figures)
+{
+    // A second press on the same reading computed nothing new.
+    if (figures.repeated)
+        return;
+    TrialRecord trial;
+    trial.taken = QDateTime::currentDateTime();
+    step([&] { trial.order = m_orderNumber ? m_orderNumber().trimmed() : QString(); });
+    trial.material = figures.material;
+    trial.shaftDistance = figures.shaftDistance;
+    trial.rolls = figures.rolls;
+    trial.bridgeLength = figures.bridgeLength;
+    trial.deduction = figures.deduction;
+    // The bend radius the descent was set for, as the job sheet shows it.
+    step([&] { trial.radiusAsked = sheetValue("txtradius"); });
+    trial.directAdjustment = figures.directAdjustment;
+    trial.reading = figures.reading;
+    trial.radiusAchieved = figures.radiusAchieved;
+    trial.correction = figures.correction.value_or(TrialRecord::None);
+    if (log().append(trial)) {
+        m_lastRecorded = trial.id;
+        return;
+    }
+    m_lastRecorded = 0;
+    // Said once a run; the trial bends window says why.
+    if (!m_failureTold) {
+        m_failureTold = true;
+        m_sheet.showNotice(tr("The trial bend could not be recorded: see \"trial bends\"."));
+    }
+}
+
+RadiusAdvice TrialBends::adviceFor(const QString &radius)
+{
+    const Springback::Combination combination = currentCombination();
+    if (!combination.isComplete())
+        return {};
+    const auto wanted = parseDouble(radius, m_sheet.numberFormat());
+    const Springback::Advice advice
+        = Springback::advise(log().records(), combination, wanted ? *wanted : TrialRecord::None);
+    const QLocale locale;
+    const auto mm = [&](double value) { return locale.toString(value, 'f', 2); };
+    QString leftOut;
+    if (advice.leftOut > 0)
+        leftOut = QLatin1Char(' ') + tr("(%n record(s) left out)", nullptr, advice.leftOut);
+    using Status = Springback::Advice::Status;
+    switch (advice.status) {
+    case Status::Given: {
+        const QString toAsk = writeDouble(roundHalfEven(Real(advice.radiusToAsk), 2), m_sheet.numberFormat());
+        return {tr("springback: for %1 mm ask for %2 mm\n%n trial(s), spread \u00b1 %3 mm", nullptr, advice.trials)
+                        .arg(mm(*wanted), mm(advice.radiusToAsk), mm(advice.radiusSpread))
+                    + leftOut,
+                toAsk};
+    }
+    case Status::TooFewTrials:
+        if (advice.trials == 0 && advice.leftOut == 0)
+            return {};
+        return {tr("springback: %n trial(s) of this material, machine and rolls; %1 needed", nullptr, advice.trials)
+                        .arg(Springback::TrialsNeeded)
+                    + leftOut,
+                {}};
+    case Status::TooWideSpread:
+        return {tr("springback: the %n trial(s) disagree more than they spring back; no advice", nullptr,
+                   advice.trials)
+                    + leftOut,
+                {}};
+    case Status::NoRadius:
+        return {};
+    case Status::OutOfReach:
+        return {tr("springback: no radius to ask for gives this radius on this machine and rolls"), {}};
+    }
+    return {};
+}

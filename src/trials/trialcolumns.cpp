@@ -1,0 +1,41 @@
+#include "trialcolumns.h"
+
+#include "fieldtext.h"
+#include "springback.h"
+#include "step.h"
+
+#include <cmath>
+
+namespace {
+
+QString number(double value, const NumberFormat &format)
+{
+    QString text;
+    if (std::isfinite(value))
+        step([&] { text = writeDouble(value, format); });
+    return text;
+}
+
+} // namespace
+
+QStringList TrialColumns::titles()
+{
+    return {tr("date"),          tr("order"),          tr("material mm"),        tr("shaft distance mm"),
+            tr("rolls mm"),      tr("bridge mm"),      tr("deduction mm"),       tr("radius asked mm"),
+            tr("adjustment mm"), tr("reading mm"),     tr("radius achieved mm"), tr("correction mm"),
+            tr("springback 1/m")};
+}
+
+QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &format)
+{
+    QStringList cells{trial.taken.isValid() ? trial.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(),
+                      trial.order};
+    for (double value : {trial.material, trial.shaftDistance, trial.rolls, trial.bridgeLength, trial.deduction,
+                         trial.radiusAsked, trial.directAdjustment, trial.reading, trial.radiusAchieved,
+                         trial.correction})
+        cells << number(value, format);
+    // The curvature lost per metre, to a ten-thousandth of 1/m.
+    const double lost = Springback::curvatureLost(trial);
+    cells << (std::isfinite(lost) ? number(std::round(lost * 1000 * 1e5) / 1e5, format) : tr("left out"));
+    return cells;
+}
