@@ -133,9 +133,9 @@ void FrmVersuche::showRecords()
 
 void FrmVersuche::showStatus(int leftOut)
 {
-    QString status = tr("%n trial bend(s) shown", nullptr, int(m_shown.size()));
+    QString status = tr("trial bends shown: %1").arg(m_shown.size());
     if (leftOut > 0)
-        status += QStringLiteral("; ") + tr("%n left out of the advice: a radius missing, zero or negative", nullptr, leftOut);
+        status += QStringLiteral("; ") + tr("left out of the advice (a radius missing, zero or negative): %1").arg(leftOut);
     if (!m_trials.log().problem().isEmpty())
         status += QLatin1Char('\n') + m_trials.log().problem();
     m_status->setText(status);

@@ -81,26 +81,28 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
     const auto mm = [&](double value) { return locale.toString(value, 'f', 2); };
     QString leftOut;
     if (advice.leftOut > 0)
-        leftOut = QLatin1Char(' ') + tr("(%n record(s) left out)", nullptr, advice.leftOut);
+        leftOut = QLatin1Char(' ') + tr("(records left out: %1)").arg(advice.leftOut);
     using Status = Springback::Advice::Status;
     switch (advice.status) {
     case Status::Given: {
         const QString toAsk = writeDouble(roundHalfEven(Real(advice.radiusToAsk), 2), m_sheet.numberFormat());
-        return {tr("springback: for %1 mm ask for %2 mm\n%n trial(s), spread \u00b1 %3 mm", nullptr, advice.trials)
-                        .arg(mm(*wanted), mm(advice.radiusToAsk), mm(advice.radiusSpread))
+        return {tr("springback: for %1 mm ask for %2 mm\n%3 trials, spread \u00b1 %4 mm")
+                        .arg(mm(*wanted), mm(advice.radiusToAsk))
+                        .arg(advice.trials)
+                        .arg(mm(advice.radiusSpread))
                     + leftOut,
                 toAsk};
     }
     case Status::TooFewTrials:
         if (advice.trials == 0 && advice.leftOut == 0)
             return {};
-        return {tr("springback: %n trial(s) of this material, machine and rolls; %1 needed", nullptr, advice.trials)
+        return {tr("springback: %1 of the %2 trials needed on this material, machine and rolls")
+                        .arg(advice.trials)
                         .arg(Springback::TrialsNeeded)
                     + leftOut,
                 {}};
     case Status::TooWideSpread:
-        return {tr("springback: the %n trial(s) disagree more than they spring back; no advice", nullptr,
-                   advice.trials)
+        return {tr("springback: the %1 trials disagree more than they spring back; no advice").arg(advice.trials)
                     + leftOut,
                 {}};
     case Status::NoRadius:
