@@ -65,7 +65,9 @@ void FrmVersuche::build()
     m_current->setChecked(true);
 
     m_list->setColumnCount(int(TrialColumns::titles().size()));
-    m_list->setHorizontalHeaderLabels(TrialColumns::titles());
+    m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
+    Look::setFont(m_list, {7.5});
+    Look::setFont(m_list->horizontalHeader(), {7});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,6 +75,7 @@ void FrmVersuche::build()
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
     m_list->horizontalHeader()->setMinimumSectionSize(40);
+    m_list->horizontalHeader()->setStretchLastSection(true);
 
     for (CommandButton *button : {m_delete, m_export, m_close})
         Look::setButtonColor(button, Look::white);
@@ -119,7 +122,7 @@ void FrmVersuche::showRecords()
     m_list->clearContents();
     m_list->setRowCount(int(m_shown.size()));
     for (int row = 0; row < m_shown.size(); ++row) {
-        const QStringList cells = TrialColumns::texts(m_shown[row], format);
+        const QStringList cells = TrialColumns::texts(m_shown[row], format, TrialColumns::Seconds::Left);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column >= 2)
@@ -128,6 +131,7 @@ void FrmVersuche::showRecords()
         }
     }
     m_list->resizeColumnsToContents();
+    m_list->resizeRowsToContents();
     m_delete->setEnabled(false);
 }
 

@@ -5,7 +5,6 @@
 #include "rounding.h"
 #include "step.h"
 
-#include <QLocale>
 
 #include <cmath>
 
@@ -77,17 +76,16 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
     const auto wanted = parseDouble(radius, m_sheet.numberFormat());
     const Springback::Advice advice
         = Springback::advise(log().records(), combination, wanted ? *wanted : TrialRecord::None);
-    const QLocale locale;
-    const auto mm = [&](double value) { return locale.toString(value, 'f', 2); };
+    const auto mm = [&](double value) { return writeDouble(roundHalfEven(Real(value), 2), m_sheet.numberFormat()); };
     QString leftOut;
     if (advice.leftOut > 0)
         leftOut = QLatin1Char(' ') + tr("(records left out: %1)").arg(advice.leftOut);
     using Status = Springback::Advice::Status;
     switch (advice.status) {
     case Status::Given: {
-        const QString toAsk = writeDouble(roundHalfEven(Real(advice.radiusToAsk), 2), m_sheet.numberFormat());
-        return {tr("springback: for %1 mm ask for %2 mm\n%3 trials, spread \u00b1 %4 mm")
-                        .arg(mm(*wanted), mm(advice.radiusToAsk))
+        const QString toAsk = mm(advice.radiusToAsk);
+        return {tr("ask for %1 mm to get %2 mm after springback\n%3 trials, spread \u00b1 %4 mm")
+                        .arg(toAsk, mm(*wanted))
                         .arg(advice.trials)
                         .arg(mm(advice.radiusSpread))
                     + leftOut,

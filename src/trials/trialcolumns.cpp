@@ -26,9 +26,21 @@ QStringList TrialColumns::titles()
             tr("springback 1/m")};
 }
 
-QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &format)
+QStringList TrialColumns::shortTitles()
 {
-    QStringList cells{trial.taken.isValid() ? trial.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(),
+    // The window's headings, a word a line, so that the columns are as
+    // narrow as their figures.
+    QStringList titles = TrialColumns::titles();
+    for (QString &title : titles)
+        title.replace(u' ', u'\n');
+    return titles;
+}
+
+QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds)
+{
+    const QString dateForm = seconds == Seconds::Shown ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
+                                                       : QStringLiteral("yyyy-MM-dd HH:mm");
+    QStringList cells{trial.taken.isValid() ? trial.taken.toString(dateForm) : QString(),
                       trial.order};
     for (double value : {trial.material, trial.shaftDistance, trial.rolls, trial.bridgeLength, trial.deduction,
                          trial.radiusAsked, trial.directAdjustment, trial.reading, trial.radiusAchieved,
@@ -36,6 +48,6 @@ QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &fo
         cells << number(value, format);
     // The curvature lost per metre, to a ten-thousandth of 1/m.
     const double lost = Springback::curvatureLost(trial);
-    cells << (std::isfinite(lost) ? number(std::round(lost * 1000 * 1e5) / 1e5, format) : tr("left out"));
+    cells << (std::isfinite(lost) ? number(std::round(lost * 1000 * 1e4) / 1e4, format) : tr("left out"));
     return cells;
 }

@@ -14,9 +14,12 @@ class TrialColumns
 
 public:
     static QStringList titles();
+    // The same, a word a line.
+    static QStringList shortTitles();
     // The texts of one record; a value that is missing stays empty, and
     // the springback of a record that cannot give one says so.
-    static QStringList texts(const TrialRecord &trial, const NumberFormat &format);
+    enum class Seconds { Shown, Left };
+    static QStringList texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds = Seconds::Shown);
     // Springback is the last column.
     static int springbackColumn() { return int(titles().size()) - 1; }
 };
