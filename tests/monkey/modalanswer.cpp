@@ -3,6 +3,7 @@
 #include "guitest.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 
@@ -34,6 +35,12 @@ void ModalAnswer::withdraw()
 
 void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
 {
+    // The trial bends' export asks for a file: the operator thinks better of it.
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        m_told = QStringLiteral(", export cancelled");
+        files->reject();
+        return;
+    }
     auto *dialog = qobject_cast<QPrintDialog *>(modal);
     if (!dialog) {
         m_strayModal = modal->windowTitle();

@@ -8,7 +8,8 @@ class QWidget;
 
 // The operator's answer to the modal dialog an action may open: the printer
 // dialog is mostly cancelled and now and then told to print into a PDF file
-// in the working directory. Any other modal dialog is a fault: it is noted
+// in the working directory; the file dialog of an export is cancelled. Any
+// other modal dialog is a fault: it is noted
 // and closed, so that nothing is left waiting.
 class ModalAnswer
 {
