@@ -62,6 +62,9 @@ void FrmVersuche::build()
     m_list->setObjectName(QStringLiteral("liste"));
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
+    m_list->setAccessibleName(tr("trial bends"));
+    m_current->setAccessibleName(m_current->text());
+    m_all->setAccessibleName(m_all->text());
     m_current->setChecked(true);
 
     m_list->setColumnCount(int(TrialColumns::titles().size()));

@@ -25,7 +25,7 @@ void TestAccessibility::everyWindowNamesItsControls()
         window.setText(QString::fromLatin1(name), QStringLiteral("50"));
     window.setText(QStringLiteral("txtmas"), QStringLiteral("400"));
     // Open every window the main window can open.
-    for (const char *command : {"material", "maschine", "rolle", "werkzeug", "zustellung", "wendel", "Command2"})
+    for (const char *command : {"material", "maschine", "rolle", "werkzeug", "zustellung", "wendel", "Command2", "versuche"})
         window.findChild<CommandButton *>(QString::fromLatin1(command))->click();
     window.showNotice(QStringLiteral("please enter the desired bend radius!"));
 
@@ -41,7 +41,7 @@ void TestAccessibility::everyWindowNamesItsControls()
         for (CommandButton *button : top->findChildren<CommandButton *>())
             QCOMPARE(button->accessibleName(), button->text());
     }
-    QCOMPARE(windows, 9); // the main window and eight others
+    QCOMPARE(windows, 10); // the main window and nine others
     window.end();
 }
 
@@ -51,7 +51,7 @@ void TestAccessibility::everyMainCommandTakesTheKeyboardFocus()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QList<CommandButton *> buttons = window.findChildren<CommandButton *>();
-    QCOMPARE(buttons.size(), 11);
+    QCOMPARE(buttons.size(), 12); // with "trial bends"
     for (CommandButton *button : buttons) {
         QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
         QVERIFY(button->isEnabled());
