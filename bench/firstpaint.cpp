@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -30,8 +31,12 @@ bool showUntilFirstPaint(QWidget &window, Shown shown)
 {
     PaintWatch watch;
     window.installEventFilter(&watch);
-    if (shown == Shown::Maximised)
+    if (shown == Shown::Maximised) {
+        // Where no window manager maximises (a bare X server such as Xvfb),
+        // the window takes the screen's free area itself, as maximised.
+        window.setGeometry(window.screen()->availableGeometry());
         window.showMaximized();
+    }
     else
         window.show();
     const QDeadlineTimer deadline(10000);

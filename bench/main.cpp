@@ -1,49 +1,18 @@
-// Runs every benchmark, starts the program and a bare Qt window program a
-// few times each for their first paint and peak memory, and prints the
+// Runs every benchmark, starts the program, the text floor and a bare Qt
+// window program in turns for their start-up and peak memory, and prints the
 // figures beside their targets. Google Benchmark's flags apply
 // (--benchmark_filter and so on); a benchmark filtered out shows as not
 // measured.
 #include "application.h"
 #include "medianreporter.h"
-#include "startfigures.h"
+#include "startcomparison.h"
 #include "targettable.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 namespace {
-
-// The median start figures of five fresh starts of the program; NaN when
-// a start failed.
-struct MedianStart
-{
-    TargetTable::Time firstPaint{std::nan(""), std::nan("")};
-    double peakKib = std::nan("");
-};
-
-MedianStart medianStart(const QString &program)
-{
-    constexpr int Starts = 5;
-    std::vector<double> times, cpuTimes, peaks;
-    for (int start = 0; start < Starts; ++start) {
-        const StartFigures figures = StartFigures::ofProgram(program);
-        if (!figures.valid())
-            return {};
-        times.push_back(figures.firstPaintSeconds);
-        cpuTimes.push_back(figures.firstPaintCpuSeconds);
-        peaks.push_back(double(figures.peakKib));
-    }
-    const auto median = [](std::vector<double> &values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
-    return {{median(times), median(cpuTimes)}, median(peaks)};
-}
 
 void fillTable(TargetTable &table, const MedianReporter &medians)
 {
@@ -59,14 +28,33 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
     table.timeUnder(QStringLiteral("spiral result, handed over to the job sheet"), time("spiralResult"), calculation);
     table.timeRatioAtMost(QStringLiteral("main window, construction to first paint, against a bare QMainWindow"),
                           time("firstPaintEingang"), time("firstPaintBare"), 1.25);
-    // The same once more in fresh processes, where the first window also
-    // sets up fonts and style, as at the operator's start.
-    const MedianStart program = medianStart(QStringLiteral(START_PROGRAM));
-    const MedianStart bare = medianStart(QStringLiteral(START_BARE));
-    table.timeRatioAtMost(QStringLiteral("the same, each the first window of a freshly started program"),
-                          program.firstPaint, bare.firstPaint, 1.25);
-    table.memoryRatioAtMost(QStringLiteral("peak memory after the first paint, against a bare Qt window program"),
-                            program.peakKib, bare.peakKib, 1.25);
+    // Fresh processes from the exec to the first paint, as at the operator's
+    // start, against the text floor (a main window with one line of text)
+    // and the bare window; offscreen, and under X where there is a display.
+    const QStringList programs{QStringLiteral(START_PROGRAM), QStringLiteral(START_TEXT), QStringLiteral(START_BARE)};
+    QStringList platforms{QStringLiteral("offscreen")};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms.append(QStringLiteral("xcb"));
+    for (const QString &platform : platforms) {
+        const QList<StartComparison::Medians> starts = StartComparison::run(programs, platform, 30);
+        const auto time = [](const StartComparison::Medians &m) {
+            return TargetTable::Time{m.startSeconds, m.startCpuSeconds};
+        };
+        const QString where = platform == QStringLiteral("xcb") ? QStringLiteral("under X (Xvfb)")
+                                                                : QStringLiteral("offscreen");
+        table.timeRatioAtMost(QStringLiteral("fresh start, exec to first paint, %1, against the text floor").arg(where),
+                              time(starts[0]), time(starts[1]), 1.15);
+        table.timeRatioAtMost(QStringLiteral("the same against the bare window"), time(starts[0]), time(starts[2]),
+                              1.25);
+        table.memoryRatioAtMost(QStringLiteral("peak memory after the first paint, %1, against the text floor").arg(where),
+                                starts[0].peakKib, starts[1].peakKib, 1.10);
+        table.memoryRatioAtMost(QStringLiteral("the same against the bare window"), starts[0].peakKib,
+                                starts[2].peakKib, 1.25);
+    }
+    table.countRatioAtMost(QStringLiteral("instructions, exec to first paint, offscreen, against the text floor "
+                                          "(callgrind)"),
+                           StartComparison::instructions(programs[0], QStringLiteral("offscreen")),
+                           StartComparison::instructions(programs[1], QStringLiteral("offscreen")), 1.15);
     table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records, against a bare QTableView "
                                          "over a QSqlTableModel on the same file"),
                           time("entryDialogMachine"), time("entryDialogBare"), 1.5);

@@ -17,6 +17,5 @@ int main(int argc, char *argv[])
     QMainWindow window;
     if (!showUntilFirstPaint(window))
         return 1;
-    StartFigures::print(timer, cpu);
-    return 0;
+    StartFigures::printAndEnd(timer, cpu);
 }

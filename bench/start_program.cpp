@@ -19,6 +19,5 @@ int main(int argc, char *argv[])
     Eingang window;
     if (!showUntilFirstPaint(window))
         return 1;
-    StartFigures::print(timer, cpu);
-    return 0;
+    StartFigures::printAndEnd(timer, cpu);
 }

@@ -63,6 +63,14 @@ void TargetTable::memoryRatioAtMost(const QString &measure, double kib, double r
     add(measure, QStringLiteral("at most ") + times(limit), ratio, text, ratio <= limit);
 }
 
+void TargetTable::countRatioAtMost(const QString &measure, double count, double referenceCount, double limit)
+{
+    const double ratio = count / referenceCount;
+    const QString text = times(ratio) + QStringLiteral(" (") + number(count / 1e6, 1) + QStringLiteral(" million against ")
+                         + number(referenceCount / 1e6, 1) + QStringLiteral(" million)");
+    add(measure, QStringLiteral("at most ") + times(limit), ratio, text, ratio <= limit);
+}
+
 void TargetTable::sizeUnder(const QString &measure, double bytes, double limitBytes)
 {
     const auto kb = [](double b) { return number(b / 1000, 1) + QStringLiteral(" KB"); };

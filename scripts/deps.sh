@@ -11,7 +11,7 @@ for flag in "$@"; do
     case "$flag" in
         --test) packages+=(poppler-utils xvfb xauth desktop-file-utils appstream "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
-        --bench) packages+=(libbenchmark-dev poppler-utils) ;;
+        --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind) ;;
         *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;
     esac
 done

@@ -11,11 +11,14 @@
 #include "pictures.h"
 #include "setupdrawing.h"
 #include "step.h"
+#include "windowmoduleloader.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 
 namespace {
 
@@ -38,7 +41,7 @@ constexpr int ResultRowHeight = 560;
 
 Eingang::Eingang(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
-      m_trials(*this, [this] { return orderNumber(); }),
+      m_trials(*this, [this] { return orderNumber(); }, this),
       m_correction(*this)
 {
     m_correction.setObserver(&m_trials);
@@ -117,11 +120,7 @@ void Eingang::buildCommands()
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
     connect(value, &QPushButton::clicked, this, [this] { outputValueMeasurement(*this); });
-    connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] {
-        m_correction.press();
-        if (FrmVersuche *window = m_frmversuche.get())
-            window->refresh();
-    });
+    connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] { m_correction.press(); });
     connect(trials, &QPushButton::clicked, this, &Eingang::openTrialBends);
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
@@ -367,26 +366,44 @@ bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
 // dialog takes the focus into its field, the others onto OK.
 void Eingang::openMaterial()
 {
-    FrmM *dialog = m_frmm.open([this] { return new FrmM(*this, this); });
-    dialog->material()->setFocus();
+    openEntryDialog(m_frmm, &WindowModule::material);
 }
 
 void Eingang::openMachine()
 {
-    FrmMas *dialog = m_frmmas.open([this] { return new FrmMas(*this, this); });
-    dialog->okButton()->setFocus();
+    openEntryDialog(m_frmmas, &WindowModule::machine);
 }
 
 void Eingang::openRolls()
 {
-    FrmRol *dialog = m_frmrol.open([this] { return new FrmRol(*this, this); });
-    dialog->okButton()->setFocus();
+    openEntryDialog(m_frmrol, &WindowModule::rolls);
 }
 
 void Eingang::openGauge()
 {
-    FrmWkz *dialog = m_frmwkz.open([this] { return new FrmWkz(*this, this); });
-    dialog->okButton()->setFocus();
+    openEntryDialog(m_frmwkz, &WindowModule::gauge);
+}
+
+void Eingang::openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make)
+{
+    WindowModule *module = windowModule();
+    if (!module)
+        return;
+    SecondaryWindow *dialog = slot.open([&] { return (module->*make)(*this, this); });
+    if (QWidget *focus = module->focusOnOpening(*dialog))
+        focus->setFocus();
+}
+
+// The entry dialogs and the print window, loaded when the first of them
+// opens; a broken installation says so and opens nothing.
+WindowModule *Eingang::windowModule()
+{
+    WindowModule *module = WindowModuleLoader::module();
+    if (!module)
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              tr("This window cannot open: its part of the program is missing or damaged.\n%1")
+                                  .arg(WindowModuleLoader::errorString()));
+    return module;
 }
 
 void Eingang::centreRollDescent()
@@ -414,7 +431,10 @@ void Eingang::calculateSpiral()
 
 void Eingang::openPrintWindow()
 {
-    m_frmdruck.open([this] { return new FrmDruck(*this, [this] { return spiralRadius(); }, this); });
+    WindowModule *module = windowModule();
+    if (!module)
+        return;
+    m_frmdruck.open([&] { return module->printWindow(*this, [this] { return spiralRadius(); }, this); });
 }
 
 FrmRadius *Eingang::makeBendRadiusDialog()
@@ -426,8 +446,13 @@ FrmRadius *Eingang::makeBendRadiusDialog()
 
 void Eingang::openTrialBends()
 {
-    FrmVersuche *window = m_frmversuche.open([this] { return new FrmVersuche(m_trials, this); });
-    window->refresh();
+    WindowModule *module = windowModule();
+    TrialBook *trials = module ? m_trials.book() : nullptr;
+    if (!trials)
+        return;
+    // Open already, it shows the log anew for the job sheet as it is now.
+    SecondaryWindow *window = m_frmversuche.open([&] { return trials->makeWindow(this); });
+    QMetaObject::invokeMethod(window, "refresh");
 }
 
 // The order number a trial bend is recorded with: the print window's, while

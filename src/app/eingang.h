@@ -25,23 +25,18 @@
 // the descent correction wrote there rather than a gauge reading. Any other
 // write or edit of txtmw makes it a reading again (DescentCorrection).
 //
-// The trial bends (TrialBends) listen to the correction through its observer
+// The trial bends (TrialBook) listen to the correction through its observer
 // and advise the bend radius dialog through its advisor; neither knows the
-// trial log, which is opened only when first used.
+// trial log. They come from the module of windows, loaded on first use.
 
 #include "descentcorrection.h"
 #include "designlayout.h"
-#include "frmdruck.h"
-#include "frmm.h"
-#include "frmmas.h"
 #include "frmradius.h"
-#include "frmversuche.h"
-#include "frmrol.h"
 #include "frmwendel.h"
-#include "frmwkz.h"
 #include "hinweis.h"
 #include "jobsheet.h"
-#include "trialbends.h"
+#include "trialbookproxy.h"
+#include "windowmodule.h"
 #include "windowslot.h"
 
 #include <QHash>
@@ -86,8 +81,8 @@ public:
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
-    FrmDruck *printWindow() const { return m_frmdruck.get(); }
-    FrmVersuche *trialBendsWindow() const { return m_frmversuche.get(); }
+    SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
+    SecondaryWindow *trialBendsWindow() const { return m_frmversuche.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -113,6 +108,9 @@ private:
     Field *field(const QString &name) const;
     bool preconditionsHold(std::initializer_list<Check> checks);
     void closeSecondaryWindows();
+    WindowModule *windowModule();
+    using MakeEntryDialog = SecondaryWindow *(WindowModule::*)(JobSheet &, QWidget *);
+    void openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make);
     void directAdjustmentChanged();
     QString spiralRadius() const;
     QString orderNumber() const;
@@ -123,18 +121,20 @@ private:
     QFrame *m_standard = nullptr;
     QFrame *m_results = nullptr;
 
-    WindowSlot<FrmM> m_frmm;
-    WindowSlot<FrmMas> m_frmmas;
-    WindowSlot<FrmRol> m_frmrol;
-    WindowSlot<FrmWkz> m_frmwkz;
+    // The entry dialogs and the print window come from the windows loaded
+    // on first use (windowmodule.h).
+    WindowSlot<SecondaryWindow> m_frmm;
+    WindowSlot<SecondaryWindow> m_frmmas;
+    WindowSlot<SecondaryWindow> m_frmrol;
+    WindowSlot<SecondaryWindow> m_frmwkz;
     WindowSlot<FrmRadius> m_frmradius;
     WindowSlot<FrmWendel> m_wendel;
     WindowSlot<Hinweis> m_hinweis;
-    WindowSlot<FrmDruck> m_frmdruck;
-    WindowSlot<FrmVersuche> m_frmversuche;
+    WindowSlot<SecondaryWindow> m_frmdruck;
+    WindowSlot<SecondaryWindow> m_frmversuche;
 
-    // The trial-bend log and the springback advice.
-    TrialBends m_trials;
+    // The trial-bend log and the springback advice, made on first use.
+    TrialBookProxy m_trials;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;

@@ -1,5 +1,7 @@
 #include "referencetable.h"
 
+#include "recordkeymodel.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -165,7 +167,7 @@ bool ReferenceTable::check()
 
 void ReferenceTable::openModel()
 {
-    m_model = new QSqlTableModel(this, QSqlDatabase::database(m_connection, false));
+    m_model = new RecordKeyModel(this, QSqlDatabase::database(m_connection, false));
     m_model->setTable(m_definition.table);
     // A row's change goes to the store on its own and only that row is read
     // back, so the grid keeps its place in a long table.
@@ -174,7 +176,19 @@ void ReferenceTable::openModel()
         m_standing = says(QStringLiteral("cannot be read (%1)").arg(m_model->lastError().databaseText()));
         delete m_model;
         m_model = nullptr;
+        return;
     }
+    // A record the program cannot tell from its twins is shown, never
+    // changed: a change would reach every twin.
+    if (!m_model->identifies() && !m_readOnly) {
+        m_readOnly = true;
+        m_standing = says(tr("records cannot be told apart, changes are not saved"));
+    }
+}
+
+QSqlTableModel *ReferenceTable::model() const
+{
+    return m_model;
 }
 
 int ReferenceTable::column(const QString &field) const
@@ -186,6 +200,8 @@ int ReferenceTable::keyColumn() const
 {
     if (!m_model)
         return -1;
+    if (const int rowId = m_model->rowIdColumn(); rowId >= 0)
+        return rowId;
     const QSqlIndex key = m_model->primaryKey();
     if (key.count() != 1 || m_definition.fields.contains(key.fieldName(0), Qt::CaseInsensitive))
         return -1;
@@ -212,6 +228,12 @@ bool ReferenceTable::save()
 {
     if (!m_model || !m_model->isDirty())
         return true;
+    if (!m_model->identifies()) {
+        m_model->revertAll();
+        m_newRecord = QPersistentModelIndex();
+        setProblem(m_standing);
+        return false;
+    }
     const bool inserting = m_newRecord.isValid();
     if (inserting && !isTypedInto(m_newRecord.row()))
         return true; // nothing to store yet
@@ -276,7 +298,7 @@ bool ReferenceTable::remove(int row)
         setProblem(m_standing);
         return false;
     }
-    // The model deletes by the key (by all values in a table without one).
+    // The model deletes by the key or the row id: this record and no twin.
     if (!m_model->removeRow(row)) {
         refuse(m_model->lastError());
         return false;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QSqlError;
+class RecordKeyModel;
 class QSqlTableModel;
 
 // Where a reference table lives: a database file in the working directory
@@ -23,7 +24,9 @@ struct TableDefinition
 // its records, fetched as the grid scrolls.
 //
 // A missing file is created with the table, its fields and a hidden integer
-// key, so that every record can be told apart. A file that exists is only
+// key, so that every record can be told apart. A table made by another
+// program without such a key is told apart by SQLite's row id; one that
+// cannot be told apart at all is shown and never changed. A file that exists is only
 // read until it has shown itself to be this table: one that is no database,
 // or lacks the table or a field, is never touched. A file without write
 // permission is opened read-only. Every change the store takes is committed before the call
@@ -39,7 +42,7 @@ public:
     ~ReferenceTable() override;
 
     // nullptr while the table could not be opened.
-    QSqlTableModel *model() const { return m_model; }
+    QSqlTableModel *model() const;
     int column(const QString &field) const;
     // The integer key column the grid hides, or -1.
     int keyColumn() const;
@@ -74,7 +77,7 @@ private:
 
     TableDefinition m_definition;
     QString m_connection;
-    QSqlTableModel *m_model = nullptr;
+    RecordKeyModel *m_model = nullptr;
     QPersistentModelIndex m_newRecord;
     bool m_readOnly = false;
     QString m_standing; // what stays true while the table is open

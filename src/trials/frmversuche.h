@@ -22,8 +22,11 @@ class FrmVersuche : public SecondaryWindow
 public:
     FrmVersuche(TrialBends &trials, QWidget *mainWindow);
 
+public slots:
     // Reads the log again and shows it.
     void refresh();
+
+public:
     void deleteSelected();
     // Writes the list as shown into this file; false when it could not.
     bool exportTo(const QString &file);

@@ -1,6 +1,7 @@
 #include "trialbends.h"
 
 #include "fieldtext.h"
+#include "frmversuche.h"
 #include "jobsheet.h"
 #include "rounding.h"
 #include "step.h"
@@ -8,8 +9,8 @@
 
 #include <cmath>
 
-TrialBends::TrialBends(JobSheet &sheet, std::function<QString()> orderNumber, QString file)
-    : m_sheet(sheet), m_orderNumber(std::move(orderNumber)), m_file(std::move(file))
+TrialBends::TrialBends(JobSheet &sheet, std::function<QString()> orderNumber, QString file, QObject *parent)
+    : QObject(parent), m_sheet(sheet), m_orderNumber(std::move(orderNumber)), m_file(std::move(file))
 {
 }
 
@@ -58,6 +59,8 @@ void TrialBends::corrected(const CorrectionFigures &figures)
     trial.correction = figures.correction.value_or(TrialRecord::None);
     if (log().append(trial)) {
         m_lastRecorded = trial.id;
+        if (m_window)
+            m_window->refresh();
         return;
     }
     m_lastRecorded = 0;
@@ -66,6 +69,13 @@ void TrialBends::corrected(const CorrectionFigures &figures)
         m_failureTold = true;
         m_sheet.showNotice(tr("The trial bend could not be recorded: see \"trial bends\"."));
     }
+}
+
+SecondaryWindow *TrialBends::makeWindow(QWidget *mainWindow)
+{
+    auto *window = new FrmVersuche(*this, mainWindow);
+    m_window = window;
+    return window;
 }
 
 RadiusAdvice TrialBends::adviceFor(const QString &radius)

@@ -1,28 +1,31 @@
 #pragma once
 
-#include "correctionobserver.h"
-#include "radiusadvisor.h"
 #include "springback.h"
+#include "trialbook.h"
 #include "triallog.h"
 
-#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class FrmVersuche;
 class JobSheet;
 
 // The trial bends of the workshop, as the main window uses them: records
 // every trial bend the descent correction computes, and advises the bend
 // radius dialog. Costs nothing until first used: the log is opened at the
 // first correction, the first advice or the first look at the log.
-class TrialBends : public CorrectionObserver, public RadiusAdvisor
+class TrialBends : public QObject, public TrialBook
 {
-    Q_DECLARE_TR_FUNCTIONS(TrialBends)
+    Q_OBJECT
+    Q_INTERFACES(TrialBook)
 
 public:
     // orderNumber gives the print window's order number, or an empty text.
-    TrialBends(JobSheet &sheet, std::function<QString()> orderNumber, QString file = TrialLog::standardFile());
+    TrialBends(JobSheet &sheet, std::function<QString()> orderNumber, QString file = TrialBook::standardFile(),
+               QObject *parent = nullptr);
     ~TrialBends() override;
 
     TrialLog &log();
@@ -31,6 +34,8 @@ public:
 
     void corrected(const CorrectionFigures &figures) override;
     RadiusAdvice adviceFor(const QString &radius) override;
+    // The window follows every record the log takes.
+    SecondaryWindow *makeWindow(QWidget *mainWindow) override;
 
     // The record the last press added, if any.
     qint64 lastRecorded() const { return m_lastRecorded; }
@@ -44,4 +49,5 @@ private:
     std::unique_ptr<TrialLog> m_log;
     qint64 m_lastRecorded = 0;
     bool m_failureTold = false;
+    QPointer<FrmVersuche> m_window;
 };

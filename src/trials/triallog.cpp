@@ -85,11 +85,6 @@ bool isWritable(const QFileInfo &file)
 
 } // namespace
 
-QString TrialLog::standardFile()
-{
-    return QStringLiteral("trialbends.db");
-}
-
 TrialLog::TrialLog(const QString &file)
     : m_file(file), m_connection(QStringLiteral("trials-%1").arg(nextConnection()))
 {

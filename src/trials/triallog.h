@@ -22,10 +22,7 @@ class TrialLog
     Q_DECLARE_TR_FUNCTIONS(TrialLog)
 
 public:
-    // The log's file name in the working directory.
-    static QString standardFile();
-
-    explicit TrialLog(const QString &file = standardFile());
+    explicit TrialLog(const QString &file);
     ~TrialLog();
     TrialLog(const TrialLog &) = delete;
     TrialLog &operator=(const TrialLog &) = delete;

@@ -27,7 +27,7 @@ FrmDruck *TestPrintCommand::clickPrint(Eingang &main)
     if (!print)
         return nullptr;
     QTest::mouseClick(print, Qt::LeftButton);
-    FrmDruck *window = main.printWindow();
+    auto *window = qobject_cast<FrmDruck *>(main.printWindow());
     // Opened, the window puts the cursor into the order field.
     if (!window || !QTest::qWaitFor([window] { return QApplication::focusWidget() == window->field(QStringLiteral("auftrag")); }))
         return nullptr;

@@ -70,6 +70,11 @@ private slots:
     void pendingEditIsSavedWhenTheDialogCloses_data();
     void pendingEditIsSavedWhenTheDialogCloses();
     void tableWithoutKeyAndWithFurtherColumns();
+    void twinRecordsAreChangedAndDeletedOneAtATime_data();
+    void twinRecordsAreChangedAndDeletedOneAtATime();
+    void twinsInEveryTable_data();
+    void twinsInEveryTable();
+    void recordsThatCannotBeToldApartAreNotChanged();
     void threeDialogsOpenAtOnce();
     void longTableIsFetchedAsTheGridScrolls();
 };
@@ -592,6 +597,141 @@ void TestReferenceTables::tableWithoutKeyAndWithFurtherColumns()
     QCOMPARE(entry(window, "maschine"), QStringLiteral("1000"));
     QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("maker"), QStringLiteral("shaft distance")}),
              (Records{{QStringLiteral("Alpha"), 1000}, {QStringLiteral("Beta"), 1260}}));
+}
+
+void TestReferenceTables::twinRecordsAreChangedAndDeletedOneAtATime_data()
+{
+    QTest::addColumn<QString>("create");
+    QTest::addColumn<QString>("fill");
+
+    const QString twins = QStringLiteral("INSERT INTO maschine (\"shaft distance\") VALUES (1000), (1000), (1250)");
+    QTest::newRow("no key") << "CREATE TABLE maschine (\"shaft distance\" REAL)" << twins;
+    QTest::newRow("no key, the first name of the row id taken by a column")
+        << "CREATE TABLE maschine (rowid TEXT, \"shaft distance\" REAL)" << twins;
+    QTest::newRow("no key, two names of the row id taken")
+        << "CREATE TABLE maschine (rowid TEXT, _rowid_ TEXT, \"shaft distance\" REAL)" << twins;
+    QTest::newRow("a text key left empty in every record")
+        << "CREATE TABLE maschine (code TEXT PRIMARY KEY, \"shaft distance\" REAL)" << twins;
+    QTest::newRow("the length itself as a key of another type")
+        << "CREATE TABLE maschine (\"shaft distance\" NUMERIC PRIMARY KEY, maker TEXT)"
+        << "INSERT INTO maschine VALUES (NULL, 'x'), (NULL, 'x'), (1250, 'x')";
+    QTest::newRow("an integer key of its own name")
+        << "CREATE TABLE maschine (nr INTEGER PRIMARY KEY, \"shaft distance\" REAL)" << twins;
+    QTest::newRow("a key of two columns")
+        << "CREATE TABLE maschine (a INTEGER, b INTEGER, \"shaft distance\" REAL, PRIMARY KEY (a, b))"
+        << "INSERT INTO maschine VALUES (1, 1, 1000), (1, 2, 1000), (2, 1, 1250)";
+    QTest::newRow("without row ids, by its key")
+        << "CREATE TABLE maschine (code TEXT PRIMARY KEY, \"shaft distance\" REAL) WITHOUT ROWID"
+        << "INSERT INTO maschine VALUES ('a', 1000), ('b', 1000), ('c', 1250)";
+}
+
+// Two equal records in a table another program made: a change and a
+// delete reach the record of the row, the twin stays as it was on disk.
+void TestReferenceTables::twinRecordsAreChangedAndDeletedOneAtATime()
+{
+    QFETCH(QString, create);
+    QFETCH(QString, fill);
+
+    execute(Maschine, create);
+    execute(Maschine, fill);
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    const bool fromNull = create.contains(QStringLiteral("NUMERIC PRIMARY KEY"));
+
+    pickRow(window, 1);
+    typeInto(window, "maschine", QStringLiteral("1010"));
+    pickRow(window, 0);
+    Records stored = machineRecords();
+    if (fromNull && stored.value(0).value(0).isNull())
+        stored[0][0] = QVariant(); // SQLite's NULL, of whatever type the driver gives it
+    QCOMPARE(stored, (Records{{fromNull ? QVariant() : QVariant(1000)}, {1010}, {1250}}));
+    QCOMPARE(entry(window, "maschine"), fromNull ? QString() : QStringLiteral("1000"));
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1010"));
+
+    pickRow(window, 0);
+    click(window, "loeschen");
+    QCOMPARE(machineRecords(), (Records{{1010}, {1250}}));
+    QCOMPARE(entry(window, "maschine"), QStringLiteral("1010"));
+    QCOMPARE(status(window), QString());
+    confirm(window);
+    QCOMPARE(main->text(QStringLiteral("txtmas")), QStringLiteral("1010"));
+}
+
+void TestReferenceTables::twinsInEveryTable_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("rolls") << "rolle" << "frmrol" << "walzen.mdb" << "walzen" << QStringList{"radius"} << "rolle";
+    QTest::newRow("gauge, bridge length") << "werkzeug" << "frmwkz" << "test.mdb" << "Tabelle1"
+                                          << QStringList{"brigde length", "bridge thickn"} << "bruecke";
+    QTest::newRow("gauge, bridge thickness") << "werkzeug" << "frmwkz" << "test.mdb" << "Tabelle1"
+                                             << QStringList{"brigde length", "bridge thickn"} << "abzug";
+}
+
+void TestReferenceTables::twinsInEveryTable()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, entry);
+
+    const QVariantList twin(fields.size(), 50);
+    createTable(file, table, fields, {twin, twin, QVariantList(fields.size(), 60)}, false);
+    auto main = showMain();
+    QWidget *window = press(*main, button.toLatin1(), dialog.toLatin1());
+    const QByteArray name = entry.toLatin1();
+    const qsizetype changed = entry == QStringLiteral("abzug") ? fields.size() - 1 : 0;
+    QVariantList edited = twin;
+    edited[changed] = 55;
+
+    pickRow(window, 1);
+    typeInto(window, name, QStringLiteral("55"));
+    pickRow(window, 2);
+    QCOMPARE(records(file, table, fields), (Records{twin, edited, QVariantList(fields.size(), 60)}));
+    pickRow(window, 0);
+    click(window, "loeschen");
+    QCOMPARE(records(file, table, fields), (Records{edited, QVariantList(fields.size(), 60)}));
+    QCOMPARE(::entry(window, name), QStringLiteral("55"));
+}
+
+// A view can hold equal records with nothing to tell them apart: it is
+// shown and never changed, and the dialog's note says why.
+void TestReferenceTables::recordsThatCannotBeToldApartAreNotChanged()
+{
+    execute(Maschine, QStringLiteral("CREATE TABLE lengths (\"shaft distance\" REAL)"));
+    execute(Maschine, QStringLiteral("INSERT INTO lengths VALUES (1000), (1000), (1250)"));
+    execute(Maschine, QStringLiteral("CREATE VIEW maschine AS SELECT \"shaft distance\" FROM lengths"));
+    execute(Maschine, QStringLiteral("CREATE TRIGGER change INSTEAD OF UPDATE ON maschine BEGIN "
+                                     "UPDATE lengths SET \"shaft distance\" = new.\"shaft distance\" "
+                                     "WHERE \"shaft distance\" = old.\"shaft distance\"; END"));
+    execute(Maschine, QStringLiteral("CREATE TRIGGER remove INSTEAD OF DELETE ON maschine BEGIN "
+                                     "DELETE FROM lengths WHERE \"shaft distance\" = old.\"shaft distance\"; END"));
+    const QByteArray before = bytes(Maschine);
+    auto main = showMain();
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1000"}, {"1250"}}));
+    auto *note = control<QLabel>(window, "tableStatus");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->toolTip(), QStringLiteral("maschine.mdb: records cannot be told apart, changes are not saved"));
+
+    pickRow(window, 1);
+    typeInto(window, "maschine", QStringLiteral("1010"));
+    pickRow(window, 0);
+    click(window, "loeschen");
+    click(window, "neu");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1000"}, {"1250"}}));
+    QCOMPARE(records(Maschine, QStringLiteral("lengths"), ShaftDistance), (Records{{1000}, {1000}, {1250}}));
+    QVERIFY(note->isVisible());
+    confirm(window);
+    QCOMPARE(bytes(Maschine), before);
 }
 
 void TestReferenceTables::threeDialogsOpenAtOnce()

@@ -5,6 +5,7 @@
 #include "frmversuche.h"
 #include "guitest.h"
 #include "hinweis.h"
+#include "trialbook.h"
 #include "triallog.h"
 
 #include <QFile>
@@ -134,12 +135,12 @@ void TestTrialBends::bendTrial(const Job &job, const QString &radiusAsked, doubl
 FrmVersuche *TestTrialBends::openWindow()
 {
     QTest::mouseClick(buttonOf("versuche"), Qt::LeftButton);
-    return m_window->trialBendsWindow();
+    return qobject_cast<FrmVersuche *>(m_window->trialBendsWindow());
 }
 
 void TestTrialBends::nothingIsOpenedBeforeUse()
 {
-    const QString log = TrialLog::standardFile();
+    const QString log = TrialBook::standardFile();
     QVERIFY(!QFile::exists(log));
     QCOMPARE(buttonOf("versuche")->text(), QStringLiteral("trial bends"));
     setUpJob({});
@@ -235,11 +236,11 @@ void TestTrialBends::secondPressOnTheSameReadingAddsNothing()
     bendTrial(job, QStringLiteral("1000"), 4e-5);
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
-    QCOMPARE(TrialLog().records().size(), 1);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
     // A new reading is a new trial.
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("45.5"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
-    const QList<TrialRecord> records = TrialLog().records();
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.first().reading, 45.5); // newest first
     QCOMPARE(records.first().radiusAsked, 1000.0);
@@ -309,7 +310,7 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(list->rowCount(), 2);
     QCOMPARE(number(list->item(1, 7)->text()), 900.0);
-    QCOMPARE(TrialLog().records().size(), 2);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 2);
 
     // Export through the file dialog.
     const QString file = QDir(workDir()).filePath(QStringLiteral("export.csv"));
@@ -333,7 +334,7 @@ void TestTrialBends::windowFiltersDeletesAndExports()
 
 void TestTrialBends::foreignFileIsNeverChanged()
 {
-    QFile foreign(TrialLog::standardFile());
+    QFile foreign(TrialBook::standardFile());
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.write("a spreadsheet, not a trial log\n");
     foreign.close();

@@ -1,3 +1,4 @@
+#include "trialbook.h"
 #include "triallog.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ void TestTrialLog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_file = m_dir->filePath(TrialLog::standardFile());
+    m_file = m_dir->filePath(TrialBook::standardFile());
 }
 
 void TestTrialLog::cleanup()
@@ -113,7 +114,7 @@ void TestTrialLog::firstRecordMakesTheLog()
     QVERIFY(log.append(trial));
     QVERIFY(trial.id > 0);
     QVERIFY(QFile::exists(m_file));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{TrialLog::standardFile()});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{TrialBook::standardFile()});
     QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA integrity_check"), QStringLiteral("PRAGMA application_id")}),
              (QStringList{QStringLiteral("ok"), QString::number(0x41526354)}));
 }
@@ -230,7 +231,7 @@ void TestTrialLog::unusableFileIsNeverChanged()
     QVERIFY(!log.remove(1));
     QVERIFY2(log.problem().startsWith(m_file + QStringLiteral(": ")), qPrintable(log.problem()));
     QCOMPARE(bytes(m_file), before);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{TrialLog::standardFile()});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{TrialBook::standardFile()});
 }
 
 void TestTrialLog::readOnlyLogIsReadButNotWritten()

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+#include <functional>
+
+class JobSheet;
+class QObject;
+class QWidget;
+class SecondaryWindow;
+
+// The windows whose libraries the program loads only when one of them first
+// opens: the entry dialogs over the reference tables, which need Qt SQL, the
+// print window, which needs Qt Print Support, and the trial bends, whose log
+// needs Qt SQL. Neither library is loaded
+// at start-up. The program finds them in a shared module installed beside
+// it (WindowModuleLoader); the tests link the same windows in.
+class WindowModule
+{
+public:
+    // The text of the spiral window's radius field, or an empty text when
+    // the spiral window is not open.
+    using SpiralRadius = std::function<QString()>;
+
+    virtual ~WindowModule() = default;
+
+    // Each makes its window, not yet shown, over the job sheet.
+    virtual SecondaryWindow *material(JobSheet &sheet, QWidget *mainWindow) = 0; // frmm
+    virtual SecondaryWindow *machine(JobSheet &sheet, QWidget *mainWindow) = 0;  // frmmas
+    virtual SecondaryWindow *rolls(JobSheet &sheet, QWidget *mainWindow) = 0;    // frmrol
+    virtual SecondaryWindow *gauge(JobSheet &sheet, QWidget *mainWindow) = 0;    // frmwkz
+    virtual SecondaryWindow *printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow) = 0;
+
+    // The widget that takes the focus each time the window comes to the
+    // front: the material field of the material dialog, OK in the other
+    // entry dialogs; nullptr for the print window.
+    virtual QWidget *focusOnOpening(SecondaryWindow &window) = 0;
+
+    // The trial bends over the job sheet (the interface TrialBook, which a
+    // qobject_cast finds), owned by parent; orderNumber gives the print
+    // window's order number or an empty text.
+    virtual QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) = 0;
+};
+
+#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/2"
+Q_DECLARE_INTERFACE(WindowModule, ArcovanWindowModule_iid)

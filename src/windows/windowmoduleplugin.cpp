@@ -1,0 +1,49 @@
+#include "windowmoduleplugin.h"
+
+#include "commandbutton.h"
+#include "field.h"
+#include "frmdruck.h"
+#include "frmm.h"
+#include "frmmas.h"
+#include "frmrol.h"
+#include "frmwkz.h"
+#include "trialbends.h"
+
+SecondaryWindow *WindowModulePlugin::material(JobSheet &sheet, QWidget *mainWindow)
+{
+    return new FrmM(sheet, mainWindow);
+}
+
+SecondaryWindow *WindowModulePlugin::machine(JobSheet &sheet, QWidget *mainWindow)
+{
+    return new FrmMas(sheet, mainWindow);
+}
+
+SecondaryWindow *WindowModulePlugin::rolls(JobSheet &sheet, QWidget *mainWindow)
+{
+    return new FrmRol(sheet, mainWindow);
+}
+
+SecondaryWindow *WindowModulePlugin::gauge(JobSheet &sheet, QWidget *mainWindow)
+{
+    return new FrmWkz(sheet, mainWindow);
+}
+
+SecondaryWindow *WindowModulePlugin::printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow)
+{
+    return new FrmDruck(sheet, std::move(spiralRadius), mainWindow);
+}
+
+QWidget *WindowModulePlugin::focusOnOpening(SecondaryWindow &window)
+{
+    if (auto *material = qobject_cast<FrmM *>(&window))
+        return material->material();
+    if (auto *entry = qobject_cast<EntryDialog *>(&window))
+        return entry->okButton();
+    return nullptr;
+}
+
+QObject *WindowModulePlugin::trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent)
+{
+    return new TrialBends(sheet, std::move(orderNumber), TrialBook::standardFile(), parent);
+}

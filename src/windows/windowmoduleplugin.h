@@ -1,0 +1,24 @@
+#pragma once
+
+#include "windowmodule.h"
+
+#include <QObject>
+
+// The entry dialogs over the reference tables, the print window and the
+// trial bends, as the shared module the program loads when the first of them opens, and as a
+// static plugin the tests link in.
+class WindowModulePlugin : public QObject, public WindowModule
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ArcovanWindowModule_iid)
+    Q_INTERFACES(WindowModule)
+
+public:
+    SecondaryWindow *material(JobSheet &sheet, QWidget *mainWindow) override;
+    SecondaryWindow *machine(JobSheet &sheet, QWidget *mainWindow) override;
+    SecondaryWindow *rolls(JobSheet &sheet, QWidget *mainWindow) override;
+    SecondaryWindow *gauge(JobSheet &sheet, QWidget *mainWindow) override;
+    SecondaryWindow *printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow) override;
+    QWidget *focusOnOpening(SecondaryWindow &window) override;
+    QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) override;
+};
