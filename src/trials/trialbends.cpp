@@ -38,6 +38,19 @@ Springback::Combination TrialBends::currentCombination() const
     return combination;
 }
 
+bool TrialBends::sameAsLast(const TrialRecord &trial) const
+{
+    if (!m_last)
+        return false;
+    const TrialRecord &last = *m_last;
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    return same(trial.material, last.material) && same(trial.shaftDistance, last.shaftDistance)
+           && same(trial.rolls, last.rolls) && same(trial.bridgeLength, last.bridgeLength)
+           && same(trial.deduction, last.deduction) && same(trial.radiusAsked, last.radiusAsked)
+           && same(trial.directAdjustment, last.directAdjustment) && same(trial.reading, last.reading)
+           && same(trial.radiusAchieved, last.radiusAchieved) && same(trial.correction, last.correction);
+}
+
 void TrialBends::corrected(const CorrectionFigures &figures)
 {
     // A second press on the same reading computed nothing new.
@@ -57,13 +70,15 @@ void TrialBends::corrected(const CorrectionFigures &figures)
     trial.reading = figures.reading;
     trial.radiusAchieved = figures.radiusAchieved;
     trial.correction = figures.correction.value_or(TrialRecord::None);
+    // Nor did the same reading typed in again over the same job.
+    if (sameAsLast(trial))
+        return;
     if (log().append(trial)) {
-        m_lastRecorded = trial.id;
+        m_last = trial;
         if (m_window)
             m_window->refresh();
         return;
     }
-    m_lastRecorded = 0;
     // Said once a run; the trial bends window says why.
     if (!m_failureTold) {
         m_failureTold = true;

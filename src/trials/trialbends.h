@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FrmVersuche;
 class JobSheet;
@@ -37,17 +38,15 @@ public:
     // The window follows every record the log takes.
     SecondaryWindow *makeWindow(QWidget *mainWindow) override;
 
-    // The record the last press added, if any.
-    qint64 lastRecorded() const { return m_lastRecorded; }
-
 private:
     double sheetValue(const char *field) const;
+    bool sameAsLast(const TrialRecord &trial) const;
 
     JobSheet &m_sheet;
     std::function<QString()> m_orderNumber;
     QString m_file;
     std::unique_ptr<TrialLog> m_log;
-    qint64 m_lastRecorded = 0;
+    std::optional<TrialRecord> m_last; // the last record this run added
     bool m_failureTold = false;
     QPointer<FrmVersuche> m_window;
 };

@@ -237,6 +237,11 @@ void TestTrialBends::secondPressOnTheSameReadingAddsNothing()
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
+    // The same reading typed in again computes the same figures again.
+    const QString reading = readingFor(job, 1 / (1 / 1000.0 - 4e-5));
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), reading);
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
     // A new reading is a new trial.
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("45.5"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
