@@ -37,6 +37,7 @@ private slots:
     void windowFiltersDeletesAndExports_data();
     void windowFiltersDeletesAndExports();
     void foreignFileIsNeverChanged();
+    void badRecordsAreKeptButLeftOut();
 
 private:
     struct Job
@@ -363,6 +364,40 @@ void TestTrialBends::foreignFileIsNeverChanged()
              qPrintable(window->findChild<QLabel *>(QStringLiteral("status"))->text()));
     QVERIFY(foreign.open(QIODevice::ReadOnly));
     QCOMPARE(foreign.readAll(), QByteArray("a spreadsheet, not a trial log\n"));
+}
+
+// A direct adjustment typed in by hand, without a bend radius asked: the
+// trial is kept, and the window and the advice say it was left out.
+void TestTrialBends::badRecordsAreKeptButLeftOut()
+{
+    const Job job;
+    setUpJob(job);
+    for (const char *radius : {"900", "1100", "1300"}) {
+        bendTrial(job, QString::fromLatin1(radius), 4e-5);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    m_window->setText(QStringLiteral("txtradius"), QString());
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("30"));
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(records.size(), 4);
+    QVERIFY(std::isnan(records.first().radiusAsked));
+
+    FrmVersuche *window = openWindow();
+    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
+    QCOMPARE(list->item(0, 12)->text(), QStringLiteral("left out"));
+    QVERIFY(list->item(0, 7)->text().isEmpty());
+    const QString status = window->findChild<QLabel *>(QStringLiteral("status"))->text();
+    QVERIFY2(status.contains(QStringLiteral("left out of the advice (a radius missing, zero or negative): 1")),
+             qPrintable(status));
+
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    const QString advice = dialog->findChild<QLabel *>(QStringLiteral("advice"))->text();
+    QVERIFY2(advice.contains(QStringLiteral("3 trials")) && advice.contains(QStringLiteral("(records left out: 1)")),
+             qPrintable(advice));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
