@@ -23,7 +23,8 @@ QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent)
 
 constexpr int DesignWidth = 4752;
 constexpr int DesignHeight = 1932;
-// The row of the springback advice, under the dialog's own rows.
+// The row of the springback advice, under the dialog's own rows, while
+// there is advice.
 constexpr int AdviceHeight = 900;
 
 } // namespace
@@ -142,7 +143,6 @@ void FrmRadius::setAdvisor(RadiusAdvisor *advisor)
         Look::setButtonColor(m_take, Look::paleYellow);
         m_layout.place(m_advice, 120, DesignHeight, 2640, AdviceHeight - 120);
         m_layout.place(m_take, 2880, DesignHeight, 1680, AdviceHeight - 120);
-        setFixedSize(m_layout.size(DesignWidth, DesignHeight + AdviceHeight));
         setTabOrder(m_ok, m_take);
         connect(m_take, &QPushButton::clicked, this, &FrmRadius::takeAdvice);
         connect(m_radius, &Field::changed, this, &FrmRadius::updateAdvice);
@@ -164,6 +164,8 @@ void FrmRadius::updateAdvice()
     }
     m_advice->setText(advice.text);
     m_advice->setVisible(!advice.text.isEmpty());
+    // The row is there only while it has something to say.
+    setFixedSize(m_layout.size(DesignWidth, DesignHeight + (advice.text.isEmpty() ? 0 : AdviceHeight)));
     m_adviceRadius = advice.radiusToAsk;
     m_take->setVisible(!m_adviceRadius.isEmpty());
     m_take->setEnabled(!m_radius->isReadOnly());

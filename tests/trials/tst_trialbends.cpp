@@ -149,6 +149,11 @@ void TestTrialBends::nothingIsOpenedBeforeUse()
     FrmRadius *dialog = openDescent();
     QVERIFY(dialog);
     QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("advice"))->isHidden());
+    {
+        // Without advice the dialog is as it always was.
+        FrmRadius bare(*m_window, m_window);
+        QCOMPARE(dialog->size(), bare.size());
+    }
     FrmVersuche *window = openWindow();
     QVERIFY(window);
     QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 0);
@@ -199,6 +204,8 @@ void TestTrialBends::adviceLandsTheWantedRadius()
     auto *take = dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen"));
     QVERIFY(advice->isVisible());
     QVERIFY2(advice->text().contains(QStringLiteral("3 trials")), qPrintable(advice->text()));
+    QVERIFY(advice->geometry().bottom() < dialog->height()); // the dialog grew a row for it
+    QVERIFY(dialog->findChild<CommandButton *>(QStringLiteral("Command1"))->geometry().bottom() < advice->geometry().top());
     QVERIFY(take->isVisible() && take->isEnabled());
     // The advice writes nothing by itself.
     QCOMPARE(dialog->radius()->text(), QLocale().toString(wanted));
