@@ -5,6 +5,7 @@
 #include "eingang.h"
 #include "firstpaint.h"
 #include "startfigures.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
+    const Translation translation(Translation::choose(QString()));
     const double cpu = StartFigures::threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();

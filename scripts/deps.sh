@@ -5,7 +5,7 @@
 # the PDF tools for the benchmarks. Only what is missing is installed.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core ccache)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6sql6-sqlite libqt6svg6 libgl-dev fonts-dejavu-core ccache)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 for flag in "$@"; do
     case "$flag" in

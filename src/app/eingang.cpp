@@ -72,26 +72,26 @@ void Eingang::buildCommands()
     const auto place = [this](QWidget *button, int column, int row) {
         m_layout.place(button, column, Margin + row * ButtonHeight, ButtonWidth, ButtonHeight);
     };
-    place(addButton(QStringLiteral("material"), QStringLiteral("material data"), Look::white), Margin, 0);
-    place(addButton(QStringLiteral("maschine"), QStringLiteral("machine"), Look::white), Margin + ButtonWidth, 0);
-    place(addButton(QStringLiteral("rolle"), QStringLiteral("tooling / roll selection"), Look::white),
+    place(addButton(QStringLiteral("material"), tr("material data"), Look::white), Margin, 0);
+    place(addButton(QStringLiteral("maschine"), tr("machine"), Look::white), Margin + ButtonWidth, 0);
+    place(addButton(QStringLiteral("rolle"), tr("tooling / roll selection"), Look::white),
           Margin + 2 * ButtonWidth, 0);
-    place(addButton(QStringLiteral("werkzeug"), QStringLiteral("choose bridge / measurement tool"), Look::white),
+    place(addButton(QStringLiteral("werkzeug"), tr("choose bridge / measurement tool"), Look::white),
           Margin + 3 * ButtonWidth, 0);
 
-    CommandButton *descent = addButton(QStringLiteral("zustellung"), QStringLiteral("centre roll descent"), Look::white);
-    descent->setToolTip(QStringLiteral("to bend spirals please select \"calculate spiral\" and enter datas"));
+    CommandButton *descent = addButton(QStringLiteral("zustellung"), tr("centre roll descent"), Look::white);
+    descent->setToolTip(tr("to bend spirals please select \"calculate spiral\" and enter datas"));
     place(descent, RightColumn, 0);
-    place(addButton(QStringLiteral("wendel"), QStringLiteral("calculate spiral"), Look::white), RightColumn + ButtonWidth, 0);
-    place(addButton(QStringLiteral("radius"), QStringLiteral("centre roll     descent correction"), Look::paleRed),
+    place(addButton(QStringLiteral("wendel"), tr("calculate spiral"), Look::white), RightColumn + ButtonWidth, 0);
+    place(addButton(QStringLiteral("radius"), tr("centre roll     descent correction"), Look::paleRed),
           RightColumn, 1);
-    place(addButton(QStringLiteral("Command2"), QStringLiteral("print"), Look::white), RightColumn + ButtonWidth, 1);
-    CommandButton *value = addButton(QStringLiteral("messwert"), QStringLiteral("output value meas."), Look::paleYellow);
-    value->setToolTip(QStringLiteral("enter desired radius to calculate value to measure"));
+    place(addButton(QStringLiteral("Command2"), tr("print"), Look::white), RightColumn + ButtonWidth, 1);
+    CommandButton *value = addButton(QStringLiteral("messwert"), tr("output value meas."), Look::paleYellow);
+    value->setToolTip(tr("enter desired radius to calculate value to measure"));
     place(value, RightColumn, 2);
-    place(addButton(QStringLiteral("ende"), QStringLiteral("END"), Look::white), RightColumn + ButtonWidth, 2);
+    place(addButton(QStringLiteral("ende"), tr("END"), Look::white), RightColumn + ButtonWidth, 2);
 
-    CommandButton *fresh = addButton(QStringLiteral("Command1"), QStringLiteral("NEW"), Look::green);
+    CommandButton *fresh = addButton(QStringLiteral("Command1"), tr("NEW"), Look::green);
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
@@ -162,21 +162,21 @@ Field *Eingang::addField(QWidget *group, const QString &name, const QString &cap
 
 void Eingang::buildStandardGroup()
 {
-    m_standard = makeGroup(QStringLiteral("Frame1"), QStringLiteral("standard informations"), 9.6);
+    m_standard = makeGroup(QStringLiteral("Frame1"), tr("standard informations"), 9.6);
     const int rows = 5;
     m_layout.place(m_standard, Margin, 1575, 3840, 420 * (rows + 1) + Margin);
     m_layout.place(m_standard->findChild<QLabel *>(QStringLiteral("Label1")), 0, 60, 3840, 300);
 
     const struct { const char *field, *label, *caption; } rowsOf[] = {
-        {"txtmat", "lbmat", "material mm.:"},
-        {"txtmas", "lbmas", "shaft distance mm.:"},
-        {"txtrolle", "lbrolle", "radius rolls mm.:"},
-        {"txtbruecke", "lbbruecke", "bridge lenth mm."},
-        {"txtabzug", "lbabzug", "bridge thickn. mm."},
+        {"txtmat", "lbmat", QT_TRANSLATE_NOOP("Eingang", "material mm.:")},
+        {"txtmas", "lbmas", QT_TRANSLATE_NOOP("Eingang", "shaft distance mm.:")},
+        {"txtrolle", "lbrolle", QT_TRANSLATE_NOOP("Eingang", "radius rolls mm.:")},
+        {"txtbruecke", "lbbruecke", QT_TRANSLATE_NOOP("Eingang", "bridge lenth mm.")},
+        {"txtabzug", "lbabzug", QT_TRANSLATE_NOOP("Eingang", "bridge thickn. mm.")},
     };
     int top = 420;
     for (const auto &row : rowsOf) {
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = tr(row.caption);
         m_layout.place(addLabel(m_standard, QString::fromLatin1(row.label), caption), Margin, top + 45, 2100, 300);
         m_layout.place(addField(m_standard, QString::fromLatin1(row.field), caption), 2280, top, 1440, 360);
         top += StandardRowHeight;
@@ -192,22 +192,22 @@ void Eingang::buildStandardGroup()
 
 void Eingang::buildResultsGroup()
 {
-    m_results = makeGroup(QStringLiteral("Frame2"), QStringLiteral("calculated results"), 12);
+    m_results = makeGroup(QStringLiteral("Frame2"), tr("calculated results"), 12);
     const int rows = 8;
     m_layout.place(m_results, Margin + 3840 + Margin, 1575, 4440, 540 + ResultRowHeight * rows + Margin);
     m_layout.place(m_results->findChild<QLabel *>(QStringLiteral("Label2")), 0, 60, 4440, 420);
 
     const struct { const char *field, *label, *caption; Look::Font look; bool editable; } rowsOf[] = {
-        {"txtradius", "lbradius", "bend radius mm.:", {12, true}, false},
-        {"txtdz", "lbdz", "direkt adjustment mm.:", {13.8, true, true}, true},
-        {"txts", "lbs", "adjustment steps mm.:", {12, true, true}, true},
-        {"txtar", "LBAR", "actual radius achieved mm.:", {13.8, true}, true},
-        {"txtmw", "LBMW", "value measurement mm.:", {13.8, true}, true},
-        {"txtzuko", "lbzuko", "corr.adjustment for mm.:", {13.8, true}, false},
+        {"txtradius", "lbradius", QT_TRANSLATE_NOOP("Eingang", "bend radius mm.:"), {12, true}, false},
+        {"txtdz", "lbdz", QT_TRANSLATE_NOOP("Eingang", "direkt adjustment mm.:"), {13.8, true, true}, true},
+        {"txts", "lbs", QT_TRANSLATE_NOOP("Eingang", "adjustment steps mm.:"), {12, true, true}, true},
+        {"txtar", "LBAR", QT_TRANSLATE_NOOP("Eingang", "actual radius achieved mm.:"), {13.8, true}, true},
+        {"txtmw", "LBMW", QT_TRANSLATE_NOOP("Eingang", "value measurement mm.:"), {13.8, true}, true},
+        {"txtzuko", "lbzuko", QT_TRANSLATE_NOOP("Eingang", "corr.adjustment for mm.:"), {13.8, true}, false},
     };
     int top = 540;
     for (const auto &row : rowsOf) {
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = tr(row.caption);
         m_layout.place(addLabel(m_results, QString::fromLatin1(row.label), caption), Margin, top + 90, 2520, 360);
         Field *box = addField(m_results, QString::fromLatin1(row.field), caption);
         Look::setFont(box, row.look);
@@ -227,11 +227,11 @@ void Eingang::buildResultsGroup()
         box->hide();
     }
     element(QStringLiteral("LBMW"))->setToolTip(
-        QStringLiteral("insert new taken value with the bridge  and confirm by click \"centre roll descent correction\""));
+        tr("insert new taken value with the bridge  and confirm by click \"centre roll descent correction\""));
 
     // One row for the tube rotation and the length it is made over.
-    QLabel *lbkwg = addLabel(m_results, QStringLiteral("lbkwg"), QStringLiteral("rotation tube °:"));
-    QLabel *lbkwl = addLabel(m_results, QStringLiteral("lbkwl"), QStringLiteral("on length mm.:"));
+    QLabel *lbkwg = addLabel(m_results, QStringLiteral("lbkwg"), tr("rotation tube °:"));
+    QLabel *lbkwl = addLabel(m_results, QStringLiteral("lbkwl"), tr("on length mm.:"));
     Field *kwg = addField(m_results, QStringLiteral("KWG"), lbkwg->text());
     Field *kwl = addField(m_results, QStringLiteral("kwl"), lbkwl->text());
     for (QWidget *opaque : {static_cast<QWidget *>(lbkwg), static_cast<QWidget *>(lbkwl)})
@@ -247,7 +247,7 @@ void Eingang::buildResultsGroup()
     m_layout.place(kwl, 3300, top, 1020, 480);
     top += ResultRowHeight;
 
-    QLabel *lbrl = addLabel(m_results, QStringLiteral("lbrl"), QStringLiteral("needed tube for bend mm.:"));
+    QLabel *lbrl = addLabel(m_results, QStringLiteral("lbrl"), tr("needed tube for bend mm.:"));
     Field *rl = addField(m_results, QStringLiteral("rl"), lbrl->text());
     Look::setFont(rl, {9.6, true});
     rl->hide();
@@ -355,7 +355,7 @@ bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
         // A value that does not read as a number counts as missing.
         const bool missing = test([&] { return readDouble(text(QString::fromLatin1(check.field)), format) <= 0; });
         if (missing) {
-            showNotice(QString::fromUtf8(check.notice));
+            showNotice(tr(check.notice));
             return false;
         }
     }
@@ -408,9 +408,9 @@ WindowModule *Eingang::windowModule()
 
 void Eingang::centreRollDescent()
 {
-    if (!preconditionsHold({{"txtmat", "please enter first the material data!"},
-                            {"txtmas", "please first choose the machine!"},
-                            {"txtrolle", "please first choose tools / rolls!"}}))
+    if (!preconditionsHold({{"txtmat", QT_TRANSLATE_NOOP("Eingang", "please enter first the material data!")},
+                            {"txtmas", QT_TRANSLATE_NOOP("Eingang", "please first choose the machine!")},
+                            {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "please first choose tools / rolls!")}}))
         return;
     FrmRadius *dialog = m_frmradius.open([this] { return makeBendRadiusDialog(); });
     // The dialog starts with the last bend radius (empty before the first).
@@ -419,9 +419,9 @@ void Eingang::centreRollDescent()
 
 void Eingang::calculateSpiral()
 {
-    if (!preconditionsHold({{"txtmat", "please enter material data!"},
-                            {"txtmas", "Please choose machine!"},
-                            {"txtrolle", "Please choose tool / rolls!"}}))
+    if (!preconditionsHold({{"txtmat", QT_TRANSLATE_NOOP("Eingang", "please enter material data!")},
+                            {"txtmas", QT_TRANSLATE_NOOP("Eingang", "Please choose machine!")},
+                            {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "Please choose tool / rolls!")}}))
         return;
     // The same window again, with its values, while it is open. Its OK
     // opens the bend radius dialog held here.

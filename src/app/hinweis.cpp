@@ -6,15 +6,15 @@
 #include <QPlainTextEdit>
 
 Hinweis::Hinweis(QWidget *mainWindow)
-    : SecondaryWindow(QStringLiteral("hinweis"), QStringLiteral("ATTENTION"), mainWindow),
+    : SecondaryWindow(QStringLiteral("hinweis"), tr("ATTENTION"), mainWindow),
       m_layout(this),
       m_text(new QPlainTextEdit(this)),
-      m_ok(new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), this))
+      m_ok(new CommandButton(QStringLiteral("Command1"), tr("OK"), this))
 {
     Look::setBackground(this, Look::lightRed);
     m_text->setObjectName(QStringLiteral("hinweis"));
     m_text->setReadOnly(true);
-    m_text->setAccessibleName(QStringLiteral("notice"));
+    m_text->setAccessibleName(tr("notice"));
     QFont font = m_text->font();
     font.setPointSizeF(12);
     font.setBold(true);

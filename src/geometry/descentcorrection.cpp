@@ -7,9 +7,15 @@
 #include "rounding.h"
 #include "step.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString ChooseTool = QStringLiteral("Bitte wählen Sie zunächst ein Messwerkzeug!");
+// Written in German from the start; the German translation keeps it.
+QString chooseTool()
+{
+    return QCoreApplication::translate("DescentCorrection", "Bitte wählen Sie zunächst ein Messwerkzeug!");
+}
 
 // The colour of a correction that asks for nothing: the box's own text colour.
 const QColor NormalText = Qt::black;
@@ -44,30 +50,30 @@ QString DescentCorrection::readInputs(Inputs &in) const
     };
     const auto positive = [&](const char *field, Real &target) { return read(field, target) && target > 0; };
     if (!read("txtmw", in.reading))
-        return QStringLiteral("please enter the value measured with the bridge!");
+        return QCoreApplication::translate("DescentCorrection", "please enter the value measured with the bridge!");
     if (!read("txtabzug", in.E) || !read("txtbruecke", in.B))
-        return ChooseTool;
+        return chooseTool();
     if (!read("txtmat", in.T))
-        return QStringLiteral("please enter first the material data!");
+        return QCoreApplication::translate("DescentCorrection", "please enter first the material data!");
     if (!positive("txtrolle", in.Rr)
         || !step([&] { in.rollsAsDecimal = readDecimal4(m_sheet.text(name("txtrolle")), format); }))
-        return QStringLiteral("please first choose tools / rolls!");
+        return QCoreApplication::translate("DescentCorrection", "please first choose tools / rolls!");
     if (!positive("txtmas", in.A))
-        return QStringLiteral("please first choose the machine!");
+        return QCoreApplication::translate("DescentCorrection", "please first choose the machine!");
     if (!step([&] { in.directAdjustment = D4(readDouble(m_sheet.text(name("txtdz")), format)); }))
-        return QStringLiteral("please calculate the centre roll descent first!");
+        return QCoreApplication::translate("DescentCorrection", "please calculate the centre roll descent first!");
     // A segment height a press wrote is taken as it is, not once more less
     // the deduction.
     const bool heightKnown = step([&] { in.h = m_heightShown ? in.reading : roundHalfEven(in.reading - in.E, 2); });
     if (!heightKnown || !(in.h > 0))
-        return QStringLiteral("the value measured must be greater than the bridge thickness deduction!");
+        return QCoreApplication::translate("DescentCorrection", "the value measured must be greater than the bridge thickness deduction!");
     return QString();
 }
 
 void DescentCorrection::press()
 {
     if (test([&] { return !m_sheet.isShown(name("lbbruecke")); })) {
-        notify(ChooseTool);
+        notify(chooseTool());
         return;
     }
     Inputs in;
@@ -95,7 +101,7 @@ void DescentCorrection::press()
     step([&] { m_sheet.setShown(name("txtar"), true); });
     if (!holds) {
         step([&] { m_sheet.setText(name("txtzuko"), QString()); });
-        notify(QStringLiteral("the radius achieved is too small for this machine and these rolls!"));
+        notify(QCoreApplication::translate("DescentCorrection", "the radius achieved is too small for this machine and these rolls!"));
         if (!radius.isEmpty())
             tellObserver(in, q.R, nullptr, repeated);
         return;

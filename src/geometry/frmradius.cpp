@@ -30,15 +30,15 @@ constexpr int AdviceHeight = 900;
 } // namespace
 
 FrmRadius::FrmRadius(JobSheet &sheet, QWidget *mainWindow)
-    : SecondaryWindow(QStringLiteral("frmradius"), QStringLiteral("BEND RADIUS"), mainWindow),
+    : SecondaryWindow(QStringLiteral("frmradius"), tr("BEND RADIUS"), mainWindow),
       m_sheet(sheet),
       m_layout(this),
-      m_label1(makeLabel(QStringLiteral("Label1"), QStringLiteral("desired bend radius in mm.:"), this)),
+      m_label1(makeLabel(QStringLiteral("Label1"), tr("desired bend radius in mm.:"), this)),
       m_radius(new Field(QStringLiteral("radius"), this)),
-      m_label2(makeLabel(QStringLiteral("Label2"), QStringLiteral("necessary to achieve desired spiral radius of"), this)),
+      m_label2(makeLabel(QStringLiteral("Label2"), tr("necessary to achieve desired spiral radius of"), this)),
       m_wr(new Field(QStringLiteral("wr"), this)),
-      m_labelw(makeLabel(QStringLiteral("labelw"), QStringLiteral("Please confirm to calculate the adjustment of the centre roll"), this)),
-      m_ok(new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), this))
+      m_labelw(makeLabel(QStringLiteral("labelw"), tr("Please confirm to calculate the adjustment of the centre roll"), this)),
+      m_ok(new CommandButton(QStringLiteral("Command1"), tr("OK"), this))
 {
     Look::setBackground(this, Look::mediumBlue);
 
@@ -94,15 +94,15 @@ bool FrmRadius::checkInputs()
         return value && *value > 0;
     };
     if (!isPositive(m_radius->text())) {
-        m_sheet.showNotice(QStringLiteral("please enter the desired bend radius!"));
+        m_sheet.showNotice(tr("please enter the desired bend radius!"));
         return false;
     }
     if (!isPositive(m_sheet.text(QStringLiteral("txtmas")))) {
-        m_sheet.showNotice(QStringLiteral("please first choose the machine!"));
+        m_sheet.showNotice(tr("please first choose the machine!"));
         return false;
     }
     if (!isPositive(m_sheet.text(QStringLiteral("txtrolle")))) {
-        m_sheet.showNotice(QStringLiteral("please first choose tools / rolls!"));
+        m_sheet.showNotice(tr("please first choose tools / rolls!"));
         return false;
     }
     return true;
@@ -116,8 +116,8 @@ void FrmRadius::confirm()
     const DescentResult result = computeDescent(m_sheet.text(QStringLiteral("txtrolle")), m_radius->text(),
                                                 m_sheet.text(QStringLiteral("txtmas")), format);
     if (!result.inputsRead || !result.geometryHolds) {
-        m_sheet.showNotice(result.overflow ? QStringLiteral("the bend radius is too large!")
-                                           : QStringLiteral("the bend radius is too small for this machine and these rolls!"));
+        m_sheet.showNotice(result.overflow ? tr("the bend radius is too large!")
+                                           : tr("the bend radius is too small for this machine and these rolls!"));
         return;
     }
     step([&] { m_sheet.setShown(QStringLiteral("lbradius"), true); });

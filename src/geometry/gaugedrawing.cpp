@@ -3,6 +3,7 @@
 #include "scenefit.h"
 #include "sketch.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -161,7 +162,7 @@ void Painting::bridgeLength() const
     Sketch::drawExtensionLine(m_painter, right - QPointF(0, 0.2 * u), QPointF(right.x(), y));
     Sketch::drawDimensionLine(m_painter, QPointF(left.x(), y), QPointF(right.x(), y));
     Sketch::drawLabel(m_painter, QPointF((left.x() + right.x()) / 2, y - 0.05 * u), Qt::AlignHCenter | Qt::AlignBottom,
-                      QStringLiteral("bridge %1").arg(m_scene.gauge.length), m_area.width() - u);
+                      QCoreApplication::translate("GaugeDrawing", "bridge %1").arg(m_scene.gauge.length), m_area.width() - u);
 }
 
 // From where the gauge reads zero down to the pin's point, beside the pin;
@@ -177,7 +178,7 @@ void Painting::valueToMeasure() const
     const double above = std::min(zero.y(), m_fit.map(0, m_scene.barTop()).y()) - 0.2 * u;
     const QPointF anchor(zero.x() + aside.x() + 0.3 * u, above);
     Sketch::drawLabel(m_painter, anchor, Qt::AlignLeft | Qt::AlignBottom,
-                      QStringLiteral("value meas.\n%1").arg(m_scene.arc->value), m_area.right() - anchor.x() - 0.3 * u);
+                      QCoreApplication::translate("GaugeDrawing", "value meas.\n%1").arg(m_scene.arc->value), m_area.right() - anchor.x() - 0.3 * u);
 }
 
 } // namespace

@@ -5,25 +5,31 @@
 #include "rounding.h"
 #include "step.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
 
-const QString ChooseTool = QStringLiteral("Bitte wählen Sie zunächst ein Messwerkzeug!");
+// Written in German from the start; the German translation keeps it.
+QString chooseTool()
+{
+    return QCoreApplication::translate("GaugeValue", "Bitte wählen Sie zunächst ein Messwerkzeug!");
+}
 
 QString noticeFor(GaugeValueFault fault)
 {
     switch (fault) {
     case GaugeValueFault::Radius:
-        return QStringLiteral("please enter the desired radius!");
+        return QCoreApplication::translate("GaugeValue", "please enter the desired radius!");
     case GaugeValueFault::Material:
-        return QStringLiteral("please enter first the material data!");
+        return QCoreApplication::translate("GaugeValue", "please enter first the material data!");
     case GaugeValueFault::Gauge:
-        return ChooseTool;
+        return chooseTool();
     case GaugeValueFault::RadiusTooSmall:
-        return QStringLiteral("the radius must be larger than the material size!");
+        return QCoreApplication::translate("GaugeValue", "the radius must be larger than the material size!");
     case GaugeValueFault::BridgeTooLong:
-        return QStringLiteral("the bridge is too long for this radius!");
+        return QCoreApplication::translate("GaugeValue", "the bridge is too long for this radius!");
     case GaugeValueFault::None:
     case GaugeValueFault::OutOfRange:
         break;
@@ -88,7 +94,7 @@ void followDirectAdjustment(JobSheet &sheet)
 void outputValueMeasurement(JobSheet &sheet)
 {
     if (test([&] { return !sheet.isShown(QStringLiteral("lbbruecke")); })) {
-        step([&] { sheet.showNotice(ChooseTool); });
+        step([&] { sheet.showNotice(chooseTool()); });
         return;
     }
     const NumberFormat format = sheet.numberFormat();

@@ -3,6 +3,7 @@
 #include "scenefit.h"
 #include "sketch.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -192,7 +193,7 @@ void Painting::shaftDistance() const
     Sketch::drawExtensionLine(m_painter, right, QPointF(right.x(), y));
     Sketch::drawDimensionLine(m_painter, QPointF(left.x(), y), QPointF(right.x(), y));
     label(QPointF((left.x() + right.x()) / 2, y + 0.1 * m_unit), Qt::AlignHCenter | Qt::AlignTop,
-          QStringLiteral("shaft distance %1").arg(m_scene.machine.distance), m_area.width() - m_unit);
+          QCoreApplication::translate("SetupDrawing", "shaft distance %1").arg(m_scene.machine.distance), m_area.width() - m_unit);
 }
 
 void Painting::bendRadius() const
@@ -200,7 +201,7 @@ void Painting::bendRadius() const
     const QPointF tip = m_fit.map(m_scene.lowest());
     const QPointF tail(tip.x(), radiusTail(m_scene, m_fit, m_unit));
     Sketch::drawDimensionLine(m_painter, tail, tip);
-    label(tail, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("bend radius %1").arg(m_scene.bend->radiusText),
+    label(tail, Qt::AlignHCenter | Qt::AlignTop, QCoreApplication::translate("SetupDrawing", "bend radius %1").arg(m_scene.bend->radiusText),
           m_area.width() - m_unit);
 }
 
@@ -219,7 +220,7 @@ void Painting::descents() const
     Sketch::drawExtensionLine(m_painter, top + inset, top + right);
     Sketch::drawDimensionLine(m_painter, startTop + right, top + right);
     const QPointF steps = startTop + right - lift - QPointF(0.5 * u, 0);
-    label(steps, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("adjustment steps\n%1").arg(m_scene.bend->stepsText),
+    label(steps, Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("SetupDrawing", "adjustment steps\n%1").arg(m_scene.bend->stepsText),
           m_area.right() - steps.x() - 0.3 * u);
 
     const QPointF directEnd = startTop + QPointF(0, m_fit.length(m_scene.bend->direct));
@@ -228,7 +229,7 @@ void Painting::descents() const
     Sketch::drawDimensionLine(m_painter, startTop + left, directEnd + left);
     const QPointF direct = startTop + left - lift + QPointF(0.5 * u, 0);
     label(direct, Qt::AlignRight | Qt::AlignBottom,
-          QStringLiteral("direkt adjustment\n%1").arg(m_scene.bend->directText), direct.x() - m_area.left() - 0.3 * u);
+          QCoreApplication::translate("SetupDrawing", "direkt adjustment\n%1").arg(m_scene.bend->directText), direct.x() - m_area.left() - 0.3 * u);
 }
 
 } // namespace

@@ -42,17 +42,17 @@ struct Row
 // Top to bottom. The measuring tool row and the spiral row are laid out on
 // their own.
 constexpr Row Rows[] = {
-    {"auftrag", "Label1", "order:"},
-    {"material", "Label2", "material diam. mm.:"},
-    {"maschine", "Label3", "machine"},
-    {"werkzeug", "Label4", "machine tool:"},
-    {"messwkz", "Label5", "measurment tool:"},
-    {"radius", "Label6", "bend radius mm.:"},
-    {"spiralrd", "Label7", "to achieve spiral of mm"},
-    {"zustellung", "Label8", "centre roll descent mm.:"},
-    {"messwert", "Label9", "value to measure:"},
-    {"verdrehung", "Label10", "tube rotation °"},
-    {"verdrlaenge", "Label12", "tube rotation on mm.:"},
+    {"auftrag", "Label1", QT_TRANSLATE_NOOP("FrmDruck", "order:")},
+    {"material", "Label2", QT_TRANSLATE_NOOP("FrmDruck", "material diam. mm.:")},
+    {"maschine", "Label3", QT_TRANSLATE_NOOP("FrmDruck", "machine")},
+    {"werkzeug", "Label4", QT_TRANSLATE_NOOP("FrmDruck", "machine tool:")},
+    {"messwkz", "Label5", QT_TRANSLATE_NOOP("FrmDruck", "measurment tool:")},
+    {"radius", "Label6", QT_TRANSLATE_NOOP("FrmDruck", "bend radius mm.:")},
+    {"spiralrd", "Label7", QT_TRANSLATE_NOOP("FrmDruck", "to achieve spiral of mm")},
+    {"zustellung", "Label8", QT_TRANSLATE_NOOP("FrmDruck", "centre roll descent mm.:")},
+    {"messwert", "Label9", QT_TRANSLATE_NOOP("FrmDruck", "value to measure:")},
+    {"verdrehung", "Label10", QT_TRANSLATE_NOOP("FrmDruck", "tube rotation °")},
+    {"verdrlaenge", "Label12", QT_TRANSLATE_NOOP("FrmDruck", "tube rotation on mm.:")},
 };
 
 constexpr int rowTop(int row)
@@ -63,7 +63,7 @@ constexpr int rowTop(int row)
 } // namespace
 
 FrmDruck::FrmDruck(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow)
-    : SecondaryWindow(QStringLiteral("frmdruck"), QStringLiteral("PRINT"), mainWindow),
+    : SecondaryWindow(QStringLiteral("frmdruck"), tr("PRINT"), mainWindow),
       m_sheet(sheet),
       m_spiralRadius(std::move(spiralRadius)),
       m_layout(this)
@@ -100,7 +100,7 @@ Field *FrmDruck::addValue(const QString &name, const QString &caption)
 void FrmDruck::buildRows()
 {
     for (int row = 0; row < int(std::size(Rows)); ++row) {
-        const QString caption = QString::fromUtf8(Rows[row].caption);
+        const QString caption = tr(Rows[row].caption);
         QLabel *label = addLabel(QString::fromLatin1(Rows[row].label), caption);
         Field *value = addValue(QString::fromLatin1(Rows[row].field), caption);
         const bool spiral = value->objectName() == QLatin1String("spiralrd");
@@ -131,16 +131,16 @@ void FrmDruck::buildMeasuringToolRow(int top)
     QLabel *times = addLabel(QStringLiteral("Label11"), QStringLiteral("X"));
     times->setAlignment(Qt::AlignCenter);
     Look::setFont(times, {13.8, true});
-    Field *deduction = addValue(QStringLiteral("abzug"), QStringLiteral("bridge thickness deduction"));
+    Field *deduction = addValue(QStringLiteral("abzug"), tr("bridge thickness deduction"));
     m_layout.place(times, ValueLeft + ValueWidth, top - 60, 420, ValueHeight + 120);
     m_layout.place(deduction, ValueLeft + ValueWidth + 420, top, 1080, ValueHeight);
 }
 
 void FrmDruck::buildButtons()
 {
-    m_cancel = new CommandButton(QStringLiteral("Command1"), QStringLiteral("cancel"), this);
+    m_cancel = new CommandButton(QStringLiteral("Command1"), tr("cancel"), this);
     Look::setButtonColor(m_cancel, Look::red);
-    m_print = new CommandButton(QStringLiteral("Command2"), QStringLiteral("PRINT"), this);
+    m_print = new CommandButton(QStringLiteral("Command2"), tr("PRINT"), this);
     Look::setButtonColor(m_print, Look::green);
     m_layout.place(m_cancel, 4920, rowTop(8), 1140, 540);
     m_layout.place(m_print, 4920, rowTop(8) + 660, 1140, 540);
@@ -186,7 +186,7 @@ void FrmDruck::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(tr("Drucken"));
     // The whole sheet is one page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);

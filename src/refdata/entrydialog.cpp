@@ -21,7 +21,7 @@ EntryDialog::EntryDialog(const QString &name, const QString &caption, JobSheet &
     : SecondaryWindow(name, caption, mainWindow),
       m_sheet(sheet),
       m_layout(this),
-      m_ok(new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), this))
+      m_ok(new CommandButton(QStringLiteral("Command1"), tr("OK"), this))
 {
     Look::setBackground(this, Look::mediumBlue);
     Look::setButtonColor(m_ok, Look::green);

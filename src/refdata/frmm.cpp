@@ -6,8 +6,8 @@
 #include <QLabel>
 
 FrmM::FrmM(JobSheet &sheet, QWidget *mainWindow)
-    : EntryDialog(QStringLiteral("frmm"), QStringLiteral("MATERIAL"), sheet, mainWindow),
-      m_material(addEntry(QStringLiteral("material"), QStringLiteral("tube diam. / material height in mm.:"),
+    : EntryDialog(QStringLiteral("frmm"), tr("MATERIAL"), sheet, mainWindow),
+      m_material(addEntry(QStringLiteral("material"), tr("tube diam. / material height in mm.:"),
                           QStringLiteral("txtmat"), QStringLiteral("lbmat")))
 {
     QLabel *label = addLabel(QStringLiteral("Label1"), m_material->accessibleName());

@@ -8,18 +8,18 @@
 #include <QTableView>
 
 FrmWkz::FrmWkz(JobSheet &sheet, QWidget *mainWindow)
-    : TableDialog(QStringLiteral("frmwkz"), QStringLiteral("MEASURMENT TOOL"),
+    : TableDialog(QStringLiteral("frmwkz"), tr("MEASURMENT TOOL"),
                   {QStringLiteral("test.mdb"), QStringLiteral("Tabelle1"),
                    {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}},
                   sheet, mainWindow),
-      m_bruecke(addEntry(QStringLiteral("bruecke"), QStringLiteral("length of bridge in mm.:"),
+      m_bruecke(addEntry(QStringLiteral("bruecke"), tr("length of bridge in mm.:"),
                          QStringLiteral("txtbruecke"), QStringLiteral("lbbruecke"))),
-      m_abzug(addEntry(QStringLiteral("abzug"), QStringLiteral("deduction of thickness bridge in mm.:"),
+      m_abzug(addEntry(QStringLiteral("abzug"), tr("deduction of thickness bridge in mm.:"),
                        QStringLiteral("txtabzug"), QStringLiteral("lbabzug")))
 {
     placeControls();
-    bind(m_bruecke, QStringLiteral("brigde length"));
-    bind(m_abzug, QStringLiteral("bridge thickn"));
+    bind(m_bruecke, QStringLiteral("brigde length"), tr("brigde length"));
+    bind(m_abzug, QStringLiteral("bridge thickn"), tr("bridge thickn"));
     showFirstRecord();
 }
 
@@ -32,7 +32,7 @@ void FrmWkz::placeControls()
     // The deduction is needed only when the gauge is not zeroed on the
     // bridge's lower face.
     m_layout.place(addLabel(QStringLiteral("Label3"),
-                            QStringLiteral("(only necessary if you do not start to measure from zero (downside bridge !)")),
+                            tr("(only necessary if you do not start to measure from zero (downside bridge !)")),
                    120, 960, 3240, 480);
     m_layout.place(m_ok, 3480, 1000, 1680, 540);
     QLabel *picture1 = addPicture(Pictures::path(QStringLiteral("dlg-gauge")), 120, 1620, 5040, 2352);

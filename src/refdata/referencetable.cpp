@@ -2,6 +2,7 @@
 
 #include "recordkeymodel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -49,18 +50,18 @@ QString whyUnusable(const QSqlDatabase &db, const TableDefinition &definition)
         if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
             const int code = sqliteCode(query.lastError());
             if (code == NotADatabase)
-                return QStringLiteral("not a database file");
+                return QCoreApplication::translate("ReferenceTable", "not a database file");
             if (code == Busy || code == Locked)
-                return QStringLiteral("locked by another program, cannot be read");
-            return QStringLiteral("cannot be read (%1)").arg(query.lastError().databaseText());
+                return QCoreApplication::translate("ReferenceTable", "locked by another program, cannot be read");
+            return QCoreApplication::translate("ReferenceTable", "cannot be read (%1)").arg(query.lastError().databaseText());
         }
     }
     const QSqlRecord record = db.record(definition.table);
     if (record.isEmpty())
-        return QStringLiteral("no table %1").arg(definition.table);
+        return QCoreApplication::translate("ReferenceTable", "no table %1").arg(definition.table);
     for (const QString &field : definition.fields) {
         if (record.indexOf(field) < 0)
-            return QStringLiteral("no field \"%1\" in table %2").arg(field, definition.table);
+            return QCoreApplication::translate("ReferenceTable", "no field \"%1\" in table %2").arg(field, definition.table);
     }
     return QString();
 }
@@ -81,7 +82,7 @@ ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *paren
         if (!openConnection(m_readOnly) || !check())
             return;
         if (m_readOnly)
-            m_standing = says(QStringLiteral("read-only, changes are not saved"));
+            m_standing = says(tr("read-only, changes are not saved"));
     }
     openModel();
     setProblem(m_standing);
@@ -118,7 +119,7 @@ bool ReferenceTable::openConnection(bool readOnly)
     db.setDatabaseName(m_definition.file);
     db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + LockWait : LockWait);
     if (!db.open()) {
-        setProblem(says(QStringLiteral("cannot be opened (%1)").arg(db.lastError().text())));
+        setProblem(says(tr("cannot be opened (%1)").arg(db.lastError().text())));
         return false;
     }
     // Each save is its own transaction, on the disk before the call returns.
@@ -144,7 +145,7 @@ bool ReferenceTable::create()
     const QString table = db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(u", ")))) {
-        setProblem(says(QStringLiteral("cannot be created (%1)").arg(query.lastError().text())));
+        setProblem(says(tr("cannot be created (%1)").arg(query.lastError().text())));
         return false;
     }
     return true;
@@ -173,7 +174,7 @@ void ReferenceTable::openModel()
     // back, so the grid keeps its place in a long table.
     m_model->setEditStrategy(QSqlTableModel::OnRowChange);
     if (!m_model->select()) {
-        m_standing = says(QStringLiteral("cannot be read (%1)").arg(m_model->lastError().databaseText()));
+        m_standing = says(QCoreApplication::translate("ReferenceTable", "cannot be read (%1)").arg(m_model->lastError().databaseText()));
         delete m_model;
         m_model = nullptr;
         return;
@@ -216,10 +217,10 @@ bool ReferenceTable::isNewRecord(int row) const
 void ReferenceTable::refuse(const QSqlError &error)
 {
     const int code = sqliteCode(error);
-    setProblem(says(code == Busy || code == Locked ? QStringLiteral("locked by another program, not saved")
-                    : code == ReadOnly ? QStringLiteral("read-only, not saved")
-                    : code == Constraint ? QStringLiteral("not a number, not saved")
-                    : QStringLiteral("not saved (%1)").arg(error.databaseText())));
+    setProblem(says(code == Busy || code == Locked ? tr("locked by another program, not saved")
+                    : code == ReadOnly ? tr("read-only, not saved")
+                    : code == Constraint ? tr("not a number, not saved")
+                    : tr("not saved (%1)").arg(error.databaseText())));
     m_model->revertAll();
     m_newRecord = QPersistentModelIndex();
 }
@@ -313,6 +314,6 @@ bool ReferenceTable::reselect()
     // again.
     if (m_model->select())
         return true;
-    setProblem(says(QStringLiteral("cannot be read (%1)").arg(m_model->lastError().databaseText())));
+    setProblem(says(QCoreApplication::translate("ReferenceTable", "cannot be read (%1)").arg(m_model->lastError().databaseText())));
     return false;
 }

@@ -26,8 +26,8 @@ TableDialog::TableDialog(const QString &name, const QString &caption, const Tabl
                          QWidget *mainWindow)
     : EntryDialog(name, caption, sheet, mainWindow),
       m_grid(new QTableView(this)),
-      m_neu(new CommandButton(QStringLiteral("neu"), QStringLiteral("new"), this)),
-      m_loeschen(new CommandButton(QStringLiteral("loeschen"), QStringLiteral("delete"), this)),
+      m_neu(new CommandButton(QStringLiteral("neu"), tr("new"), this)),
+      m_loeschen(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
       m_status(addLabel(QStringLiteral("tableStatus"), QString())),
       m_table(std::make_unique<ReferenceTable>(definition)),
       m_delegate(new NumberDelegate(sheet.numberFormat(), this)),
@@ -83,11 +83,14 @@ TableDialog::~TableDialog()
     m_table.reset();
 }
 
-void TableDialog::bind(Field *entry, const QString &field)
+void TableDialog::bind(Field *entry, const QString &field, const QString &heading)
 {
     m_bound.append(entry);
-    if (m_table->model())
+    if (QSqlTableModel *model = m_table->model()) {
         m_mapper->addMapping(entry, m_table->column(field));
+        if (heading != field)
+            model->setHeaderData(m_table->column(field), Qt::Horizontal, heading);
+    }
 }
 
 void TableDialog::showFirstRecord()

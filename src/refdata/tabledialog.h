@@ -38,7 +38,9 @@ protected:
                 QWidget *mainWindow);
 
     // Binds an entry field to a field of the table.
-    void bind(Field *entry, const QString &field);
+    // heading is the grid's column heading for the field, in the
+    // operator's language (in English the field's own name).
+    void bind(Field *entry, const QString &field, const QString &heading);
     // After the bindings: the first record becomes current.
     void showFirstRecord();
     // The layout that frmmas and frmrol share: one entry with its label,

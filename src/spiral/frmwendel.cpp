@@ -60,7 +60,7 @@ bool isFocusMove(const QEvent *event)
 } // namespace
 
 FrmWendel::FrmWendel(JobSheet &sheet, OpenBendRadiusDialog openBendRadiusDialog, QWidget *mainWindow)
-    : SecondaryWindow(QStringLiteral("FRMWENDEL"), QStringLiteral("SPIRAL"), mainWindow),
+    : SecondaryWindow(QStringLiteral("FRMWENDEL"), tr("SPIRAL"), mainWindow),
       m_sheet(sheet),
       m_openBendRadiusDialog(std::move(openBendRadiusDialog)),
       m_layout(this)
@@ -118,18 +118,18 @@ Field *FrmWendel::addField(QString SpiralFields::*member, const QString &name, c
 
 void FrmWendel::buildFields()
 {
-    m_R = addField(&SpiralFields::R, QStringLiteral("R"), QStringLiteral("spiral radius (R) in mm.:"), RowR);
-    Field *uw = addField(&SpiralFields::uw, QStringLiteral("uw"), QStringLiteral("spiral rotation (U) in °:"), RowU);
-    Field *gh = addField(&SpiralFields::gh, QStringLiteral("gh"), QStringLiteral("total height (H) in mm.:"), RowH);
-    m_abr = addField(&SpiralFields::abr, QStringLiteral("abr"), QStringLiteral("step width (T) in mm.:"), RowT);
-    m_sh = addField(&SpiralFields::sh, QStringLiteral("sh"), QStringLiteral("step height (S) in mm.:"), RowS);
-    m_ast = addField(&SpiralFields::ast, QStringLiteral("ast"), QStringLiteral("no. of steps (1,2,3...):"), RowN);
+    m_R = addField(&SpiralFields::R, QStringLiteral("R"), tr("spiral radius (R) in mm.:"), RowR);
+    Field *uw = addField(&SpiralFields::uw, QStringLiteral("uw"), tr("spiral rotation (U) in °:"), RowU);
+    Field *gh = addField(&SpiralFields::gh, QStringLiteral("gh"), tr("total height (H) in mm.:"), RowH);
+    m_abr = addField(&SpiralFields::abr, QStringLiteral("abr"), tr("step width (T) in mm.:"), RowT);
+    m_sh = addField(&SpiralFields::sh, QStringLiteral("sh"), tr("step height (S) in mm.:"), RowS);
+    m_ast = addField(&SpiralFields::ast, QStringLiteral("ast"), tr("no. of steps (1,2,3...):"), RowN);
     for (Field *input : {m_R, uw, gh, m_abr, m_sh, m_ast})
         input->setSelectAllOnFocus(true);
 
     // The results read as plain text on the window.
-    Field *s = addField(&SpiralFields::s, QStringLiteral("s"), QStringLiteral("gradient (X) in °:"), RowX);
-    Field *stw = addField(&SpiralFields::stw, QStringLiteral("stw"), QStringLiteral("step angle (Y) in °:"), RowY);
+    Field *s = addField(&SpiralFields::s, QStringLiteral("s"), tr("gradient (X) in °:"), RowX);
+    Field *stw = addField(&SpiralFields::stw, QStringLiteral("stw"), tr("step angle (Y) in °:"), RowY);
     for (Field *result : {s, stw})
         makeResult(result);
 }
@@ -143,7 +143,7 @@ void FrmWendel::makeResult(Field *field)
 
 void FrmWendel::buildBottomRow()
 {
-    auto *rotation = new QLabel(QStringLiteral("rotation °:"), this);
+    auto *rotation = new QLabel(tr("rotation °:"), this);
     rotation->setAlignment(Qt::AlignCenter);
     Look::setBackground(rotation, Look::white);
     m_layout.place(rotation, PictureLeft, BottomRow + 30, 1080, FieldHeight);
@@ -156,7 +156,7 @@ void FrmWendel::buildBottomRow()
     m_layout.place(kwg, 1260, BottomRow, 540, 375);
     m_fields[m_fieldCount++] = {&SpiralFields::KWG, kwg};
 
-    auto *onLength = new QLabel(QStringLiteral("on length mm.:"), this);
+    auto *onLength = new QLabel(tr("on length mm.:"), this);
     onLength->setAlignment(Qt::AlignCenter);
     m_layout.place(onLength, 1860, BottomRow + 30, 1320, FieldHeight);
 
@@ -167,7 +167,7 @@ void FrmWendel::buildBottomRow()
     m_layout.place(kwl, 3180, BottomRow, 1020, 375);
     m_fields[m_fieldCount++] = {&SpiralFields::KWL, kwl};
 
-    m_ok = new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), this);
+    m_ok = new CommandButton(QStringLiteral("Command1"), tr("OK"), this);
     Look::setButtonColor(m_ok, Look::green);
     m_layout.place(m_ok, 4440, BottomRow - 30, ColumnsRight - 4440, 435);
 }
@@ -328,5 +328,5 @@ void FrmWendel::refuseBendRadius()
 {
     if (m_spiralDialog && !m_spiralDialog->isClosing())
         m_spiralDialog->close();
-    m_sheet.showNotice(QStringLiteral("please enter spiral radius, total height, step width and number of steps!"));
+    m_sheet.showNotice(tr("please enter spiral radius, total height, step width and number of steps!"));
 }

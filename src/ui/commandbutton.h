@@ -15,6 +15,7 @@ public:
     CommandButton(const QString &name, const QString &caption, QWidget *parent);
 
     void setPicture(const QIcon &picture);
+    bool hasPicture() const { return !m_picture.isNull(); }
 
     QSize sizeHint() const override;
 

@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DescentCorrection</name>
+    <message>
+        <source>Bitte wählen Sie zunächst ein Messwerkzeug!</source>
+        <translation>Bitte wählen Sie zunächst ein Messwerkzeug!</translation>
+    </message>
+    <message>
+        <source>please enter the value measured with the bridge!</source>
+        <translation>Bitte den mit der Messbrücke gemessenen Wert eingeben!</translation>
+    </message>
+    <message>
+        <source>please enter first the material data!</source>
+        <translation>Bitte zuerst die Materialdaten eingeben!</translation>
+    </message>
+    <message>
+        <source>please first choose tools / rolls!</source>
+        <translation>Bitte zuerst Werkzeug / Walzen wählen!</translation>
+    </message>
+    <message>
+        <source>please first choose the machine!</source>
+        <translation>Bitte zuerst die Maschine wählen!</translation>
+    </message>
+    <message>
+        <source>please calculate the centre roll descent first!</source>
+        <translation>Bitte zuerst die Zustellung der Mittelwalze berechnen!</translation>
+    </message>
+    <message>
+        <source>the value measured must be greater than the bridge thickness deduction!</source>
+        <translation>Der Messwert muss größer sein als der Abzug für die Brückendicke!</translation>
+    </message>
+    <message>
+        <source>the radius achieved is too small for this machine and these rolls!</source>
+        <translation>Der erreichte Radius ist für diese Maschine und diese Walzen zu klein!</translation>
+    </message>
+</context>
+<context>
+    <name>Eingang</name>
+    <message>
+        <source>material data</source>
+        <translation>Materialdaten</translation>
+    </message>
+    <message>
+        <source>machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>tooling / roll selection</source>
+        <translation>Werkzeug / Walzensatz</translation>
+    </message>
+    <message>
+        <source>choose bridge / measurement tool</source>
+        <translation>Messbrücke / Messwerkzeug wählen</translation>
+    </message>
+    <message>
+        <source>centre roll descent</source>
+        <translation>Zustellung Mittelwalze</translation>
+    </message>
+    <message>
+        <source>to bend spirals please select &quot;calculate spiral&quot; and enter datas</source>
+        <translation>Für Wendeln bitte „Wendel berechnen“ wählen und die Daten eingeben</translation>
+    </message>
+    <message>
+        <source>calculate spiral</source>
+        <translation>Wendel berechnen</translation>
+    </message>
+    <message>
+        <source>centre roll     descent correction</source>
+        <translation>Korrektur Zustellung Mittelwalze</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>output value meas.</source>
+        <translation>Messwert ausgeben</translation>
+    </message>
+    <message>
+        <source>enter desired radius to calculate value to measure</source>
+        <translation>Sollradius eingeben, um den Messwert zu berechnen</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>standard informations</source>
+        <translation>Grunddaten</translation>
+    </message>
+    <message>
+        <source>material mm.:</source>
+        <translation>Material mm:</translation>
+    </message>
+    <message>
+        <source>shaft distance mm.:</source>
+        <translation>Achsabstand mm:</translation>
+    </message>
+    <message>
+        <source>radius rolls mm.:</source>
+        <translation>Walzenradius mm:</translation>
+    </message>
+    <message>
+        <source>bridge lenth mm.</source>
+        <translation>Brückenlänge mm</translation>
+    </message>
+    <message>
+        <source>bridge thickn. mm.</source>
+        <translation>Abzug Brückendicke mm</translation>
+    </message>
+    <message>
+        <source>calculated results</source>
+        <translation>Berechnete Werte</translation>
+    </message>
+    <message>
+        <source>bend radius mm.:</source>
+        <translation>Biegeradius mm:</translation>
+    </message>
+    <message>
+        <source>direkt adjustment mm.:</source>
+        <translation>Direkte Zustellung mm:</translation>
+    </message>
+    <message>
+        <source>adjustment steps mm.:</source>
+        <translation>Zustellschritte mm:</translation>
+    </message>
+    <message>
+        <source>actual radius achieved mm.:</source>
+        <translation>Erreichter Istradius mm:</translation>
+    </message>
+    <message>
+        <source>value measurement mm.:</source>
+        <translation>Messwert mm:</translation>
+    </message>
+    <message>
+        <source>corr.adjustment for mm.:</source>
+        <translation>Korrektur der Zustellung mm:</translation>
+    </message>
+    <message>
+        <source>insert new taken value with the bridge  and confirm by click &quot;centre roll descent correction&quot;</source>
+        <translation>Neuen Messwert der Messbrücke eingeben und mit „Korrektur Zustellung Mittelwalze“ bestätigen</translation>
+    </message>
+    <message>
+        <source>rotation tube °:</source>
+        <translation>Verdrehung °:</translation>
+    </message>
+    <message>
+        <source>on length mm.:</source>
+        <translation>auf Länge mm:</translation>
+    </message>
+    <message>
+        <source>needed tube for bend mm.:</source>
+        <translation>Benötigte Rohrlänge mm:</translation>
+    </message>
+    <message>
+        <source>please enter first the material data!</source>
+        <translation>Bitte zuerst die Materialdaten eingeben!</translation>
+    </message>
+    <message>
+        <source>please first choose the machine!</source>
+        <translation>Bitte zuerst die Maschine wählen!</translation>
+    </message>
+    <message>
+        <source>please first choose tools / rolls!</source>
+        <translation>Bitte zuerst Werkzeug / Walzen wählen!</translation>
+    </message>
+    <message>
+        <source>please enter material data!</source>
+        <translation>Bitte Materialdaten eingeben!</translation>
+    </message>
+    <message>
+        <source>Please choose machine!</source>
+        <translation>Bitte Maschine wählen!</translation>
+    </message>
+    <message>
+        <source>Please choose tool / rolls!</source>
+        <translation>Bitte Werkzeug / Walzen wählen!</translation>
+    </message>
+    <message>
+        <source>This window cannot open: its part of the program is missing or damaged.
+%1</source>
+        <translation>Dieses Fenster lässt sich nicht öffnen: sein Programmteil fehlt oder ist beschädigt.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmDruck</name>
+    <message>
+        <source>order:</source>
+        <translation>Auftrag:</translation>
+    </message>
+    <message>
+        <source>material diam. mm.:</source>
+        <translation>Material-Ø mm:</translation>
+    </message>
+    <message>
+        <source>machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>machine tool:</source>
+        <translation>Werkzeug:</translation>
+    </message>
+    <message>
+        <source>measurment tool:</source>
+        <translation>Messwerkzeug:</translation>
+    </message>
+    <message>
+        <source>bend radius mm.:</source>
+        <translation>Biegeradius mm:</translation>
+    </message>
+    <message>
+        <source>to achieve spiral of mm</source>
+        <translation>für Wendelradius mm</translation>
+    </message>
+    <message>
+        <source>centre roll descent mm.:</source>
+        <translation>Zustellung Mittelwalze mm:</translation>
+    </message>
+    <message>
+        <source>value to measure:</source>
+        <translation>Sollmesswert:</translation>
+    </message>
+    <message>
+        <source>tube rotation °</source>
+        <translation>Rohrverdrehung °</translation>
+    </message>
+    <message>
+        <source>tube rotation on mm.:</source>
+        <translation>Verdrehung auf mm:</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>DRUCKEN</translation>
+    </message>
+    <message>
+        <source>bridge thickness deduction</source>
+        <translation>Abzug Brückendicke</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>FrmM</name>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>tube diam. / material height in mm.:</source>
+        <translation>Rohrdurchmesser / Materialhöhe in mm:</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMas</name>
+    <message>
+        <source>MACHINE</source>
+        <translation>MASCHINE</translation>
+    </message>
+    <message>
+        <source>distance between lower shafts in mm.:</source>
+        <translation>Achsabstand der Unterwalzen in mm:</translation>
+    </message>
+    <message>
+        <source>shaft distance</source>
+        <translation>Achsabstand</translation>
+    </message>
+</context>
+<context>
+    <name>FrmRadius</name>
+    <message>
+        <source>BEND RADIUS</source>
+        <translation>BIEGERADIUS</translation>
+    </message>
+    <message>
+        <source>desired bend radius in mm.:</source>
+        <translation>Soll-Biegeradius in mm:</translation>
+    </message>
+    <message>
+        <source>necessary to achieve desired spiral radius of</source>
+        <translation>nötig für den Soll-Wendelradius von</translation>
+    </message>
+    <message>
+        <source>Please confirm to calculate the adjustment of the centre roll</source>
+        <translation>Bitte bestätigen: Zustellung der Mittelwalze berechnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>please enter the desired bend radius!</source>
+        <translation>Bitte den Soll-Biegeradius eingeben!</translation>
+    </message>
+    <message>
+        <source>please first choose the machine!</source>
+        <translation>Bitte zuerst die Maschine wählen!</translation>
+    </message>
+    <message>
+        <source>please first choose tools / rolls!</source>
+        <translation>Bitte zuerst Werkzeug / Walzen wählen!</translation>
+    </message>
+    <message>
+        <source>the bend radius is too large!</source>
+        <translation>Der Biegeradius ist zu groß!</translation>
+    </message>
+    <message>
+        <source>the bend radius is too small for this machine and these rolls!</source>
+        <translation>Der Biegeradius ist für diese Maschine und diese Walzen zu klein!</translation>
+    </message>
+</context>
+<context>
+    <name>FrmRol</name>
+    <message>
+        <source>MACHINE TOOL / ROLLS</source>
+        <translation>WERKZEUG / WALZEN</translation>
+    </message>
+    <message>
+        <source>inner radius of the rolls in mm.:</source>
+        <translation>Innenradius der Walzen in mm:</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>Radius</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWendel</name>
+    <message>
+        <source>SPIRAL</source>
+        <translation>WENDEL</translation>
+    </message>
+    <message>
+        <source>spiral radius (R) in mm.:</source>
+        <translation>Wendelradius (R) in mm:</translation>
+    </message>
+    <message>
+        <source>spiral rotation (U) in °:</source>
+        <translation>Wendeldrehung (U) in °:</translation>
+    </message>
+    <message>
+        <source>total height (H) in mm.:</source>
+        <translation>Gesamthöhe (H) in mm:</translation>
+    </message>
+    <message>
+        <source>step width (T) in mm.:</source>
+        <translation>Auftrittsbreite (T) in mm:</translation>
+    </message>
+    <message>
+        <source>step height (S) in mm.:</source>
+        <translation>Stufenhöhe (S) in mm:</translation>
+    </message>
+    <message>
+        <source>no. of steps (1,2,3...):</source>
+        <translation>Anzahl Stufen (1,2,3...):</translation>
+    </message>
+    <message>
+        <source>gradient (X) in °:</source>
+        <translation>Steigung (X) in °:</translation>
+    </message>
+    <message>
+        <source>step angle (Y) in °:</source>
+        <translation>Stufenwinkel (Y) in °:</translation>
+    </message>
+    <message>
+        <source>rotation °:</source>
+        <translation>Drehung °:</translation>
+    </message>
+    <message>
+        <source>on length mm.:</source>
+        <translation>auf Länge mm:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>please enter spiral radius, total height, step width and number of steps!</source>
+        <translation>Bitte Wendelradius, Gesamthöhe, Auftritt und Stufenzahl eingeben!</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWkz</name>
+    <message>
+        <source>MEASURMENT TOOL</source>
+        <translation>MESSWERKZEUG</translation>
+    </message>
+    <message>
+        <source>length of bridge in mm.:</source>
+        <translation>Länge der Messbrücke in mm:</translation>
+    </message>
+    <message>
+        <source>deduction of thickness bridge in mm.:</source>
+        <translation>Abzug für Brückendicke in mm:</translation>
+    </message>
+    <message>
+        <source>brigde length</source>
+        <translation>Brückenlänge</translation>
+    </message>
+    <message>
+        <source>bridge thickn</source>
+        <translation>Brückendicke</translation>
+    </message>
+    <message>
+        <source>(only necessary if you do not start to measure from zero (downside bridge !)</source>
+        <translation>(nur nötig, wenn nicht ab Null gemessen wird (Brückenunterseite!)</translation>
+    </message>
+</context>
+<context>
+    <name>GaugeDrawing</name>
+    <message>
+        <source>bridge %1</source>
+        <translation>Brücke %1</translation>
+    </message>
+    <message>
+        <source>value meas.
+%1</source>
+        <translation>Messwert
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>GaugeValue</name>
+    <message>
+        <source>Bitte wählen Sie zunächst ein Messwerkzeug!</source>
+        <translation>Bitte wählen Sie zunächst ein Messwerkzeug!</translation>
+    </message>
+    <message>
+        <source>please enter the desired radius!</source>
+        <translation>Bitte den Sollradius eingeben!</translation>
+    </message>
+    <message>
+        <source>please enter first the material data!</source>
+        <translation>Bitte zuerst die Materialdaten eingeben!</translation>
+    </message>
+    <message>
+        <source>the radius must be larger than the material size!</source>
+        <translation>Der Radius muss größer sein als die Materialstärke!</translation>
+    </message>
+    <message>
+        <source>the bridge is too long for this radius!</source>
+        <translation>Die Messbrücke ist für diesen Radius zu lang!</translation>
+    </message>
+</context>
+<context>
+    <name>Hinweis</name>
+    <message>
+        <source>ATTENTION</source>
+        <translation>ACHTUNG</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceTable</name>
+    <message>
+        <source>not a database file</source>
+        <translation>keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>locked by another program, cannot be read</source>
+        <translation>von einem anderen Programm gesperrt, nicht lesbar</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>no table %1</source>
+        <translation>keine Tabelle %1</translation>
+    </message>
+    <message>
+        <source>no field &quot;%1&quot; in table %2</source>
+        <translation>kein Feld „%1“ in Tabelle %2</translation>
+    </message>
+    <message>
+        <source>read-only, changes are not saved</source>
+        <translation>schreibgeschützt, Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be created (%1)</source>
+        <translation>kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>locked by another program, not saved</source>
+        <translation>von einem anderen Programm gesperrt, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>read-only, not saved</source>
+        <translation>schreibgeschützt, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>not a number, not saved</source>
+        <translation>keine Zahl, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>not saved (%1)</source>
+        <translation>nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>records cannot be told apart, changes are not saved</source>
+        <translation>Datensätze nicht unterscheidbar, Änderungen werden nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDrawing</name>
+    <message>
+        <source>shaft distance %1</source>
+        <translation>Achsabstand %1</translation>
+    </message>
+    <message>
+        <source>bend radius %1</source>
+        <translation>Biegeradius %1</translation>
+    </message>
+    <message>
+        <source>adjustment steps
+%1</source>
+        <translation>Zustellschritte
+%1</translation>
+    </message>
+    <message>
+        <source>direkt adjustment
+%1</source>
+        <translation>direkte Zustellung
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDialog</name>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
+</context>
+</TS>
