@@ -69,8 +69,7 @@ void FrmVersuche::build()
 
     m_list->setColumnCount(int(TrialColumns::titles().size()));
     m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
-    Look::setFont(m_list, {7.5});
-    Look::setFont(m_list->horizontalHeader(), {7});
+    Look::setFont(m_list, {7});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -18,22 +18,22 @@ QString number(double value, const NumberFormat &format)
 
 } // namespace
 
+// The headings of the window, a word a line, so that the columns are as
+// narrow as their figures; the CSV has them on one line.
+QStringList TrialColumns::shortTitles()
+{
+    return {tr("date"),           tr("order"),          tr("material\nmm"),      tr("shaft\ndistance\nmm"),
+            tr("rolls\nmm"),      tr("bridge\nmm"),     tr("deduction\nmm"),     tr("radius\nasked\nmm"),
+            tr("adjustment\nmm"), tr("reading\nmm"),    tr("radius\nachieved\nmm"), tr("correction\nmm"),
+            tr("springback\n1/m")};
+}
+
 QStringList TrialColumns::titles()
 {
     return {tr("date"),          tr("order"),          tr("material mm"),        tr("shaft distance mm"),
             tr("rolls mm"),      tr("bridge mm"),      tr("deduction mm"),       tr("radius asked mm"),
             tr("adjustment mm"), tr("reading mm"),     tr("radius achieved mm"), tr("correction mm"),
             tr("springback 1/m")};
-}
-
-QStringList TrialColumns::shortTitles()
-{
-    // The window's headings, a word a line, so that the columns are as
-    // narrow as their figures.
-    QStringList titles = TrialColumns::titles();
-    for (QString &title : titles)
-        title.replace(u' ', u'\n');
-    return titles;
 }
 
 QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds)

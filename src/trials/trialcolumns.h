@@ -13,8 +13,9 @@ class TrialColumns
     Q_DECLARE_TR_FUNCTIONS(TrialColumns)
 
 public:
+    // On one line each, for the CSV.
     static QStringList titles();
-    // The same, a word a line.
+    // A word a line, for the window.
     static QStringList shortTitles();
     // The texts of one record; a value that is missing stays empty, and
     // the springback of a record that cannot give one says so.
