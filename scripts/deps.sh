@@ -9,7 +9,7 @@ packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tran
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 for flag in "$@"; do
     case "$flag" in
-        --test) packages+=(poppler-utils xvfb xauth desktop-file-utils appstream "${fuzz_packages[@]}") ;;
+        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
         --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind) ;;
         *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;

@@ -552,6 +552,131 @@
     </message>
 </context>
 <context>
+    <name>JobCommands</name>
+    <message>
+        <source>save</source>
+        <translation>sichern</translation>
+    </message>
+    <message>
+        <source>save the job to a file (Ctrl+S)</source>
+        <translation>den Auftrag in einer Datei speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <source>open a saved job (Ctrl+O); the arrow lists the recent jobs</source>
+        <translation>einen gespeicherten Auftrag öffnen (Strg+O); der Pfeil zeigt die letzten Aufträge</translation>
+    </message>
+    <message>
+        <source>no recent jobs</source>
+        <translation>keine letzten Aufträge</translation>
+    </message>
+    <message>
+        <source>clear the list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>save job</source>
+        <translation>Auftrag speichern</translation>
+    </message>
+    <message>
+        <source>Arcovan jobs (*.arcovan);;all files (*)</source>
+        <translation>Arcovan-Aufträge (*.arcovan);;alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>open job</source>
+        <translation>Auftrag öffnen</translation>
+    </message>
+    <message>
+        <source>The job cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Der Auftrag kann nicht als „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>job</source>
+        <translation>Auftrag</translation>
+    </message>
+</context>
+<context>
+    <name>JobFile</name>
+    <message>
+        <source>it is a folder.</source>
+        <translation>es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>it is too large for a job (%1 MB).</source>
+        <translation>die Datei ist zu groß für einen Auftrag (%1 MB).</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>die Datei kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>it is too large for a job.</source>
+        <translation>die Datei ist zu groß für einen Auftrag.</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <translation>die Datei kann nicht geschrieben werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>JobFormat</name>
+    <message>
+        <source>the value %1 is missing.</source>
+        <translation>der Wert %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>the value %1 is not a group of values.</source>
+        <translation>der Wert %1 ist keine Gruppe von Werten.</translation>
+    </message>
+    <message>
+        <source>the value %1 is not a text.</source>
+        <translation>der Wert %1 ist kein Text.</translation>
+    </message>
+    <message>
+        <source>the text %1 is longer than %2 characters.</source>
+        <translation>der Text %1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>the value %1 is neither true nor false.</source>
+        <translation>der Wert %1 ist weder true noch false.</translation>
+    </message>
+    <message>
+        <source>the value %1 holds neither a number nor a text.</source>
+        <translation>der Wert %1 enthält weder eine Zahl noch einen Text.</translation>
+    </message>
+    <message>
+        <source>the number %1 in %2 is out of range.</source>
+        <translation>die Zahl %1 in %2 liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>the value %1 is no number.</source>
+        <translation>der Wert %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>it is not an Arcovan job.</source>
+        <translation>die Datei ist kein Arcovan-Auftrag.</translation>
+    </message>
+    <message>
+        <source>its format version is not valid.</source>
+        <translation>ihre Formatversion ist ungültig.</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer Arcovan (format version %1).</source>
+        <translation>sie wurde von einem neueren Arcovan gespeichert (Formatversion %1).</translation>
+    </message>
+    <message>
+        <source>the value correctionColour is neither &quot;red&quot; nor &quot;normal&quot;.</source>
+        <translation>der Wert correctionColour ist weder „red“ noch „normal“.</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceTable</name>
     <message>
         <source>not a database file</source>

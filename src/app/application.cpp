@@ -8,8 +8,10 @@
 
 void prepareApplication(QApplication &app)
 {
+    // No display name: Qt would add it to every window's title, and the
+    // title bars show each window's caption alone. The menu entry and the
+    // task bar take the name from the desktop entry.
     QApplication::setApplicationName(QStringLiteral("Arcovan"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Arcovan"));
     QApplication::setOrganizationName(QStringLiteral("Arcovan"));
     QApplication::setDesktopFileName(QStringLiteral("org.arcovan.Arcovan"));
     QApplication::setWindowIcon(Pictures::icon(QStringLiteral("app-icon")));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QToolButton>
 
 namespace {
 
@@ -32,6 +33,9 @@ constexpr int ButtonWidth = 1575;
 constexpr int ButtonHeight = 1335;
 constexpr int Margin = 120;
 constexpr int RightColumn = DesignWidth - Margin - 2 * ButtonWidth;
+// The columns that take the free width of a wide screen: everything left of
+// the command column, up to the right edge of the results group.
+constexpr int WideningRight = Margin + 3840 + Margin + 4440;
 
 // Rows inside the groups.
 constexpr int StandardRowHeight = 420;
@@ -48,10 +52,16 @@ Eingang::Eingang(QWidget *parent)
     setObjectName(QStringLiteral("Eingang"));
     setWindowTitle(QStringLiteral("Arcovan"));
     Look::setBackground(this, Look::blue);
+    m_layout.setWideningBand(0, WideningRight);
     buildCommands();
     buildStandardGroup();
     buildResultsGroup();
     connectDrawings();
+    // Saving and opening jobs, right of NEW.
+    m_jobs = new JobCommands(*this, m_correction, [this] { return m_wendel.get(); }, [this] { return m_frmdruck.get(); },
+                             this);
+    m_layout.place(m_jobs->saveButton(), 10185, 4245, 780, 735);
+    m_layout.place(m_jobs->openButton(), 10980, 4245, 780, 735);
     resize(m_layout.size(DesignWidth, DesignHeight));
 }
 
@@ -220,9 +230,7 @@ void Eingang::buildResultsGroup()
     // operator types a radius or a gauge reading into them.
     for (const char *name : {"txtar", "txtmw"}) {
         Field *box = field(QString::fromLatin1(name));
-        box->setFrame(true);
-        box->setAutoFillBackground(false);
-        box->setPalette(QPalette());
+        Look::makeBoxed(box);
         box->setSelectAllOnFocus(true);
         box->hide();
     }
@@ -426,7 +434,11 @@ void Eingang::calculateSpiral()
     // The same window again, with its values, while it is open. Its OK
     // opens the bend radius dialog held here.
     const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return makeBendRadiusDialog(); }); };
-    m_wendel.open([this, openBendRadiusDialog] { return new FrmWendel(*this, openBendRadiusDialog, this); });
+    m_wendel.open([this, openBendRadiusDialog] {
+        auto *window = new FrmWendel(*this, openBendRadiusDialog, this);
+        m_jobs->spiralWindowOpened(*window); // the inputs of an opened job
+        return window;
+    });
 }
 
 void Eingang::openPrintWindow()
@@ -434,7 +446,11 @@ void Eingang::openPrintWindow()
     WindowModule *module = windowModule();
     if (!module)
         return;
-    m_frmdruck.open([&] { return module->printWindow(*this, [this] { return spiralRadius(); }, this); });
+    m_frmdruck.open([&] {
+        SecondaryWindow *window = module->printWindow(*this, [this] { return spiralRadius(); }, this);
+        m_jobs->printWindowOpened(*window); // the order number of an opened job
+        return window;
+    });
 }
 
 FrmRadius *Eingang::makeBendRadiusDialog()
@@ -465,12 +481,13 @@ QString Eingang::orderNumber() const
 }
 
 // The print window reads the spiral radius as the spiral window shows it;
-// without that window the radius is empty, as on a fresh spiral window.
+// without that window the radius is empty, as on a fresh spiral window,
+// unless an opened job holds one for the spiral window's next opening.
 QString Eingang::spiralRadius() const
 {
     SecondaryWindow *spiral = m_wendel.get();
     if (!spiral)
-        return QString();
+        return m_jobs->spiralRadius(); // that of an opened job, or none
     auto *radius = spiral->findChild<Field *>(QStringLiteral("R"));
     if (!radius)
         failStep(StepFault::Missing);
@@ -500,6 +517,7 @@ void Eingang::newJob()
     hide("lbrl"); clear("rl"); // the box rl keeps its visibility
     hide("lbzuko"); clear("txtzuko"); // the box txtzuko stays visible
     step([&] { m_wendel.close(); });
+    m_jobs->forget(); // the next job is a new one, not the last opened
 }
 
 void Eingang::closeSecondaryWindows()
@@ -533,11 +551,8 @@ void Eingang::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The design layout grows with the window as a whole, fonts included,
-    // so that a large workshop screen shows large figures.
-    const qreal designWidth = m_layout.pixels(DesignWidth) / m_layout.scale();
-    const qreal designHeight = m_layout.pixels(DesignHeight) / m_layout.scale();
-    const qreal scale = qMax(1.0, qMin(width() / designWidth, height() / designHeight));
-    if (!qFuzzyCompare(scale, m_layout.scale()))
-        m_layout.setScale(scale);
-    setProperty(DesignLayout::ScaleProperty, scale);
+    // so that a large workshop screen shows large figures. On a wider
+    // screen the groups, the pictures and the buttons above them widen;
+    // the command column keeps its shape at the right.
+    m_layout.fit(DesignWidth, DesignHeight);
 }

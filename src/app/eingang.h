@@ -28,12 +28,18 @@
 // The trial bends (TrialBook) listen to the correction through its observer
 // and advise the bend radius dialog through its advisor; neither knows the
 // trial log. They come from the module of windows, loaded on first use.
+//
+// A job can be saved to a file and opened again (JobCommands): the sheet
+// through JobSheet, and beside it that fact, the print window's order
+// number and the spiral window's inputs, which an opened job hands to the
+// next print or spiral window when it opens.
 
 #include "descentcorrection.h"
 #include "designlayout.h"
 #include "frmradius.h"
 #include "frmwendel.h"
 #include "hinweis.h"
+#include "jobcommands.h"
 #include "jobsheet.h"
 #include "trialbookproxy.h"
 #include "windowmodule.h"
@@ -77,12 +83,15 @@ public:
     void openTrialBends();
     void newJob();
     void end();
+    // Opens a job file, as "open" does after its dialog.
+    void openJob(const QString &file) { m_jobs->openFrom(file); }
 
     FrmRadius *bendRadiusDialog() const { return m_frmradius.get(); }
     Hinweis *noticeDialog() const { return m_hinweis.get(); }
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
     SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
     SecondaryWindow *trialBendsWindow() const { return m_frmversuche.get(); }
+    JobCommands *jobs() const { return m_jobs; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -138,4 +147,7 @@ private:
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;
+
+    // Saving and opening jobs.
+    JobCommands *m_jobs = nullptr;
 };

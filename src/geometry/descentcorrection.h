@@ -31,6 +31,8 @@ public:
     // reading again, not the segment height a press wrote.
     void readingChanged() { m_heightShown = false; }
     bool showsSegmentHeight() const { return m_heightShown; }
+    // For a job put back on the sheet, after its txtmw was written.
+    void setShowsSegmentHeight(bool shown) { m_heightShown = shown; }
 
     // Told the figures of every press that computed a radius achieved; the
     // press computes the same with or without one.

@@ -115,8 +115,7 @@ void FrmDruck::buildRows()
     m_auftrag->setReadOnly(false);
     m_auftrag->setMaxLength(OrderLength);
     m_auftrag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_auftrag->setFrame(true);
-    Look::setBackground(m_auftrag, Look::white);
+    Look::makeBoxed(m_auftrag);
     m_auftrag->setSelectAllOnFocus(true);
 
     Field *spiral = field(QStringLiteral("spiralrd"));

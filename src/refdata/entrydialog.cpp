@@ -50,7 +50,6 @@ Field *EntryDialog::addEntry(const QString &name, const QString &caption, const 
     entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     entry->setSelectAllOnFocus(true);
     entry->setAccessibleName(caption);
-    Look::setBackground(entry, Look::white);
     m_copies.push_back({entry, sheetField, sheetLabel});
     return entry;
 }

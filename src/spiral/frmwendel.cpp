@@ -248,7 +248,9 @@ void FrmWendel::placeOnScreen(QWidget *mainWindow)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QPoint origin = mainWindow ? mainWindow->mapToGlobal(QPoint(0, 0)) : area.topLeft();
+    const QPoint origin = mainWindow ? mainWindow->mapToGlobal(QPoint(0, 0))
+                                           + mainWindow->window()->property(DesignLayout::ShiftProperty).toPoint()
+                                     : area.topLeft();
     const int margin = m_layout.pixels(120);
     move(qMax(area.left(), area.right() - width() - margin), origin.y() + m_layout.pixels(840));
 }

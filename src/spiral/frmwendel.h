@@ -35,6 +35,8 @@ public:
 
     // The window's texts with its hidden carriers.
     SpiralFields texts() const;
+    // Puts texts into the fields and carriers; no pass runs.
+    void setTexts(const SpiralFields &fields);
 
     // The OK command.
     void calculate();
@@ -53,7 +55,6 @@ private:
     void buildLines();
     void buildDiagrams();
     void placeOnScreen(QWidget *mainWindow);
-    void setTexts(const SpiralFields &fields);
     void run(Pass pass);
     void openBendRadiusDialog();
     void refuseBendRadius();

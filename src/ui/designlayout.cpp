@@ -42,19 +42,73 @@ void DesignLayout::place(QWidget *widget, int left, int top, int width, int heig
 void DesignLayout::setScale(qreal scale)
 {
     m_scale = scale;
+    applyAll();
+}
+
+void DesignLayout::setWideningBand(int leftTwips, int rightTwips)
+{
+    m_bandLeft = leftTwips;
+    m_bandRight = qMax(leftTwips, rightTwips);
+}
+
+void DesignLayout::fit(int designWidthTwips, int designHeightTwips)
+{
+    const qreal designWidth = pixels(designWidthTwips) / m_scale;
+    const qreal designHeight = pixels(designHeightTwips) / m_scale;
+    const QSize area = m_surface->size();
+    m_scale = qMax(1.0, qMin(area.width() / designWidth, area.height() / designHeight));
+    const QSize used = size(designWidthTwips, designHeightTwips);
+    m_freeWidth = m_bandRight > m_bandLeft ? qMax(0, area.width() - used.width()) : 0;
+    const int freeHeight = qMax(0, area.height() - used.height());
+    m_freeTop = freeHeight / 2;
+    // Without a band the free width is shared left and right as well.
+    m_shiftLeft = m_bandRight > m_bandLeft ? 0 : qMax(0, area.width() - used.width()) / 2;
+    applyAll();
+    m_surface->setProperty(ScaleProperty, m_scale);
+    m_surface->setProperty(ShiftProperty, QPoint(m_shiftLeft + m_freeWidth, m_freeTop));
+}
+
+void DesignLayout::applyAll()
+{
     for (const Item &item : m_items)
         apply(item);
+}
+
+QPoint DesignLayout::map(QPoint twips) const
+{
+    QPoint pixel = point(twips.x(), twips.y()) + QPoint(m_shiftLeft, m_freeTop);
+    if (m_freeWidth > 0) {
+        const qreal inBand = qBound(m_bandLeft, twips.x(), m_bandRight) - m_bandLeft;
+        pixel.rx() += int(std::lround(m_freeWidth * inBand / (m_bandRight - m_bandLeft)));
+    }
+    return pixel;
+}
+
+QPoint DesignLayout::origin(const QWidget *parent) const
+{
+    if (!parent || parent == m_surface)
+        return {};
+    for (const Item &item : m_items) {
+        if (item.widget == parent)
+            return origin(parent->parentWidget()) + item.twips.topLeft();
+    }
+    return {};
 }
 
 void DesignLayout::apply(const Item &item) const
 {
     if (!item.widget)
         return;
-    const QRect &r = item.twips;
+    // A control inside a placed group is placed in the group's design
+    // coordinates: map it on the surface and take the group's place off.
+    const QWidget *parent = item.widget->parentWidget();
+    const QPoint parentTwips = origin(parent);
+    const QPoint parentPixels = parent && parent != m_surface ? map(parentTwips) : QPoint();
+    const QRect r = item.twips.translated(parentTwips);
     // Right and bottom edges are converted on their own, so that controls
     // that touch in the design still touch after rounding.
-    const QPoint topLeft = point(r.left(), r.top());
-    const QPoint bottomRight = point(r.left() + r.width(), r.top() + r.height());
+    const QPoint topLeft = map(r.topLeft()) - parentPixels;
+    const QPoint bottomRight = map(QPoint(r.left() + r.width(), r.top() + r.height())) - parentPixels;
     item.widget->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
     if (item.pointSize > 0) {
         QFont font = item.widget->font();

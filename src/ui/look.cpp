@@ -7,9 +7,11 @@ namespace Look {
 
 void setBackground(QWidget *widget, const QColor &color)
 {
+    // The window colour only: the text boxes on the widget, which inherit
+    // its palette, keep the system's colour inside them and stand out as
+    // ordinary input boxes.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -34,7 +36,20 @@ void makePlain(QWidget *field, const QColor &background)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(field))
         edit->setFrame(false);
-    setBackground(field, background);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
+}
+
+void makeBoxed(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setFrame(true);
+    // Without colours of its own the box takes the system's again.
+    field->setPalette(QPalette());
+    field->setAutoFillBackground(false);
 }
 
 void setFont(QWidget *widget, Font look)

@@ -1,5 +1,7 @@
 #include "secondarywindow.h"
 
+#include "designlayout.h"
+
 #include <QCloseEvent>
 
 SecondaryWindow::SecondaryWindow(const QString &name, const QString &caption, QWidget *mainWindow)
@@ -22,8 +24,11 @@ QPoint SecondaryWindow::fixedPosition() const
 {
     if (!m_fixedOffset)
         return pos();
-    const QPoint origin = m_mainWindow ? m_mainWindow->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    return origin + *m_fixedOffset;
+    if (!m_mainWindow)
+        return *m_fixedOffset;
+    // Over the main window's command column, wherever its free space moved it.
+    const QPoint shift = m_mainWindow->window()->property(DesignLayout::ShiftProperty).toPoint();
+    return m_mainWindow->mapToGlobal(QPoint(0, 0)) + shift + *m_fixedOffset;
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "guitest.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 // Screen readers and keyboard users find every field by its caption and
 // every command by its caption, in every window.
@@ -51,7 +52,11 @@ void TestAccessibility::everyMainCommandTakesTheKeyboardFocus()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QList<CommandButton *> buttons = window.findChildren<CommandButton *>();
-    QCOMPARE(buttons.size(), 12); // with "trial bends"
+    QCOMPARE(buttons.size(), 13); // with "save" and "trial bends"; "open" is a tool button with its list
+    auto *open = window.findChild<QToolButton *>(QStringLiteral("oeffnen"));
+    QVERIFY(open);
+    QVERIFY(open->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(open->accessibleName(), open->text());
     for (CommandButton *button : buttons) {
         QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
         QVERIFY(button->isEnabled());
@@ -66,6 +71,7 @@ void TestAccessibility::everyMainCommandTakesTheKeyboardFocus()
     }
     for (CommandButton *button : buttons)
         QVERIFY2(reached.contains(button), qPrintable(button->text()));
+    QVERIFY(reached.contains(open));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestAccessibility)

@@ -2,6 +2,7 @@
 
 #include "guitest.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ void ModalAnswer::prepare()
     m_told.clear();
     m_strayModal.clear();
     m_pdf.clear();
+    m_openedJob = false;
     // Decided now, so that the run draws the same numbers whether a dialog
     // opens or not.
     const bool print = std::uniform_int_distribution<int>(0, 99)(m_random) < PrintShare;
@@ -35,10 +37,14 @@ void ModalAnswer::withdraw()
 
 void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
 {
-    // The trial bends' export asks for a file: the operator thinks better of it.
-    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+    // The trial bends' export asks for a CSV file: the operator thinks better of it.
+    if (auto *files = qobject_cast<QFileDialog *>(modal); files && files->nameFilters().join(u' ').contains(u"*.csv")) {
         m_told = QStringLiteral(", export cancelled");
         files->reject();
+        return;
+    }
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        answerFiles(files, print);
         return;
     }
     auto *dialog = qobject_cast<QPrintDialog *>(modal);
@@ -58,4 +64,26 @@ void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
         m_told = QStringLiteral(", printer dialog cancelled");
         dialog->reject();
     }
+}
+
+void ModalAnswer::answerFiles(QFileDialog *dialog, bool go)
+{
+    const bool saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+    if (!go || (!saving && m_lastJob.isEmpty())) {
+        m_told = QStringLiteral(", file dialog cancelled");
+        dialog->reject();
+        return;
+    }
+    if (saving)
+        m_lastJob = QDir(m_pdfDir).filePath(QStringLiteral("job-%1.arcovan").arg(++m_saved));
+    // Typed into the file name, as the operator does; typing deselects the
+    // file the dialog proposed.
+    for (auto *view : dialog->findChildren<QAbstractItemView *>())
+        view->clearSelection();
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(m_lastJob);
+    m_openedJob = !saving;
+    m_opened += m_openedJob ? 1 : 0;
+    m_told = (saving ? QStringLiteral(", job saved as ") : QStringLiteral(", job opened from ")) + m_lastJob;
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, protected there
 }

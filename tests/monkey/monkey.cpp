@@ -29,6 +29,9 @@ constexpr int StayInWindow = 70;
 // NEW wipes the job sheet: pressed about as often as any button, a job
 // would hardly ever get as far as a correction.
 constexpr int KeepNewButton = 15;
+// "save" and "open" bring up a file dialog, slow to build: pressed as often
+// as any button, they would take most of a run's time.
+constexpr int KeepJobFileButtons = 10;
 
 // Texts longer than this are pasted: nobody types ten thousand characters.
 constexpr int LongestTyped = 200;
@@ -238,6 +241,12 @@ QList<QAbstractButton *> Monkey::buttonsAtHand()
     if (!chance(KeepNewButton)) {
         buttons.removeIf([this](const QAbstractButton *button) {
             return button->window() == m_main.get() && button->objectName() == QLatin1String("Command1");
+        });
+    }
+    if (!chance(KeepJobFileButtons)) {
+        buttons.removeIf([this](const QAbstractButton *button) {
+            return button->window() == m_main.get()
+                   && (button->objectName() == QLatin1String("speichern") || button->objectName() == QLatin1String("oeffnen"));
         });
     }
     return buttons;

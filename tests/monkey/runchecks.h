@@ -27,6 +27,9 @@ public:
     // After it: what is wrong, or an empty text. The edited widget shows
     // what the operator typed, not a result.
     QString after(const QWidget *edited, const QString &typed);
+    // After an action that opened a job file: its texts are the operator's
+    // own from when the job was saved, not results the action wrote.
+    void jobOpened() { m_before = results(); }
 
     // How often each result was written with a number, by "window.field".
     const QMap<QString, int> &resultsWritten() const { return m_written; }

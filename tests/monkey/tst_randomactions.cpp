@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <exception>
 #include <random>
@@ -55,11 +57,14 @@ private:
     void verifyReach(const RunChecks &checks) const;
 
     QSet<QString> m_programTexts;
+    QTemporaryDir m_settings; // the recent jobs of the jobs the runs save
 };
 
 void TestRandomActions::initTestCase()
 {
     m_programTexts = ProgramTexts::read(QStringLiteral(ARCOVAN_SOURCE_DIR));
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QVERIFY2(m_programTexts.contains(QStringLiteral("please enter first the material data!")),
              "the program's sources were not found");
     // END closes the last window; the run goes on with a new main window.
@@ -129,6 +134,8 @@ void TestRandomActions::run()
         QString problem;
         try {
             log.describe(monkey.act());
+            if (monkey.modalAnswer().openedJob())
+                checks.jobOpened();
             problem = checks.after(monkey.editedWidget(), monkey.typedText());
         } catch (const StepFailed &failure) {
             problem = QStringLiteral("a failed step escaped its command (fault %1)").arg(int(failure.fault));
@@ -146,6 +153,7 @@ void TestRandomActions::run()
     }
     monkey.stop();
     qInfo("sheets printed: %d", monkey.modalAnswer().printedCount());
+    qInfo("jobs saved: %d, opened: %d", monkey.modalAnswer().savedJobs(), monkey.modalAnswer().openedJobs());
     if (actions >= DefaultActions) {
         verifyReach(checks);
         QVERIFY2(monkey.modalAnswer().printedCount() > 0, "no sheet was printed");

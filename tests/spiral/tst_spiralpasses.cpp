@@ -75,6 +75,14 @@ void TestSpiralPasses::passes_data()
         staircase);
     row("ok focus: letters in T and S, n entered", "ok focus", {"1000", "360", "3000", "abc", "abc", "16", ""},
         staircase);
+    // Exactly 0 is where "at most 0" and "below 0" part, and "at least 0"
+    // and "above 0".
+    row("ok focus: T exactly 0, S entered: the full staircase", "ok focus",
+        {"1000", "360", "3000", "0", "180", "", ""}, staircase);
+    row("ok focus: S exactly 0, T entered: the full staircase", "ok focus",
+        {"1000", "360", "3000", "400", "0", "", ""}, staircase);
+    row("ok focus: S exactly 0 takes the height branch, n 16 wins over Y 20", "ok focus",
+        {"1000", "360", "3000", "", "0", "16", "20"}, staircase);
 }
 
 void TestSpiralPasses::passes()

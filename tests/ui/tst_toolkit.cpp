@@ -25,6 +25,8 @@ private slots:
     void secondaryWindowRefusesWindowManagerClose();
     void fixedPlaceFollowsMainWindow();
     void designLayoutConvertsTwips();
+    void designLayoutGivesOutFreeSpace_data();
+    void designLayoutGivesOutFreeSpace();
 };
 
 void TestToolkit::fieldNotifiesEveryWrite()
@@ -186,6 +188,85 @@ void TestToolkit::designLayoutConvertsTwips()
     DesignLayout dialogLayout(&dialog);
     QCOMPARE(dialogLayout.scale(), 1.5);
     QCOMPARE(dialogLayout.pixels(1440), qRound(1.5 * dpi));
+}
+
+void TestToolkit::designLayoutGivesOutFreeSpace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("band"); // false: no widening band, the content is centred
+
+    for (const bool band : {true, false}) {
+        const char *how = band ? "widened" : "centred";
+        QTest::addRow("%s, the design's shape, 1.5 times", how) << QSize(1188, 780) << band;
+        QTest::addRow("%s, 1024 x 768", how) << QSize(1024, 768) << band;
+        QTest::addRow("%s, 1920 x 1080", how) << QSize(1920, 1080) << band;
+        QTest::addRow("%s, 3440 x 1440", how) << QSize(3440, 1440) << band;
+        QTest::addRow("%s, smaller than the design", how) << QSize(500, 300) << band;
+    }
+}
+
+// Anything placed through the layout, nested in a group or not, keeps its
+// order and stays apart from its neighbours at any size: the controls of a
+// main window and three placed later at free places of its design.
+void TestToolkit::designLayoutGivesOutFreeSpace()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, band);
+
+    QWidget window;
+    // Sizes as on a screen of 96 DPI, where the design is 792 x 520.
+    const qreal dpi = window.logicalDpiY();
+    DesignLayout layout(&window);
+    if (band)
+        layout.setWideningBand(0, 8520);
+    const struct { int left, top, width, height; } outer[] = {
+        {120, 120, 1575, 1335}, {1695, 120, 1575, 1335},  // buttons of a top row
+        {6540, 120, 1950, 600}, {6540, 855, 1950, 600},   // two small buttons placed later
+        {8610, 120, 1575, 1335}, {10185, 120, 1575, 1335}, // the command column
+        {10185, 4245, 1575, 735},                          // and one right of NEW
+        {120, 1575, 3840, 2640}, {4080, 1575, 4440, 5000}, // two groups
+    };
+    QList<QWidget *> placed;
+    for (const auto &r : outer) {
+        placed << new QWidget(&window);
+        layout.place(placed.last(), r.left, r.top, r.width, r.height);
+    }
+    QWidget *group = placed.last();
+    QList<QWidget *> inside;
+    for (int row = 0; row < 8; ++row) {
+        inside << new QWidget(group) << new QWidget(group);
+        layout.place(inside[2 * row], 120, 540 + 560 * row, 2520, 360);
+        layout.place(inside[2 * row + 1], 2640, 540 + 560 * row, 1680, 480);
+    }
+    window.resize(size * dpi / 96.0);
+    layout.fit(11880, 7800);
+
+    const qreal scale = layout.scale();
+    QVERIFY(scale >= 1.0);
+    for (const QList<QWidget *> &surface : {placed, inside}) {
+        const QRect area = surface.first()->parentWidget()->rect();
+        for (qsizetype i = 0; i < surface.size(); ++i) {
+            if (scale > 1.0 || window.width() >= layout.pixels(11880))
+                QVERIFY2(area.contains(surface[i]->geometry()), qPrintable(QString::number(i)));
+            for (qsizetype j = i + 1; j < surface.size(); ++j)
+                QVERIFY2(!surface[i]->geometry().intersects(surface[j]->geometry()),
+                         qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        }
+    }
+    // The top row's buttons stay alike and touch; the command column keeps
+    // its shape; the nested fields keep their design size.
+    QCOMPARE(placed[0]->geometry().right() + 1, placed[1]->x());
+    QVERIFY(qAbs(placed[0]->width() - placed[1]->width()) <= 2);
+    QVERIFY(qAbs(placed[4]->width() - layout.pixels(1575)) <= 1);
+    QVERIFY(qAbs(placed[5]->height() - layout.pixels(1335)) <= 1);
+    QVERIFY(qAbs(inside[1]->height() - layout.pixels(480)) <= 1);
+    // The command column moved by what the window publishes.
+    const QPoint shift = window.property(DesignLayout::ShiftProperty).toPoint();
+    QVERIFY(qAbs(placed[4]->x() - (layout.pixels(8610) + shift.x())) <= 1);
+    QVERIFY(qAbs(placed[4]->y() - (layout.pixels(120) + shift.y())) <= 1);
+    QCOMPARE(window.property(DesignLayout::ScaleProperty).toReal(), scale);
+    if (!band && window.width() >= layout.pixels(11880)) // centred: as much room left as right
+        QVERIFY(qAbs(placed[0]->x() - (window.width() - 1 - placed[5]->geometry().right())) <= 2);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestToolkit)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// The jobs last opened or saved, most recent first, at most ten, kept in
+// the settings under jobs/recent. The settings are read when the list is
+// first needed, not at start.
+class RecentJobs
+{
+public:
+    static constexpr int Max = 10;
+
+    QStringList files() const;
+    // Puts the file first, once.
+    void add(const QString &path);
+    void clear();
+
+private:
+    void store();
+
+    mutable std::optional<QStringList> m_files;
+};
