@@ -268,6 +268,10 @@
         <source>settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>trial bends</source>
+        <translation>Probebiegungen</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -407,6 +411,18 @@
         <source>the bend radius is too small for this machine and these rolls!</source>
         <translation>Der Biegeradius ist für diese Maschine und diese Walzen zu klein!</translation>
     </message>
+    <message>
+        <source>take this radius</source>
+        <translation>diesen Radius übernehmen</translation>
+    </message>
+    <message>
+        <source>asked for %1 mm, so that the piece springs back to %2 mm</source>
+        <translation>%1 mm eingestellt, damit das Werkstück auf %2 mm zurückfedert</translation>
+    </message>
+    <message>
+        <source>take %1 mm into the radius field</source>
+        <translation>%1 mm in das Radiusfeld übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>FrmRol</name>
@@ -508,6 +524,65 @@
     <message>
         <source>Copying the tables to %1 ...</source>
         <translation>Die Tabellen werden nach %1 kopiert ...</translation>
+    </message>
+</context>
+<context>
+    <name>FrmVersuche</name>
+    <message>
+        <source>the job sheet has no material size, machine and rolls yet</source>
+        <translation>Material, Maschine und Walzen fehlen noch</translation>
+    </message>
+    <message>
+        <source>material %1 mm, shaft distance %2 mm, rolls %3 mm</source>
+        <translation>Material %1 mm, Achsabstand %2 mm, Walzen %3 mm</translation>
+    </message>
+    <message>
+        <source>TRIAL BENDS</source>
+        <translation>PROBEBIEGUNGEN</translation>
+    </message>
+    <message>
+        <source>this material, machine and rolls</source>
+        <translation>nur diese Kombination</translation>
+    </message>
+    <message>
+        <source>all trial bends</source>
+        <translation>alle Probebiegungen</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>trial bends</source>
+        <translation>Probebiegungen</translation>
+    </message>
+    <message>
+        <source>trial bends shown: %1</source>
+        <translation>angezeigte Probebiegungen: %1</translation>
+    </message>
+    <message>
+        <source>left out of the advice (a radius missing, zero or negative): %1</source>
+        <translation>nicht für die Empfehlung verwendet (Radius fehlt, null oder negativ): %1</translation>
+    </message>
+    <message>
+        <source>export trial bends</source>
+        <translation>Probebiegungen exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1.</source>
+        <translation>Die Liste konnte nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1271,201 @@ Passwort von %1:</translation>
     <message>
         <source>no server named (--tables or the settings)</source>
         <translation>kein Server angegeben (--tables oder die Einstellungen)</translation>
+    </message>
+</context>
+<context>
+    <name>TrialBends</name>
+    <message>
+        <source>The trial bend could not be recorded: see &quot;trial bends&quot;.</source>
+        <translation>Die Probebiegung wurde nicht gespeichert: siehe &quot;Probebiegungen&quot;.</translation>
+    </message>
+    <message>
+        <source>(records left out: %1)</source>
+        <translation>(nicht verwendet: %1)</translation>
+    </message>
+    <message>
+        <source>ask for %1 mm to get %2 mm after springback
+%3 trials, spread ± %4 mm</source>
+        <translation>%1 mm einstellen für %2 mm nach Rückfederung
+%3 Probebiegungen, Streuung ± %4 mm</translation>
+    </message>
+    <message>
+        <source>springback: %1 of the %2 trials needed on this material, machine and rolls</source>
+        <translation>Rückfederung: %1 von %2 nötigen Probebiegungen dieser Kombination</translation>
+    </message>
+    <message>
+        <source>springback: the %1 trials disagree more than they spring back; no advice</source>
+        <translation>Rückfederung: die %1 Probebiegungen streuen mehr als sie federn; keine Empfehlung</translation>
+    </message>
+    <message>
+        <source>springback: no radius to ask for gives this radius on this machine and rolls</source>
+        <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
+    </message>
+</context>
+<context>
+    <name>TrialColumns</name>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>order</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>nicht verwendet</translation>
+    </message>
+    <message>
+        <source>material
+mm</source>
+        <translation>Material
+mm</translation>
+    </message>
+    <message>
+        <source>shaft
+distance
+mm</source>
+        <translation>Achs-
+abstand
+mm</translation>
+    </message>
+    <message>
+        <source>rolls
+mm</source>
+        <translation>Walzen
+mm</translation>
+    </message>
+    <message>
+        <source>bridge
+mm</source>
+        <translation>Brücke
+mm</translation>
+    </message>
+    <message>
+        <source>deduction
+mm</source>
+        <translation>Abzug
+mm</translation>
+    </message>
+    <message>
+        <source>radius
+asked
+mm</source>
+        <translation>Soll-
+radius
+mm</translation>
+    </message>
+    <message>
+        <source>adjustment
+mm</source>
+        <translation>Zustellung
+mm</translation>
+    </message>
+    <message>
+        <source>reading
+mm</source>
+        <translation>Messwert
+mm</translation>
+    </message>
+    <message>
+        <source>radius
+achieved
+mm</source>
+        <translation>Ist-
+radius
+mm</translation>
+    </message>
+    <message>
+        <source>correction
+mm</source>
+        <translation>Korrektur
+mm</translation>
+    </message>
+    <message>
+        <source>springback
+1/m</source>
+        <translation>Rückfederung
+1/m</translation>
+    </message>
+    <message>
+        <source>material mm</source>
+        <translation>Material mm</translation>
+    </message>
+    <message>
+        <source>shaft distance mm</source>
+        <translation>Achsabstand mm</translation>
+    </message>
+    <message>
+        <source>rolls mm</source>
+        <translation>Walzen mm</translation>
+    </message>
+    <message>
+        <source>bridge mm</source>
+        <translation>Brücke mm</translation>
+    </message>
+    <message>
+        <source>deduction mm</source>
+        <translation>Abzug mm</translation>
+    </message>
+    <message>
+        <source>radius asked mm</source>
+        <translation>Sollradius mm</translation>
+    </message>
+    <message>
+        <source>adjustment mm</source>
+        <translation>Zustellung mm</translation>
+    </message>
+    <message>
+        <source>reading mm</source>
+        <translation>Messwert mm</translation>
+    </message>
+    <message>
+        <source>radius achieved mm</source>
+        <translation>Istradius mm</translation>
+    </message>
+    <message>
+        <source>correction mm</source>
+        <translation>Korrektur mm</translation>
+    </message>
+    <message>
+        <source>springback 1/m</source>
+        <translation>Rückfederung 1/m</translation>
+    </message>
+</context>
+<context>
+    <name>TrialLog</name>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>not a trial log, or locked by another program (%1)</source>
+        <translation>kein Probebiegungsprotokoll oder von einem anderen Programm gesperrt (%1)</translation>
+    </message>
+    <message>
+        <source>not a trial log of this program</source>
+        <translation>kein Probebiegungsprotokoll dieses Programms</translation>
+    </message>
+    <message>
+        <source>cannot be created (%1)</source>
+        <translation>kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>read-only, no trial bend is recorded</source>
+        <translation>schreibgeschützt, Probebiegungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the trial bend was not recorded (%1)</source>
+        <translation>die Probebiegung wurde nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>the record was not deleted (%1)</source>
+        <translation>der Eintrag wurde nicht gelöscht (%1)</translation>
     </message>
 </context>
 </TS>

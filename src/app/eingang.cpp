@@ -45,8 +45,10 @@ constexpr int ResultRowHeight = 560;
 
 Eingang::Eingang(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
+      m_trials(*this, [this] { return orderNumber(); }, this),
       m_correction(*this)
 {
+    m_correction.setObserver(&m_trials);
     setObjectName(QStringLiteral("Eingang"));
     setWindowTitle(QStringLiteral("Arcovan"));
     Look::setBackground(this, Look::blue);
@@ -103,6 +105,8 @@ void Eingang::buildCommands()
     Look::setFont(fresh, {13.8, true});
     m_layout.place(fresh, RightColumn, Margin + 3 * ButtonHeight + Margin, ButtonWidth, 735);
 
+    CommandButton *trials = addButton(QStringLiteral("versuche"), tr("trial bends"), Look::white);
+    m_layout.place(trials, 6540, 120, 1950, 600);
     // Where the reference tables live and the language: a small command
     // above the right-hand buttons.
     CommandButton *settings = addButton(QStringLiteral("settings"), tr("settings"), Look::white);
@@ -132,6 +136,7 @@ void Eingang::buildCommands()
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
     connect(value, &QPushButton::clicked, this, [this] { outputValueMeasurement(*this); });
     connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] { m_correction.press(); });
+    connect(trials, &QPushButton::clicked, this, &Eingang::openTrialBends);
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
 }
@@ -420,7 +425,7 @@ void Eingang::centreRollDescent()
                             {"txtmas", QT_TRANSLATE_NOOP("Eingang", "please first choose the machine!")},
                             {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "please first choose tools / rolls!")}}))
         return;
-    FrmRadius *dialog = m_frmradius.open([this] { return new FrmRadius(*this, this); });
+    FrmRadius *dialog = m_frmradius.open([this] { return makeBendRadiusDialog(); });
     // The dialog starts with the last bend radius (empty before the first).
     step([&] { dialog->radius()->setText(text(QStringLiteral("txtradius"))); });
 }
@@ -433,7 +438,7 @@ void Eingang::calculateSpiral()
         return;
     // The same window again, with its values, while it is open. Its OK
     // opens the bend radius dialog held here.
-    const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return new FrmRadius(*this, this); }); };
+    const auto openBendRadiusDialog = [this] { return m_frmradius.open([this] { return makeBendRadiusDialog(); }); };
     m_wendel.open([this, openBendRadiusDialog] {
         auto *window = new FrmWendel(*this, openBendRadiusDialog, this);
         m_jobs->spiralWindowOpened(*window); // the inputs of an opened job
@@ -459,6 +464,33 @@ void Eingang::openPrintWindow()
         m_jobs->printWindowOpened(*window); // the order number of an opened job
         return window;
     });
+}
+
+FrmRadius *Eingang::makeBendRadiusDialog()
+{
+    auto *dialog = new FrmRadius(*this, this);
+    dialog->setAdvisor(&m_trials);
+    return dialog;
+}
+
+void Eingang::openTrialBends()
+{
+    WindowModule *module = windowModule();
+    TrialBook *trials = module ? m_trials.book() : nullptr;
+    if (!trials)
+        return;
+    // Open already, it shows the log anew for the job sheet as it is now.
+    SecondaryWindow *window = m_frmversuche.open([&] { return trials->makeWindow(this); });
+    QMetaObject::invokeMethod(window, "refresh");
+}
+
+// The order number a trial bend is recorded with: the print window's, while
+// it is open.
+QString Eingang::orderNumber() const
+{
+    SecondaryWindow *print = m_frmdruck.get();
+    auto *order = print ? print->findChild<Field *>(QStringLiteral("auftrag")) : nullptr;
+    return order ? order->text() : QString();
 }
 
 // The print window reads the spiral radius as the spiral window shows it;
@@ -512,6 +544,7 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_hinweis.close(); });
     step([&] { m_frmdruck.close(); });
     step([&] { m_settings.close(); });
+    step([&] { m_frmversuche.close(); });
 }
 
 void Eingang::end()

@@ -27,6 +27,10 @@
 // the descent correction wrote there rather than a gauge reading. Any other
 // write or edit of txtmw makes it a reading again (DescentCorrection).
 //
+// The trial bends (TrialBook) listen to the correction through its observer
+// and advise the bend radius dialog through its advisor; neither knows the
+// trial log. They come from the module of windows, loaded on first use.
+//
 // A job can be saved to a file and opened again (JobCommands): the sheet
 // through JobSheet, and beside it that fact, the print window's order
 // number and the spiral window's inputs, which an opened job hands to the
@@ -39,6 +43,7 @@
 #include "hinweis.h"
 #include "jobcommands.h"
 #include "jobsheet.h"
+#include "trialbookproxy.h"
 #include "windowmodule.h"
 #include "windowslot.h"
 
@@ -77,6 +82,7 @@ public:
     void centreRollDescent();
     void calculateSpiral();
     void openPrintWindow();
+    void openTrialBends();
     void newJob();
     void end();
     void openSettings();
@@ -88,6 +94,7 @@ public:
     FrmWendel *spiralWindow() const { return m_wendel.get(); }
     SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
     SecondaryWindow *settingsWindow() const { return m_settings.get(); }
+    SecondaryWindow *trialBendsWindow() const { return m_frmversuche.get(); }
     JobCommands *jobs() const { return m_jobs; }
 
 protected:
@@ -119,6 +126,8 @@ private:
     void openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make);
     void directAdjustmentChanged();
     QString spiralRadius() const;
+    QString orderNumber() const;
+    FrmRadius *makeBendRadiusDialog();
 
     DesignLayout m_layout;
     QHash<QString, QWidget *> m_elements;
@@ -136,6 +145,10 @@ private:
     WindowSlot<Hinweis> m_hinweis;
     WindowSlot<SecondaryWindow> m_frmdruck;
     WindowSlot<SecondaryWindow> m_settings;
+    WindowSlot<SecondaryWindow> m_frmversuche;
+
+    // The trial-bend log and the springback advice, made on first use.
+    TrialBookProxy m_trials;
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;

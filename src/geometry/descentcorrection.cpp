@@ -82,6 +82,7 @@ void DescentCorrection::press()
         return;
     }
     const NumberFormat format = m_sheet.numberFormat();
+    const bool repeated = m_heightShown;
     QString radius;
     RollConstruction<Real> q;
     q.Rr = in.Rr;
@@ -101,9 +102,32 @@ void DescentCorrection::press()
     if (!holds) {
         step([&] { m_sheet.setText(name("txtzuko"), QString()); });
         notify(QCoreApplication::translate("DescentCorrection", "the radius achieved is too small for this machine and these rolls!"));
+        if (!radius.isEmpty())
+            tellObserver(in, q.R, nullptr, repeated);
         return;
     }
     showCorrection(correction);
+    tellObserver(in, q.R, &correction, repeated);
+}
+
+void DescentCorrection::tellObserver(const Inputs &in, Real radius, const Decimal4 *correction, bool repeated)
+{
+    if (!m_observer)
+        return;
+    CorrectionFigures figures;
+    figures.material = in.T.value();
+    figures.shaftDistance = in.A.value();
+    figures.rolls = in.Rr.value();
+    figures.bridgeLength = in.B.value();
+    figures.deduction = in.E.value();
+    figures.directAdjustment = in.directAdjustment.toDouble();
+    // The reading as typed: a repeated press finds the segment height in txtmw.
+    figures.reading = repeated ? in.reading.value() + in.E.value() : in.reading.value();
+    figures.radiusAchieved = radius.value();
+    if (correction)
+        figures.correction = correction->toDouble();
+    figures.repeated = repeated;
+    step([&] { m_observer->corrected(figures); });
 }
 
 void DescentCorrection::showSegmentHeight(Real h)

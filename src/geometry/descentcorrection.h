@@ -1,5 +1,6 @@
 #pragma once
 
+#include "correctionobserver.h"
 #include "decimal4.h"
 #include "real.h"
 
@@ -33,6 +34,10 @@ public:
     // For a job put back on the sheet, after its txtmw was written.
     void setShowsSegmentHeight(bool shown) { m_heightShown = shown; }
 
+    // Told the figures of every press that computed a radius achieved; the
+    // press computes the same with or without one.
+    void setObserver(CorrectionObserver *observer) { m_observer = observer; }
+
 private:
     struct Inputs
     {
@@ -53,7 +58,9 @@ private:
     void showSegmentHeight(Real h);
     void showCorrection(Decimal4 correction);
     void notify(const QString &notice);
+    void tellObserver(const Inputs &in, Real radius, const Decimal4 *correction, bool repeated);
 
     JobSheet &m_sheet;
     bool m_heightShown = false; // txtmw shows the segment height of the last press
+    CorrectionObserver *m_observer = nullptr;
 };

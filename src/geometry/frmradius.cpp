@@ -6,6 +6,7 @@
 #include "fieldtext.h"
 #include "jobsheet.h"
 #include "look.h"
+#include "radiusadvisor.h"
 #include "step.h"
 
 #include <QLabel>
@@ -19,6 +20,12 @@ QLabel *makeLabel(const QString &name, const QString &caption, QWidget *parent)
     label->setWordWrap(true);
     return label;
 }
+
+constexpr int DesignWidth = 4752;
+constexpr int DesignHeight = 1932;
+// The row of the springback advice, under the dialog's own rows, while
+// there is advice.
+constexpr int AdviceHeight = 900;
 
 } // namespace
 
@@ -58,7 +65,7 @@ FrmRadius::FrmRadius(JobSheet &sheet, QWidget *mainWindow)
     m_layout.place(m_wr, 2880, 660, 1680, 345);
     m_layout.place(m_labelw, 120, 1200, 2640, 540);
     m_layout.place(m_ok, 2880, 1200, 1680, 540);
-    setFixedSize(m_layout.size(4752, 1932));
+    setFixedSize(m_layout.size(DesignWidth, DesignHeight));
     setFixedPlace(m_layout.point(7068, 840));
 
     setTabOrder(m_radius, m_ok);
@@ -73,6 +80,7 @@ void FrmRadius::setSpiralMode(const QString &spiralRadius)
     m_wr->setText(spiralRadius);
     m_label2->show();
     m_radius->setReadOnly(true);
+    updateAdvice();
 }
 
 bool FrmRadius::checkInputs()
@@ -120,4 +128,59 @@ void FrmRadius::confirm()
     step([&] { m_sheet.setShown(QStringLiteral("lbdz"), true); });
     step([&] { m_sheet.setShown(QStringLiteral("lbs"), true); });
     step([&] { close(); });
+}
+
+void FrmRadius::setAdvisor(RadiusAdvisor *advisor)
+{
+    m_advisor = advisor;
+    if (!m_advice) {
+        m_advice = makeLabel(QStringLiteral("advice"), QString(), this);
+        m_advice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Look::setBackground(m_advice, Look::paleYellow);
+        Look::setFont(m_advice, {7.2});
+        m_advice->setContentsMargins(4, 0, 4, 0);
+        m_take = new CommandButton(QStringLiteral("uebernehmen"), tr("take this radius"), this);
+        Look::setButtonColor(m_take, Look::paleYellow);
+        m_layout.place(m_advice, 120, DesignHeight, 2640, AdviceHeight - 120);
+        m_layout.place(m_take, 2880, DesignHeight, 1680, AdviceHeight - 120);
+        setTabOrder(m_ok, m_take);
+        connect(m_take, &QPushButton::clicked, this, &FrmRadius::takeAdvice);
+        connect(m_radius, &Field::changed, this, &FrmRadius::updateAdvice);
+    }
+    updateAdvice();
+}
+
+void FrmRadius::updateAdvice()
+{
+    if (!m_advisor || !m_advice)
+        return;
+    RadiusAdvice advice;
+    if (!m_taken.isEmpty() && m_radius->text() == m_taken) {
+        // Asked again for the radius it advised, it would advise for that one.
+        advice.text = tr("asked for %1 mm, so that the piece springs back to %2 mm").arg(m_taken, m_takenFor);
+    } else {
+        m_taken.clear();
+        step([&] { advice = m_advisor->adviceFor(m_radius->text()); });
+    }
+    m_advice->setText(advice.text);
+    m_advice->setVisible(!advice.text.isEmpty());
+    // The row is there only while it has something to say.
+    setFixedSize(m_layout.size(DesignWidth, DesignHeight + (advice.text.isEmpty() ? 0 : AdviceHeight)));
+    m_adviceRadius = advice.radiusToAsk;
+    m_take->setVisible(!m_adviceRadius.isEmpty());
+    m_take->setEnabled(!m_radius->isReadOnly());
+    if (!m_adviceRadius.isEmpty())
+        m_take->setToolTip(tr("take %1 mm into the radius field").arg(m_adviceRadius));
+}
+
+void FrmRadius::takeAdvice()
+{
+    if (m_adviceRadius.isEmpty() || m_radius->isReadOnly())
+        return;
+    const QString wanted = m_radius->text();
+    const QString toAsk = m_adviceRadius;
+    m_taken = toAsk;
+    m_takenFor = wanted;
+    m_radius->setText(toAsk);
+    m_radius->setFocus();
 }

@@ -7,6 +7,7 @@ class CommandButton;
 class Field;
 class JobSheet;
 class QLabel;
+class RadiusAdvisor;
 
 // The bend radius dialog: takes the wanted bend radius and puts the centre
 // roll descent for it on the job sheet. In spiral mode the radius comes
@@ -24,8 +25,15 @@ public:
     // The OK command.
     void confirm();
 
+    // Shows the advisor's advice for the radius typed in a row under the
+    // dialog's own, with one button that takes the radius it advises.
+    void setAdvisor(RadiusAdvisor *advisor);
+    // The advice's action: the radius it advises into the radius field.
+    void takeAdvice();
+
 private:
     bool checkInputs();
+    void updateAdvice();
 
     JobSheet &m_sheet;
     DesignLayout m_layout;
@@ -35,4 +43,11 @@ private:
     Field *m_wr;
     QLabel *m_labelw;
     CommandButton *m_ok;
+
+    RadiusAdvisor *m_advisor = nullptr;
+    QLabel *m_advice = nullptr;
+    CommandButton *m_take = nullptr;
+    QString m_adviceRadius; // what the advice's button takes
+    QString m_taken;        // the radius it took, and for which radius
+    QString m_takenFor;
 };

@@ -6,12 +6,14 @@
 #include <functional>
 
 class JobSheet;
+class QObject;
 class QWidget;
 class SecondaryWindow;
 
 // The windows whose libraries the program loads only when one of them first
-// opens: the entry dialogs over the reference tables, which need Qt SQL, and
-// the print window, which needs Qt Print Support. Neither library is loaded
+// opens: the entry dialogs over the reference tables, which need Qt SQL, the
+// print window, which needs Qt Print Support, and the trial bends, whose log
+// needs Qt SQL. Neither library is loaded
 // at start-up. The program finds them in a shared module installed beside
 // it (WindowModuleLoader); the tests link the same windows in.
 class WindowModule
@@ -45,7 +47,12 @@ public:
     // front: the material field of the material dialog, OK in the other
     // entry dialogs; nullptr for the print window.
     virtual QWidget *focusOnOpening(SecondaryWindow &window) = 0;
+
+    // The trial bends over the job sheet (the interface TrialBook, which a
+    // qobject_cast finds), owned by parent; orderNumber gives the print
+    // window's order number or an empty text.
+    virtual QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) = 0;
 };
 
-#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/2"
+#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/3"
 Q_DECLARE_INTERFACE(WindowModule, ArcovanWindowModule_iid)

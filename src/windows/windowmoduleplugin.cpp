@@ -13,6 +13,7 @@
 #include "tablecopy.h"
 #include "tabledefinitions.h"
 #include "tablelocation.h"
+#include "trialbends.h"
 
 SecondaryWindow *WindowModulePlugin::material(JobSheet &sheet, QWidget *mainWindow)
 {
@@ -71,4 +72,9 @@ QWidget *WindowModulePlugin::focusOnOpening(SecondaryWindow &window)
     if (auto *entry = qobject_cast<EntryDialog *>(&window))
         return entry->okButton();
     return nullptr;
+}
+
+QObject *WindowModulePlugin::trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent)
+{
+    return new TrialBends(sheet, std::move(orderNumber), TrialBook::standardFile(), parent);
 }

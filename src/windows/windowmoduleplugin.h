@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-// The entry dialogs over the reference tables and the print window, as the
-// shared module the program loads when the first of them opens, and as a
+// The entry dialogs over the reference tables, the print window and the
+// trial bends, as the shared module the program loads when the first of them opens, and as a
 // static plugin the tests link in.
 class WindowModulePlugin : public QObject, public WindowModule
 {
@@ -23,4 +23,5 @@ public:
     bool useTablesForThisRun(const QString &where) override;
     bool copyTablesToServer(QString &message) override;
     QWidget *focusOnOpening(SecondaryWindow &window) override;
+    QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) override;
 };

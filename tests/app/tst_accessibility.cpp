@@ -26,7 +26,7 @@ void TestAccessibility::everyWindowNamesItsControls()
         window.setText(QString::fromLatin1(name), QStringLiteral("50"));
     window.setText(QStringLiteral("txtmas"), QStringLiteral("400"));
     // Open every window the main window can open.
-    for (const char *command : {"material", "maschine", "rolle", "werkzeug", "zustellung", "wendel", "Command2", "settings"})
+    for (const char *command : {"material", "maschine", "rolle", "werkzeug", "zustellung", "wendel", "Command2", "versuche", "settings"})
         window.findChild<CommandButton *>(QString::fromLatin1(command))->click();
     window.showNotice(QStringLiteral("please enter the desired bend radius!"));
 
@@ -42,7 +42,7 @@ void TestAccessibility::everyWindowNamesItsControls()
         for (CommandButton *button : top->findChildren<CommandButton *>())
             QCOMPARE(button->accessibleName(), button->text());
     }
-    QCOMPARE(windows, 10); // the main window and nine others
+    QCOMPARE(windows, 11); // the main window and ten others
     window.end();
 }
 
@@ -52,7 +52,7 @@ void TestAccessibility::everyMainCommandTakesTheKeyboardFocus()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QList<CommandButton *> buttons = window.findChildren<CommandButton *>();
-    QCOMPARE(buttons.size(), 13); // with "save" and "settings"; "open" is a tool button with its list
+    QCOMPARE(buttons.size(), 14); // with "save", "trial bends" and "settings"; "open" is a tool button with its list
     auto *open = window.findChild<QToolButton *>(QStringLiteral("oeffnen"));
     QVERIFY(open);
     QVERIFY(open->focusPolicy() & Qt::TabFocus);

@@ -130,7 +130,10 @@ void collectWidget(QWidget *widget, Shown &shown, QStringList &cutOff)
                 continue;
             const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
             shown.insert(where + QStringLiteral("heading%1").arg(column), heading);
-            const int needed = header->fontMetrics().horizontalAdvance(heading) + 8;
+            // A heading over several lines needs the width of its widest.
+            int needed = 0;
+            for (const QString &line : heading.split(u'\n'))
+                needed = qMax(needed, header->fontMetrics().horizontalAdvance(line) + 8);
             if (visible && needed > header->sectionSize(column))
                 cutOff << cutOffLine(grid, heading, QSize(needed, 0), QSize(header->sectionSize(column), 0));
         }

@@ -84,6 +84,14 @@ double fieldValue(const Bench &bench, const char *field)
     return parseDouble(bench[field], bench.numberFormat()).value_or(std::nan(""));
 }
 
+// Keeps what the correction tells its observer.
+class Watcher : public CorrectionObserver
+{
+public:
+    void corrected(const CorrectionFigures &figures) override { told.append(figures); }
+    QList<CorrectionFigures> told;
+};
+
 } // namespace
 
 class TestDescentCorrection : public QObject
@@ -105,6 +113,7 @@ private slots:
     void closedForm_data();
     void closedForm();
     void commaFormat();
+    void observerIsToldTheFigures();
 };
 
 void TestDescentCorrection::readingOfATrialBend()
@@ -419,6 +428,59 @@ void TestDescentCorrection::commaFormat()
     QCOMPARE(bench["txtmw"], QStringLiteral("7,5"));
     QCOMPARE(bench["txtar"], QStringLiteral("710,42"));
     QCOMPARE(bench["txtzuko"], QStringLiteral("-3,7"));
+}
+
+
+// The observer hears every press that computed a radius achieved, with the
+// figures the press used, and changes nothing the press writes.
+void TestDescentCorrection::observerIsToldTheFigures()
+{
+    Bench plain;
+    example(plain);
+    plain.set("txtmw", QStringLiteral("17.5"));
+    plain.correction.press();
+
+    Bench bench;
+    Watcher watcher;
+    bench.correction.setObserver(&watcher);
+    example(bench);
+    bench.set("txtmw", QStringLiteral("17.5"));
+    bench.correction.press();
+    QCOMPARE(SheetState::of(bench).texts, SheetState::of(plain).texts);
+    QCOMPARE(watcher.told.size(), 1);
+    const CorrectionFigures &figures = watcher.told.first();
+    QCOMPARE(figures.material, 40.0);
+    QCOMPARE(figures.shaftDistance, 500.0);
+    QCOMPARE(figures.rolls, 60.0);
+    QCOMPARE(figures.bridgeLength, 200.0);
+    QCOMPARE(figures.deduction, 10.0);
+    QCOMPARE(figures.directAdjustment, 29.9);
+    QCOMPARE(figures.reading, 17.5);
+    QCOMPARE(figures.radiusAchieved, 710.42);
+    QCOMPARE(figures.correction, std::optional<double>(-3.7));
+    QVERIFY(!figures.repeated);
+
+    // Pressed again on the segment height it wrote: the same figures, marked.
+    bench.correction.press();
+    QCOMPARE(watcher.told.size(), 2);
+    QVERIFY(watcher.told.last().repeated);
+    QCOMPARE(watcher.told.last().radiusAchieved, 710.42);
+    QCOMPARE(watcher.told.last().reading, 17.5);
+
+    // A radius the rolls cannot reach: told without a correction.
+    bench.set("txtmw", QStringLiteral("110"));
+    bench.correction.press();
+    QCOMPARE(watcher.told.size(), 3);
+    QCOMPARE(watcher.told.last().radiusAchieved, 140.0);
+    QVERIFY(!watcher.told.last().correction);
+
+    // Refused presses tell nothing.
+    bench.set("txtmw", QStringLiteral("5"));
+    bench.correction.press();
+    bench.setShown(QStringLiteral("lbbruecke"), false);
+    bench.set("txtmw", QStringLiteral("17.5"));
+    bench.correction.press();
+    QCOMPARE(watcher.told.size(), 3);
 }
 
 QTEST_APPLESS_MAIN(TestDescentCorrection)

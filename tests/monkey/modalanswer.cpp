@@ -37,6 +37,12 @@ void ModalAnswer::withdraw()
 
 void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
 {
+    // The trial bends' export asks for a CSV file: the operator thinks better of it.
+    if (auto *files = qobject_cast<QFileDialog *>(modal); files && files->nameFilters().join(u' ').contains(u"*.csv")) {
+        m_told = QStringLiteral(", export cancelled");
+        files->reject();
+        return;
+    }
     if (auto *files = qobject_cast<QFileDialog *>(modal)) {
         // The reference tables' export and import (CSV) are cancelled: the
         // run writes no file beside the tables and reads none.

@@ -11,7 +11,8 @@ class QWidget;
 // dialog is mostly cancelled and now and then told to print into a PDF file
 // in the working directory. The file dialogs of "save" and "open" are
 // mostly cancelled; now and then the job is saved into a new file there, or
-// the last job saved is opened again. Any other modal dialog is a fault: it
+// the last job saved is opened again; the export of the trial bends is
+// cancelled. Any other modal dialog is a fault: it
 // is noted and closed, so that nothing is left waiting.
 class ModalAnswer
 {

@@ -23,7 +23,7 @@ constexpr int DefaultActions = 20000;
 // Windows a full run must have opened, and results it must have written
 // with a number at least once: a run that never gets there proves little.
 const char *const WindowsToReach[] = {"Eingang", "frmm",     "frmmas",   "frmrol", "frmwkz",
-                                      "frmradius", "FRMWENDEL", "frmdruck", "hinweis"};
+                                      "frmradius", "FRMWENDEL", "frmdruck", "hinweis", "frmversuche"};
 const char *const ResultsToReach[] = {"Eingang.txtradius", "Eingang.txtdz", "Eingang.txts",  "Eingang.txtar",
                                       "Eingang.txtmw",     "Eingang.txtzuko", "Eingang.kwl", "Eingang.rl",
                                       "FRMWENDEL.s",       "FRMWENDEL.stw", "FRMWENDEL.KWL"};

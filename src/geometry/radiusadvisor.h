@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What the bend radius dialog shows beside the radius typed: a line of
+// advice, and the radius its one action takes into the radius field.
+struct RadiusAdvice
+{
+    QString text;        // empty: nothing to show
+    QString radiusToAsk; // empty: nothing to take
+};
+
+// Gives the bend radius dialog its advice for the radius typed. The dialog
+// asks on every change of its radius and never writes a field by itself.
+class RadiusAdvisor
+{
+public:
+    virtual ~RadiusAdvisor() = default;
+    virtual RadiusAdvice adviceFor(const QString &radius) = 0;
+};

@@ -1,0 +1,185 @@
+#include "frmversuche.h"
+
+#include "commandbutton.h"
+#include "fieldtext.h"
+#include "look.h"
+#include "springback.h"
+#include "trialbends.h"
+#include "trialcolumns.h"
+#include "trialcsv.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr int WindowWidth = 11640;
+constexpr int WindowHeight = 6600;
+
+QString combinationText(const Springback::Combination &combination, const NumberFormat &format)
+{
+    if (!combination.isComplete())
+        return FrmVersuche::tr("the job sheet has no material size, machine and rolls yet");
+    return FrmVersuche::tr("material %1 mm, shaft distance %2 mm, rolls %3 mm")
+        .arg(writeDouble(combination.material, format), writeDouble(combination.shaftDistance, format),
+             writeDouble(combination.rolls, format));
+}
+
+} // namespace
+
+FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
+    : SecondaryWindow(QStringLiteral("frmversuche"), tr("TRIAL BENDS"), mainWindow),
+      m_trials(trials),
+      m_layout(this),
+      m_current(new QRadioButton(tr("this material, machine and rolls"), this)),
+      m_all(new QRadioButton(tr("all trial bends"), this)),
+      m_combination(new QLabel(this)),
+      m_list(new QTableWidget(this)),
+      m_status(new QLabel(this)),
+      m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
+      m_export(new CommandButton(QStringLiteral("export"), tr("export CSV"), this)),
+      m_close(new CommandButton(QStringLiteral("Command1"), tr("close"), this))
+{
+    build();
+    setFixedSize(m_layout.size(WindowWidth, WindowHeight));
+    setFixedPlace(m_layout.point(120, 120));
+    refresh();
+}
+
+void FrmVersuche::build()
+{
+    Look::setBackground(this, Look::lightBlue);
+    m_current->setObjectName(QStringLiteral("nurdiese"));
+    m_all->setObjectName(QStringLiteral("alle"));
+    m_combination->setObjectName(QStringLiteral("kombination"));
+    m_list->setObjectName(QStringLiteral("liste"));
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_list->setAccessibleName(tr("trial bends"));
+    m_current->setAccessibleName(m_current->text());
+    m_all->setAccessibleName(m_all->text());
+    m_current->setChecked(true);
+
+    m_list->setColumnCount(int(TrialColumns::titles().size()));
+    m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
+    Look::setFont(m_list, {7});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAlternatingRowColors(true);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    m_list->horizontalHeader()->setMinimumSectionSize(40);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+
+    for (CommandButton *button : {m_delete, m_export, m_close})
+        Look::setButtonColor(button, Look::white);
+    m_delete->setEnabled(false);
+
+    m_layout.place(m_current, 120, 120, 3600, 300);
+    m_layout.place(m_all, 3840, 120, 2400, 300);
+    m_layout.place(m_combination, 120, 480, 11400, 300);
+    m_layout.place(m_list, 120, 840, 11400, 4800);
+    m_layout.place(m_status, 120, 5760, 5880, 720);
+    m_layout.place(m_delete, 6240, 5760, 1680, 720);
+    m_layout.place(m_export, 8040, 5760, 1680, 720);
+    m_layout.place(m_close, 9840, 5760, 1680, 720);
+
+    connect(m_current, &QRadioButton::toggled, this, &FrmVersuche::refresh);
+    connect(m_list, &QTableWidget::itemSelectionChanged, this, &FrmVersuche::selectionChanged);
+    connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteSelected);
+    connect(m_export, &QPushButton::clicked, this, &FrmVersuche::exportAsked);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FrmVersuche::refresh()
+{
+    const Springback::Combination combination = m_trials.currentCombination();
+    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    m_combination->setText(combinationText(combination, format));
+    const bool onlyCurrent = m_current->isChecked();
+    m_shown.clear();
+    int leftOut = 0;
+    for (const TrialRecord &trial : m_trials.log().records()) {
+        if (onlyCurrent && !combination.matches(trial))
+            continue;
+        m_shown.append(trial);
+        if (!std::isfinite(Springback::curvatureLost(trial)))
+            ++leftOut;
+    }
+    showRecords();
+    showStatus(leftOut);
+}
+
+void FrmVersuche::showRecords()
+{
+    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    m_list->clearContents();
+    m_list->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < m_shown.size(); ++row) {
+        const QStringList cells = TrialColumns::texts(m_shown[row], format, TrialColumns::Seconds::Left);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column >= 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_list->setItem(row, column, item);
+        }
+    }
+    m_list->resizeColumnsToContents();
+    m_list->resizeRowsToContents();
+    m_delete->setEnabled(false);
+}
+
+void FrmVersuche::showStatus(int leftOut)
+{
+    QString status = tr("trial bends shown: %1").arg(m_shown.size());
+    if (leftOut > 0)
+        status += QStringLiteral("; ") + tr("left out of the advice (a radius missing, zero or negative): %1").arg(leftOut);
+    if (!m_trials.log().problem().isEmpty())
+        status += QLatin1Char('\n') + m_trials.log().problem();
+    m_status->setText(status);
+}
+
+void FrmVersuche::selectionChanged()
+{
+    m_delete->setEnabled(!m_list->selectedItems().isEmpty());
+}
+
+void FrmVersuche::deleteSelected()
+{
+    const QList<QTableWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first()->row();
+    if (row < 0 || row >= m_shown.size())
+        return;
+    m_trials.log().remove(m_shown[row].id);
+    refresh();
+}
+
+void FrmVersuche::exportAsked()
+{
+    const QString file = QFileDialog::getSaveFileName(this, tr("export trial bends"), QStringLiteral("trialbends.csv"),
+                                                      tr("CSV files (*.csv)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (file.isEmpty())
+        return;
+    if (!exportTo(file))
+        m_status->setText(tr("The list could not be written to %1.").arg(file));
+}
+
+bool FrmVersuche::exportTo(const QString &file)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(TrialCsv::write(m_shown, NumberFormat::fromLocale(QLocale())).toUtf8());
+    return out.commit();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "designlayout.h"
+#include "secondarywindow.h"
+#include "trialrecord.h"
+
+#include <QList>
+
+class CommandButton;
+class QLabel;
+class QRadioButton;
+class QTableWidget;
+class TrialBends;
+
+// The trial bends window: the trial log newest first, the trials of the job
+// sheet's material size, machine and rolls or all of them, the springback of
+// each; a wrong record can be deleted and the list exported as CSV.
+class FrmVersuche : public SecondaryWindow
+{
+    Q_OBJECT
+
+public:
+    FrmVersuche(TrialBends &trials, QWidget *mainWindow);
+
+public slots:
+    // Reads the log again and shows it.
+    void refresh();
+
+public:
+    void deleteSelected();
+    // Writes the list as shown into this file; false when it could not.
+    bool exportTo(const QString &file);
+
+private:
+    void build();
+    void exportAsked();
+    void showRecords();
+    void showStatus(int leftOut);
+    void selectionChanged();
+
+    TrialBends &m_trials;
+    DesignLayout m_layout;
+    QRadioButton *m_current;
+    QRadioButton *m_all;
+    QLabel *m_combination;
+    QTableWidget *m_list;
+    QLabel *m_status;
+    CommandButton *m_delete;
+    CommandButton *m_export;
+    CommandButton *m_close;
+    QList<TrialRecord> m_shown;
+};

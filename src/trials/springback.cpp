@@ -1,0 +1,116 @@
+#include "springback.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Springback {
+
+namespace {
+
+bool isLength(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+qint64 tenThousandths(double value)
+{
+    return qRound64(value * 10000);
+}
+
+} // namespace
+
+double curvatureLost(const TrialRecord &trial)
+{
+    if (!isLength(trial.radiusAsked) || !isLength(trial.radiusAchieved))
+        return TrialRecord::None;
+    const double lost = 1 / trial.radiusAsked - 1 / trial.radiusAchieved;
+    return std::isfinite(lost) ? lost : TrialRecord::None;
+}
+
+bool Combination::isComplete() const
+{
+    return std::isfinite(material) && isLength(shaftDistance) && isLength(rolls) && std::abs(material) < 1e12
+           && shaftDistance < 1e12 && rolls < 1e12;
+}
+
+bool Combination::matches(const TrialRecord &trial) const
+{
+    const auto same = [](double a, double b) {
+        return std::isfinite(a) && std::isfinite(b) && std::abs(b) < 1e12 && tenThousandths(a) == tenThousandths(b);
+    };
+    return isComplete() && same(material, trial.material) && same(shaftDistance, trial.shaftDistance)
+           && same(rolls, trial.rolls);
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return TrialRecord::None;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double radiusToAsk(double wanted, double curvature)
+{
+    const double curvatureToAsk = 1 / wanted + curvature;
+    if (!isLength(wanted) || !std::isfinite(curvatureToAsk) || curvatureToAsk <= 0)
+        return TrialRecord::None;
+    const double radius = 1 / curvatureToAsk;
+    return isLength(radius) ? radius : TrialRecord::None;
+}
+
+Advice advise(const QList<TrialRecord> &records, const Combination &combination, double wanted)
+{
+    Advice advice;
+    QList<double> curvatures;
+    for (const TrialRecord &trial : records) {
+        if (!combination.matches(trial))
+            continue;
+        const double lost = curvatureLost(trial);
+        if (std::isfinite(lost))
+            curvatures.append(lost);
+        else
+            ++advice.leftOut;
+    }
+    advice.trials = int(curvatures.size());
+    if (advice.trials < TrialsNeeded)
+        return advice;
+
+    advice.curvature = median(curvatures);
+    QList<double> deviations;
+    for (double lost : std::as_const(curvatures))
+        deviations.append(std::abs(lost - advice.curvature));
+    advice.spread = median(deviations);
+    // Trials that disagree by more than the springback they show say
+    // nothing about it.
+    if (advice.spread > std::abs(advice.curvature)) {
+        advice.status = Advice::Status::TooWideSpread;
+        return advice;
+    }
+    if (!isLength(wanted)) {
+        advice.status = Advice::Status::NoRadius;
+        return advice;
+    }
+    advice.radiusToAsk = radiusToAsk(wanted, advice.curvature);
+    // The bent arc must still reach both lower rolls: R + Rr > A / 2.
+    if (!std::isfinite(advice.radiusToAsk) || advice.radiusToAsk + combination.rolls <= combination.shaftDistance / 2) {
+        advice.radiusToAsk = TrialRecord::None;
+        advice.status = Advice::Status::OutOfReach;
+        return advice;
+    }
+    const double tighter = radiusToAsk(wanted, advice.curvature + advice.spread);
+    const double wider = radiusToAsk(wanted, advice.curvature - advice.spread);
+    if (!std::isfinite(wider) || !std::isfinite(tighter)) {
+        advice.radiusToAsk = TrialRecord::None;
+        advice.status = Advice::Status::TooWideSpread;
+        return advice;
+    }
+    advice.radiusSpread = (wider - tighter) / 2;
+    advice.status = Advice::Status::Given;
+    return advice;
+}
+
+} // namespace Springback

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "trialrecord.h"
+
+#include <QList>
+
+// Springback advice from the trial log.
+//
+// A piece bent to the curvature 1/R_asked springs back on release to
+// 1/R_achieved. For a section bent fully plastic the curvature lost,
+// dk = 1/R_asked - 1/R_achieved, is about the same whatever the radius, so
+// the trials of one material size on one machine with one roll set tell what
+// to ask for to get a radius R: R_set = 1 / (1/R + dk), with dk the median
+// of those trials, which one wrong reading among several does not move.
+namespace Springback {
+
+// The curvature lost in 1/mm, or NaN when the record cannot give one: a
+// radius missing, zero or negative, or a result that is not finite.
+double curvatureLost(const TrialRecord &trial);
+
+// Material size, shaft distance and roll radius of a job.
+struct Combination
+{
+    double material = TrialRecord::None;
+    double shaftDistance = TrialRecord::None;
+    double rolls = TrialRecord::None;
+
+    bool isComplete() const;
+    // Same values to the ten-thousandth of a millimetre the job sheet holds.
+    bool matches(const TrialRecord &trial) const;
+};
+
+// The trials that give advice; fewer and there is none.
+constexpr int TrialsNeeded = 3;
+
+struct Advice
+{
+    enum class Status {
+        Given,         // radiusToAsk holds the advice
+        TooFewTrials,  // fewer than TrialsNeeded usable trials
+        TooWideSpread, // the trials disagree by more than the springback they show
+        NoRadius,      // the radius wanted is no number greater than 0
+        OutOfReach,    // no radius to ask for gives that radius on this machine and rolls
+    };
+    Status status = Status::TooFewTrials;
+    double radiusToAsk = TrialRecord::None;
+    int trials = 0;  // usable trials of the combination
+    int leftOut = 0; // trials of the combination that cannot give a curvature
+    double curvature = TrialRecord::None; // median curvature lost, 1/mm
+    double spread = TrialRecord::None;    // median deviation of the trials' curvatures, 1/mm
+    // How far, in mm, the radius asked for moves when the curvature lost
+    // moves by the spread either way: half the band the advice lies in.
+    double radiusSpread = TrialRecord::None;
+};
+
+double median(QList<double> values);
+
+// The advice for the radius wanted from the records of the whole log.
+Advice advise(const QList<TrialRecord> &records, const Combination &combination, double wanted);
+
+// The radius to ask for so that a piece with this springback comes out at
+// the radius wanted; NaN when there is none.
+double radiusToAsk(double wanted, double curvature);
+
+} // namespace Springback

@@ -1,0 +1,53 @@
+#include "trialcolumns.h"
+
+#include "fieldtext.h"
+#include "springback.h"
+#include "step.h"
+
+#include <cmath>
+
+namespace {
+
+QString number(double value, const NumberFormat &format)
+{
+    QString text;
+    if (std::isfinite(value))
+        step([&] { text = writeDouble(value, format); });
+    return text;
+}
+
+} // namespace
+
+// The headings of the window, a word a line, so that the columns are as
+// narrow as their figures; the CSV has them on one line.
+QStringList TrialColumns::shortTitles()
+{
+    return {tr("date"),           tr("order"),          tr("material\nmm"),      tr("shaft\ndistance\nmm"),
+            tr("rolls\nmm"),      tr("bridge\nmm"),     tr("deduction\nmm"),     tr("radius\nasked\nmm"),
+            tr("adjustment\nmm"), tr("reading\nmm"),    tr("radius\nachieved\nmm"), tr("correction\nmm"),
+            tr("springback\n1/m")};
+}
+
+QStringList TrialColumns::titles()
+{
+    return {tr("date"),          tr("order"),          tr("material mm"),        tr("shaft distance mm"),
+            tr("rolls mm"),      tr("bridge mm"),      tr("deduction mm"),       tr("radius asked mm"),
+            tr("adjustment mm"), tr("reading mm"),     tr("radius achieved mm"), tr("correction mm"),
+            tr("springback 1/m")};
+}
+
+QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds)
+{
+    const QString dateForm = seconds == Seconds::Shown ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
+                                                       : QStringLiteral("yyyy-MM-dd HH:mm");
+    QStringList cells{trial.taken.isValid() ? trial.taken.toString(dateForm) : QString(),
+                      trial.order};
+    for (double value : {trial.material, trial.shaftDistance, trial.rolls, trial.bridgeLength, trial.deduction,
+                         trial.radiusAsked, trial.directAdjustment, trial.reading, trial.radiusAchieved,
+                         trial.correction})
+        cells << number(value, format);
+    // The curvature lost per metre, to a ten-thousandth of 1/m.
+    const double lost = Springback::curvatureLost(trial);
+    cells << (std::isfinite(lost) ? number(std::round(lost * 1000 * 1e4) / 1e4, format) : tr("left out"));
+    return cells;
+}

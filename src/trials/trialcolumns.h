@@ -1,0 +1,26 @@
+#pragma once
+
+#include "numberformat.h"
+#include "trialrecord.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// The columns the trial bends window and its CSV export show, and each
+// record's texts in them.
+class TrialColumns
+{
+    Q_DECLARE_TR_FUNCTIONS(TrialColumns)
+
+public:
+    // On one line each, for the CSV.
+    static QStringList titles();
+    // A word a line, for the window.
+    static QStringList shortTitles();
+    // The texts of one record; a value that is missing stays empty, and
+    // the springback of a record that cannot give one says so.
+    enum class Seconds { Shown, Left };
+    static QStringList texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds = Seconds::Shown);
+    // Springback is the last column.
+    static int springbackColumn() { return int(titles().size()) - 1; }
+};

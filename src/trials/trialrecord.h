@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <limits>
+
+// One trial bend as the trial log keeps it: the job it was bent for, the
+// gauge reading taken on it and what the descent correction made of that.
+// Lengths in millimetres; a value that is missing or does not read as a
+// number is NaN.
+struct TrialRecord
+{
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
+
+    qint64 id = 0; // the log's key, 0 before the log took the record
+    QDateTime taken;
+    QString order;                // the print window's order number, or empty
+    double material = None;       // txtmat
+    double shaftDistance = None;  // txtmas
+    double rolls = None;          // txtrolle
+    double bridgeLength = None;   // txtbruecke
+    double deduction = None;      // txtabzug
+    double radiusAsked = None;    // txtradius: the bend radius the descent was set for
+    double directAdjustment = None; // txtdz
+    double reading = None;        // the gauge reading
+    double radiusAchieved = None; // txtar
+    double correction = None;     // txtzuko; none when the rolls cannot reach the radius
+};

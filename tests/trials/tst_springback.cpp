@@ -1,0 +1,255 @@
+#include "springback.h"
+#include "trialcsv.h"
+
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(TrialRecord)
+Q_DECLARE_METATYPE(NumberFormat)
+
+namespace {
+
+TrialRecord trial(double asked, double achieved, double material = 40, double shaft = 500, double rolls = 60)
+{
+    TrialRecord record;
+    record.material = material;
+    record.shaftDistance = shaft;
+    record.rolls = rolls;
+    record.radiusAsked = asked;
+    record.radiusAchieved = achieved;
+    return record;
+}
+
+// A piece asked for at this radius that springs back by this curvature.
+double achievedFor(double asked, double curvatureLost)
+{
+    return 1 / (1 / asked - curvatureLost);
+}
+
+const Springback::Combination Job{40, 500, 60};
+
+} // namespace
+
+// The springback advice as formulas: what trials of a constant curvature
+// lost advise, how the median holds against an outlier, which records the
+// advice leaves out, and the CSV export.
+class TestSpringback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void adviceReproducesTheWantedRadius_data();
+    void adviceReproducesTheWantedRadius();
+    void medianHoldsAgainstOneOutlier_data();
+    void medianHoldsAgainstOneOutlier();
+    void badRecordsAreLeftOut_data();
+    void badRecordsAreLeftOut();
+    void whenThereIsNoAdvice_data();
+    void whenThereIsNoAdvice();
+    void combinationMatchesToTheTenThousandth_data();
+    void combinationMatchesToTheTenThousandth();
+    void csvFollowsTheNumberFormat_data();
+    void csvFollowsTheNumberFormat();
+};
+
+void TestSpringback::adviceReproducesTheWantedRadius_data()
+{
+    QTest::addColumn<double>("curvatureLost"); // 1/mm
+    QTest::addColumn<double>("shaft");
+    // Radii from twice the shaft distance to 50 m, at each springback a
+    // bar can have that is still bent at 50 m (1/50000 = 2e-5 per mm).
+    for (double lost : {0.0, 1e-7, 2e-6, 1.5e-5, 1.99e-5}) {
+        for (double shaft : {250.0, 500.0, 1250.0})
+            QTest::addRow("dk %g/mm, shaft distance %g", lost, shaft) << lost << shaft;
+    }
+}
+
+void TestSpringback::adviceReproducesTheWantedRadius()
+{
+    QFETCH(double, curvatureLost);
+    QFETCH(double, shaft);
+    // Trials anywhere in the range, the advice everywhere in it.
+    QList<TrialRecord> trials;
+    for (double asked : {2 * shaft, 3000.0, 20000.0})
+        trials << trial(asked, achievedFor(asked, curvatureLost), 40, shaft, 60);
+    const Springback::Combination job{40, shaft, 60};
+    for (double wanted = 2 * shaft; wanted <= 50000; wanted *= 1.07) {
+        const Springback::Advice advice = Springback::advise(trials, job, wanted);
+        QCOMPARE(advice.status, Springback::Advice::Status::Given);
+        QCOMPARE(advice.trials, 3);
+        QVERIFY(advice.radiusToAsk <= wanted * (1 + 1e-12));
+        const double comesOut = achievedFor(advice.radiusToAsk, curvatureLost);
+        QVERIFY2(std::abs(comesOut - wanted) < 1e-6 * wanted, qPrintable(QString::number(wanted)));
+        QVERIFY(std::abs(advice.radiusSpread) < 1e-6 * wanted);
+    }
+    // 50 m itself.
+    const Springback::Advice last = Springback::advise(trials, job, 50000);
+    QVERIFY(std::abs(achievedFor(last.radiusToAsk, curvatureLost) - 50000) < 0.05);
+}
+
+void TestSpringback::medianHoldsAgainstOneOutlier_data()
+{
+    QTest::addColumn<double>("outlier"); // the wrong trial's radius achieved
+    QTest::newRow("a reading much too small: 5 m") << 5000.0;
+    QTest::newRow("a reading much too large: 300 mm") << 300.0;
+    QTest::newRow("a piece that did not spring back: 1500 mm") << 1500.0;
+}
+
+void TestSpringback::medianHoldsAgainstOneOutlier()
+{
+    QFETCH(double, outlier);
+    const double lost = 4e-5;
+    QList<TrialRecord> trials;
+    for (double asked : {900.0, 1100.0, 1300.0, 2000.0})
+        trials << trial(asked, achievedFor(asked, lost));
+    trials.insert(2, trial(1500, outlier));
+    const Springback::Advice advice = Springback::advise(trials, Job, 1000);
+    QCOMPARE(advice.status, Springback::Advice::Status::Given);
+    QCOMPARE(advice.trials, 5);
+    // The median is one of the four good trials, whatever the fifth says.
+    QVERIFY(std::abs(advice.curvature - lost) < 1e-12);
+    QVERIFY(std::abs(achievedFor(advice.radiusToAsk, lost) - 1000) < 1e-6);
+    // An outlier leaves the median deviation alone too.
+    QVERIFY(advice.spread < 1e-12);
+}
+
+void TestSpringback::badRecordsAreLeftOut_data()
+{
+    QTest::addColumn<TrialRecord>("bad");
+    const double nan = TrialRecord::None;
+    QTest::newRow("radius asked does not read") << trial(nan, 1000);
+    QTest::newRow("radius achieved does not read") << trial(1000, nan);
+    QTest::newRow("radius asked zero") << trial(0, 1000);
+    QTest::newRow("radius achieved zero") << trial(1000, 0);
+    QTest::newRow("radius asked negative") << trial(-1000, 1000);
+    QTest::newRow("radius achieved negative") << trial(1000, -1961.25);
+    QTest::newRow("radius asked infinite") << trial(qInf(), 1000);
+    QTest::newRow("radius asked subnormal: dk not finite") << trial(1e-310, 1000);
+}
+
+void TestSpringback::badRecordsAreLeftOut()
+{
+    QFETCH(TrialRecord, bad);
+    QVERIFY(std::isnan(Springback::curvatureLost(bad)));
+    QList<TrialRecord> trials{bad, bad};
+    for (double asked : {900.0, 1100.0, 1300.0})
+        trials << trial(asked, achievedFor(asked, 4e-5));
+    const Springback::Advice advice = Springback::advise(trials, Job, 1000);
+    QCOMPARE(advice.status, Springback::Advice::Status::Given);
+    QCOMPARE(advice.trials, 3);
+    QCOMPARE(advice.leftOut, 2);
+    QVERIFY(std::abs(achievedFor(advice.radiusToAsk, 4e-5) - 1000) < 1e-6);
+    // Two good trials and the bad ones are not enough.
+    trials.removeLast();
+    const Springback::Advice fewer = Springback::advise(trials, Job, 1000);
+    QCOMPARE(fewer.status, Springback::Advice::Status::TooFewTrials);
+    QCOMPARE(fewer.trials, 2);
+    QCOMPARE(fewer.leftOut, 2);
+}
+
+void TestSpringback::whenThereIsNoAdvice_data()
+{
+    QTest::addColumn<QList<double>>("achieved"); // for radii asked 900, 1100, 1300 ...
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<int>("status");
+    using Status = Springback::Advice::Status;
+    const auto good = [](double asked) { return achievedFor(asked, 4e-5); };
+    QTest::newRow("no trial") << QList<double>{} << 1000.0 << int(Status::TooFewTrials);
+    QTest::newRow("two trials") << QList<double>{good(900), good(1100)} << 1000.0 << int(Status::TooFewTrials);
+    QTest::newRow("three trials that disagree in sign")
+        << QList<double>{achievedFor(900, 4e-5), achievedFor(1100, -6e-5), achievedFor(1300, 1e-6)} << 1000.0
+        << int(Status::TooWideSpread);
+    QTest::newRow("wanted radius zero") << QList<double>{good(900), good(1100), good(1300)} << 0.0
+                                        << int(Status::NoRadius);
+    QTest::newRow("wanted radius does not read") << QList<double>{good(900), good(1100), good(1300)}
+                                                 << TrialRecord::None << int(Status::NoRadius);
+    // Pieces that came out tighter than asked: asking wider is limited by
+    // nothing, but a wanted radius that needs a curvature of 0 or less is.
+    QTest::newRow("springing in: wanted 20 m needs no curvature at all")
+        << QList<double>{achievedFor(900, -6e-5), achievedFor(1100, -6e-5), achievedFor(1300, -6e-5)} << 20000.0
+        << int(Status::OutOfReach);
+    // 1 / (1/191 + 4e-5) = 189.55, and 189.55 + 60 does not reach 500 / 2.
+    QTest::newRow("advised radius too tight for the rolls to reach")
+        << QList<double>{good(900), good(1100), good(1300)} << 191.0 << int(Status::OutOfReach);
+    QTest::newRow("wanted radius that the rolls just reach once asked")
+        << QList<double>{good(900), good(1100), good(1300)} << 195.0 << int(Status::Given);
+    QTest::newRow("three good trials") << QList<double>{good(900), good(1100), good(1300)} << 1000.0
+                                       << int(Status::Given);
+}
+
+void TestSpringback::whenThereIsNoAdvice()
+{
+    QFETCH(QList<double>, achieved);
+    QFETCH(double, wanted);
+    QFETCH(int, status);
+    QList<TrialRecord> trials;
+    double asked = 900;
+    for (double radius : achieved) {
+        trials << trial(asked, radius);
+        asked += 200;
+    }
+    const Springback::Advice advice = Springback::advise(trials, Job, wanted);
+    QCOMPARE(int(advice.status), status);
+    QCOMPARE(std::isfinite(advice.radiusToAsk), status == int(Springback::Advice::Status::Given));
+}
+
+void TestSpringback::combinationMatchesToTheTenThousandth_data()
+{
+    QTest::addColumn<double>("material");
+    QTest::addColumn<double>("shaft");
+    QTest::addColumn<double>("rolls");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("the same") << 40.0 << 500.0 << 60.0 << true;
+    QTest::newRow("shaft distance 500.00004") << 40.0 << 500.00004 << 60.0 << true;
+    QTest::newRow("shaft distance 500.0001") << 40.0 << 500.0001 << 60.0 << false;
+    QTest::newRow("other material") << 30.0 << 500.0 << 60.0 << false;
+    QTest::newRow("other rolls") << 40.0 << 500.0 << 80.0 << false;
+    QTest::newRow("material missing") << TrialRecord::None << 500.0 << 60.0 << false;
+}
+
+void TestSpringback::combinationMatchesToTheTenThousandth()
+{
+    QFETCH(double, material);
+    QFETCH(double, shaft);
+    QFETCH(double, rolls);
+    QFETCH(bool, matches);
+    QCOMPARE(Job.matches(trial(1000, 1040, material, shaft, rolls)), matches);
+    const Springback::Combination incomplete{40, TrialRecord::None, 60};
+    QVERIFY(!incomplete.matches(trial(1000, 1040, material, shaft, rolls)));
+}
+
+void TestSpringback::csvFollowsTheNumberFormat_data()
+{
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("decimal point") << NumberFormat::point()
+                                   << "2026-03-02 07:05:09,\"A-17, \"\"left\"\"\",40,500,60,200,10,1000,29.9,17.5,"
+                                      "1041.67,-3.7,0.04";
+    QTest::newRow("decimal comma") << NumberFormat::comma()
+                                   << "2026-03-02 07:05:09;\"A-17, \"\"left\"\"\";40;500;60;200;10;1000;29,9;17,5;"
+                                      "1041,67;-3,7;0,04";
+}
+
+void TestSpringback::csvFollowsTheNumberFormat()
+{
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, row);
+    TrialRecord record = trial(1000, 1041.67);
+    record.taken = QDateTime(QDate(2026, 3, 2), QTime(7, 5, 9));
+    record.order = QStringLiteral("A-17, \"left\"");
+    record.bridgeLength = 200;
+    record.deduction = 10;
+    record.directAdjustment = 29.9;
+    record.reading = 17.5;
+    record.correction = -3.7;
+    TrialRecord bad = trial(TrialRecord::None, 1000);
+    const QStringList lines = TrialCsv::write({record, bad}, format).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 4); // title, two records, the empty end
+    QCOMPARE(lines[0].count(TrialCsv::separator(format)), 12);
+    QCOMPARE(lines[1], row);
+    QVERIFY(lines[2].endsWith(TrialCsv::separator(format) + QStringLiteral("left out")));
+}
+
+QTEST_GUILESS_MAIN(TestSpringback)
+#include "tst_springback.moc"

@@ -1,0 +1,309 @@
+#include "trialbook.h"
+#include "triallog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString Connection = QStringLiteral("test-look");
+
+// Runs statements on a file through a connection of the test's own.
+QStringList execute(const QString &file, const QStringList &statements)
+{
+    QStringList answers;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            for (const QString &statement : statements) {
+                QSqlQuery query(db);
+                if (!query.exec(statement))
+                    answers << QStringLiteral("error: ") + query.lastError().text();
+                while (query.next())
+                    answers << query.value(0).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(Connection);
+    return answers;
+}
+
+QByteArray bytes(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+TrialRecord someTrial(double reading)
+{
+    TrialRecord trial;
+    trial.taken = QDateTime(QDate(2026, 5, 4), QTime(10, 11, 12));
+    trial.order = QStringLiteral("4711'); DROP TABLE trials; --");
+    trial.material = 40;
+    trial.shaftDistance = 500;
+    trial.rolls = 60;
+    trial.bridgeLength = 200;
+    trial.deduction = 10;
+    trial.radiusAsked = 800;
+    trial.directAdjustment = 29.9;
+    trial.reading = reading;
+    trial.radiusAchieved = 710.42;
+    trial.correction = -3.7;
+    return trial;
+}
+
+} // namespace
+
+// The trial log on its file: made when the first record comes, every record
+// kept, a file that is not a trial log of the program never changed, and
+// nothing lost when a program is killed while it writes.
+class TestTrialLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstRecordMakesTheLog();
+    void recordsComeBackNewestFirst();
+    void removeDeletesOnlyThatRecord();
+    void valuesOtherProgramsStored_data();
+    void valuesOtherProgramsStored();
+    void unusableFileIsNeverChanged_data();
+    void unusableFileIsNeverChanged();
+    void readOnlyLogIsReadButNotWritten();
+    void killDuringWritesLosesNoRecord_data();
+    void killDuringWritesLosesNoRecord();
+
+private:
+    QString m_file;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestTrialLog::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_file = m_dir->filePath(TrialBook::standardFile());
+}
+
+void TestTrialLog::cleanup()
+{
+    QFile(m_file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_dir.reset();
+}
+
+void TestTrialLog::firstRecordMakesTheLog()
+{
+    TrialLog log(m_file);
+    QVERIFY(log.records().isEmpty());
+    QVERIFY(!QFile::exists(m_file)); // reading makes nothing
+    QVERIFY(log.problem().isEmpty());
+    TrialRecord trial = someTrial(17.5);
+    QVERIFY(log.append(trial));
+    QVERIFY(trial.id > 0);
+    QVERIFY(QFile::exists(m_file));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{TrialBook::standardFile()});
+    QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA integrity_check"), QStringLiteral("PRAGMA application_id")}),
+             (QStringList{QStringLiteral("ok"), QString::number(0x41526354)}));
+}
+
+void TestTrialLog::recordsComeBackNewestFirst()
+{
+    {
+        TrialLog log(m_file);
+        for (double reading : {17.5, 18.25, 19.0}) {
+            TrialRecord trial = someTrial(reading);
+            QVERIFY(log.append(trial));
+        }
+    }
+    TrialLog again(m_file);
+    const QList<TrialRecord> records = again.records();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].reading, 19.0);
+    QCOMPARE(records[2].reading, 17.5);
+    const TrialRecord &first = records[2];
+    const TrialRecord expected = someTrial(17.5);
+    QCOMPARE(first.taken, expected.taken);
+    QCOMPARE(first.order, expected.order); // stored as a value, never as SQL
+    for (auto [got, want] : {std::pair{first.material, expected.material}, {first.shaftDistance, expected.shaftDistance},
+                            {first.rolls, expected.rolls}, {first.bridgeLength, expected.bridgeLength},
+                            {first.deduction, expected.deduction}, {first.radiusAsked, expected.radiusAsked},
+                            {first.directAdjustment, expected.directAdjustment},
+                            {first.radiusAchieved, expected.radiusAchieved}, {first.correction, expected.correction}})
+        QCOMPARE(got, want);
+}
+
+void TestTrialLog::removeDeletesOnlyThatRecord()
+{
+    TrialLog log(m_file);
+    QList<qint64> ids;
+    for (double reading : {1.0, 2.0, 3.0}) {
+        TrialRecord trial = someTrial(reading);
+        QVERIFY(log.append(trial));
+        ids << trial.id;
+    }
+    QVERIFY(log.remove(ids[1]));
+    QVERIFY(!log.remove(ids[1])); // gone already
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].id, ids[2]);
+    QCOMPARE(records[1].id, ids[0]);
+}
+
+void TestTrialLog::valuesOtherProgramsStored_data()
+{
+    QTest::addColumn<QString>("stored"); // SQL literal for radius_asked
+    QTest::addColumn<double>("read");    // NaN: does not read
+    QTest::newRow("an integer") << "800" << 800.0;
+    QTest::newRow("a text with a number") << "' 812.5 '" << 812.5;
+    QTest::newRow("a text that is no number") << "'abc'" << std::nan("");
+    QTest::newRow("a text with a comma") << "'812,5'" << std::nan("");
+    QTest::newRow("null") << "NULL" << std::nan("");
+    QTest::newRow("a blob") << "x'00ff'" << std::nan("");
+    QTest::newRow("infinity as text") << "'inf'" << std::nan("");
+}
+
+void TestTrialLog::valuesOtherProgramsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(double, read);
+    {
+        TrialLog log(m_file);
+        TrialRecord trial = someTrial(17.5);
+        QVERIFY(log.append(trial));
+    }
+    QCOMPARE(execute(m_file, {QStringLiteral("UPDATE trials SET radius_asked = %1").arg(stored)}), QStringList());
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 1);
+    if (std::isnan(read))
+        QVERIFY(std::isnan(records[0].radiusAsked));
+    else
+        QCOMPARE(records[0].radiusAsked, read);
+}
+
+void TestTrialLog::unusableFileIsNeverChanged_data()
+{
+    QTest::addColumn<QStringList>("statements"); // make the file; empty: bytes below
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage bytes") << QStringList() << QByteArray("not a database at all\n", 22);
+    QTest::newRow("empty file") << QStringList() << QByteArray();
+    QTest::newRow("another program's database")
+        << QStringList{QStringLiteral("CREATE TABLE customers (name TEXT)")} << QByteArray();
+    QTest::newRow("a table trials without the mark")
+        << QStringList{QStringLiteral("CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT)")} << QByteArray();
+    QTest::newRow("the mark without the table")
+        << QStringList{QStringLiteral("PRAGMA application_id=1095918420"), QStringLiteral("CREATE TABLE x (y)")}
+        << QByteArray();
+    QTest::newRow("the mark, a field missing")
+        << QStringList{QStringLiteral("PRAGMA application_id=1095918420"),
+                       QStringLiteral("CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, material REAL)")}
+        << QByteArray();
+}
+
+void TestTrialLog::unusableFileIsNeverChanged()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QByteArray, content);
+    if (statements.isEmpty()) {
+        QFile out(m_file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    } else {
+        execute(m_file, statements);
+    }
+    const QByteArray before = bytes(m_file);
+    TrialLog log(m_file);
+    QVERIFY(log.records().isEmpty());
+    TrialRecord trial = someTrial(17.5);
+    QVERIFY(!log.append(trial));
+    QVERIFY(!log.remove(1));
+    QVERIFY2(log.problem().startsWith(m_file + QStringLiteral(": ")), qPrintable(log.problem()));
+    QCOMPARE(bytes(m_file), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{TrialBook::standardFile()});
+}
+
+void TestTrialLog::readOnlyLogIsReadButNotWritten()
+{
+    {
+        TrialLog log(m_file);
+        TrialRecord trial = someTrial(17.5);
+        QVERIFY(log.append(trial));
+    }
+    QVERIFY(QFile(m_file).setPermissions(QFileDevice::ReadOwner));
+    const QByteArray before = bytes(m_file);
+    TrialLog log(m_file);
+    QCOMPARE(log.records().size(), 1);
+    TrialRecord trial = someTrial(18);
+    QVERIFY(!log.append(trial));
+    QVERIFY(!log.remove(log.records().first().id));
+    QVERIFY(log.problem().contains(QStringLiteral("read-only")));
+    QCOMPARE(bytes(m_file), before);
+}
+
+void TestTrialLog::killDuringWritesLosesNoRecord_data()
+{
+    QTest::addColumn<int>("orderBytes");
+    QTest::newRow("small records") << 10;
+    QTest::newRow("records over several pages") << 20000;
+}
+
+// Programs killed with SIGKILL one after the other while they write: at the
+// very start (while the log is being made), and after a random number of
+// records. Every record a program had printed as taken is there afterwards.
+void TestTrialLog::killDuringWritesLosesNoRecord()
+{
+    QFETCH(int, orderBytes);
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    QList<qint64> taken;
+    for (int round = 0; round < 8; ++round) {
+        QProcess worker;
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(QStringLiteral(TRIAL_WORKER), {m_file, QString::number(orderBytes)});
+        QVERIFY(worker.waitForStarted(10000));
+        // The first rounds are killed after a few milliseconds, whatever they
+        // are doing; the later ones after a number of records.
+        const int records = round < 3 ? 0 : int(random.bounded(1, 40));
+        QByteArray out;
+        if (records == 0) {
+            QTest::qWait(int(random.bounded(0, 15)));
+        } else {
+            while (out.count('\n') < records && worker.waitForReadyRead(10000))
+                out += worker.readAllStandardOutput();
+        }
+        worker.kill();
+        QVERIFY(worker.waitForFinished(10000));
+        out += worker.readAllStandardOutput();
+        for (const QByteArray &line : out.split('\n')) {
+            QVERIFY2(!line.startsWith("fail"), line.constData());
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 2)
+                taken << fields[1].toLongLong();
+        }
+        if (!QFile::exists(m_file))
+            continue; // killed before the log was in place
+        QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA integrity_check")}), QStringList{QStringLiteral("ok")});
+        TrialLog log(m_file);
+        QList<qint64> found;
+        for (const TrialRecord &trial : log.records())
+            found << trial.id;
+        QVERIFY2(log.problem().isEmpty(), qPrintable(log.problem()));
+        for (qint64 id : std::as_const(taken))
+            QVERIFY2(found.contains(id), qPrintable(QStringLiteral("record %1 lost in round %2").arg(id).arg(round)));
+    }
+    QVERIFY(taken.size() >= 5);
+}
+
+QTEST_GUILESS_MAIN(TestTrialLog)
+#include "tst_triallog.moc"
