@@ -77,7 +77,11 @@ void entryDialogMachineOnServer(benchmark::State &state)
         return;
     }
     const TableLocation server = loopback(QStringLiteral("arcovan_bench"));
-    if (!fillServerTable(server)) {
+    // Filled once for all repetitions: the program keeps its connection
+    // between openings, as through a working day.
+    static const bool filled = fillServerTable(server);
+    TableLocation::setForThisRun(server);
+    if (!filled) {
         TableLocation::setForThisRun(TableLocation());
         state.SkipWithError("cannot make the machine table on the server");
         return;

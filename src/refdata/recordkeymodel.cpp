@@ -44,7 +44,7 @@ void RecordKeyModel::setTable(const QString &tableName)
 {
     m_rowId.clear();
     QSqlTableModel::setTable(tableName);
-    m_columns = database().record(tableName);
+    m_columns = record(); // the table's columns, as the store gave them just now
     m_key = primaryKey();
     m_identifies = identify();
     setPrimaryKey(m_key);

@@ -131,7 +131,9 @@ ReferenceTable::~ReferenceTable()
     // is removed.
     delete m_model;
     m_model = nullptr;
-    if (QSqlDatabase::contains(m_connection)) {
+    if (m_location.isServer()) {
+        ServerConnection::giveBack(m_connection);
+    } else if (QSqlDatabase::contains(m_connection)) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
     }
@@ -381,24 +383,32 @@ bool ReferenceTable::reselect()
 
 void ReferenceTable::openOnServer()
 {
-    const QString why = ServerConnection::open(m_connection, m_location);
+    const QString why = ServerConnection::take(m_location, &m_connection);
     if (!why.isEmpty()) {
         setProblem(says(tr("the server cannot be reached (%1)").arg(why)));
         return;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     const QString table = ServerSchema::quotedTable(m_definition, db.driver());
-    const QSqlRecord record = db.record(table);
-    if (record.isEmpty() && !createOnServer())
-        return;
+    // The model asks the server for the table's columns and key once.
+    m_model = new ServerTableModel(this, db);
+    m_model->setTable(table);
+    if (m_model->record().isEmpty()) {
+        if (!createOnServer()) {
+            delete m_model;
+            m_model = nullptr;
+            return;
+        }
+        m_model->setTable(table);
+    }
     for (const QString &field : m_definition.fields) {
-        if (!record.isEmpty() && record.indexOf(field) < 0) {
+        if (m_model->record().indexOf(field) < 0) {
             setProblem(says(tr("no field \"%1\" in table %2").arg(field, m_definition.table)));
+            delete m_model;
+            m_model = nullptr;
             return;
         }
     }
-    m_model = new ServerTableModel(this, db);
-    m_model->setTable(table);
     m_model->setEditStrategy(QSqlTableModel::OnRowChange);
     if (!m_model->select()) {
         m_standing = says(tr("cannot be read (%1)").arg(ServerConnection::oneLine(m_model->lastError().databaseText())));

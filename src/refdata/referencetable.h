@@ -26,6 +26,7 @@ struct TableDefinition
 };
 
 // One reference table, open while its dialog exists: a connection of its own
+// (on a server, one kept open between dialogs, see ServerConnection::take)
 // and a table model over the whole table in the order the table delivers
 // its records, fetched as the grid scrolls.
 //

@@ -6,10 +6,53 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <utility>
 
 namespace {
 
 constexpr int Attempts = 3;
+// Connections kept while no table uses them: one for each of the three
+// tables, so that three dialogs open at once need no new one either.
+constexpr qsizetype MostKept = 3;
+
+struct Kept
+{
+    QString name;
+    QString place; // where it connects to: the same place may take it
+};
+
+QList<Kept> &kept()
+{
+    static QList<Kept> idle;
+    return idle;
+}
+
+// The connections tables use now, with their place.
+QHash<QString, QString> &lent()
+{
+    static QHash<QString, QString> inUse;
+    return inUse;
+}
+
+QString placeOf(const TableLocation &location)
+{
+    return location.toText() + u'\n' + location.connectOptions();
+}
+
+void drop(const QString &name)
+{
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Whether the server still answers on this connection.
+bool answers(const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    return db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1"));
+}
 
 QHash<QString, QString> &passwords()
 {
@@ -81,6 +124,51 @@ QString ServerConnection::open(const QString &name, const TableLocation &locatio
     }
     db.setPassword(QString());
     return oneLine(db.lastError().databaseText());
+}
+
+QString ServerConnection::take(const TableLocation &location, QString *name)
+{
+    // Those kept are closed before the program's end, while the driver is
+    // still there.
+    static const bool closedAtEnd = (qAddPostRoutine(closeKept), true);
+    Q_UNUSED(closedAtEnd)
+    const QString place = placeOf(location);
+    QList<Kept> &idle = kept();
+    std::optional<QString> found;
+    for (qsizetype i = idle.size() - 1; i >= 0; --i) {
+        if (idle[i].place == place && !found)
+            found = idle.takeAt(i).name;
+        else if (idle[i].place != place)
+            drop(idle.takeAt(i).name); // the tables have moved since
+    }
+    if (found && answers(*found)) {
+        *name = *found;
+        lent().insert(*name, place);
+        return QString();
+    }
+    if (found)
+        drop(*found);
+    static int count = 0;
+    *name = QStringLiteral("tables-server-%1").arg(++count);
+    lent().insert(*name, place);
+    return open(*name, location);
+}
+
+void ServerConnection::giveBack(const QString &name)
+{
+    const QString place = lent().take(name);
+    if (place.isEmpty() || !QSqlDatabase::database(name, false).isOpen() || kept().size() >= MostKept) {
+        drop(name);
+        return;
+    }
+    kept().append({name, place});
+}
+
+void ServerConnection::closeKept()
+{
+    const QList<Kept> idle = std::exchange(kept(), {});
+    for (const Kept &connection : idle)
+        drop(connection.name);
 }
 
 void ServerConnection::setPasswordPrompt(PasswordPrompt prompt)

@@ -22,6 +22,21 @@ public:
     // not be opened, in one line. The connection stays added either way.
     static QString open(const QString &name, const TableLocation &location);
 
+    // A connection for one table while it is open, kept open for the next
+    // table of the same place when it is given back: PostgreSQL starts a
+    // server process for every new connection, which an operator would wait
+    // for at each opening of a dialog. One that was kept is first asked
+    // whether the server still answers on it (a server restarted since, a
+    // dropped network); if not, a new one is made. name: the connection's
+    // name, also when it could not be opened. Empty, or why not, in one line.
+    static QString take(const TableLocation &location, QString *name);
+    // Back from a table whose model is gone; one that is not open is
+    // removed.
+    static void giveBack(const QString &name);
+    // Closes and removes the connections kept; the next table connects
+    // afresh.
+    static void closeKept();
+
     static void setPasswordPrompt(PasswordPrompt prompt);
     static void forgetPasswords();
 

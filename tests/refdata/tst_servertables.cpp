@@ -24,6 +24,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace RefdataTesting;
 
 namespace {
@@ -80,6 +82,20 @@ QStringList serverTables()
     return names;
 }
 
+// The server processes serving the program's connections to this database.
+QList<int> programBackends(const QString &database)
+{
+    QList<int> pids;
+    for (const QVariantList &record : records(database, QStringLiteral("pg_stat_activity"),
+                                              {QStringLiteral("pid"), QStringLiteral("application_name"),
+                                               QStringLiteral("datname")})) {
+        if (record.value(1).toString() == u"arcovan" && record.value(2).toString() == database)
+            pids << record.value(0).toInt();
+    }
+    std::sort(pids.begin(), pids.end());
+    return pids;
+}
+
 } // namespace
 
 class TestServerTables : public GuiTestCase
@@ -91,6 +107,7 @@ private slots:
     void init();
     void cleanup();
     void serverStoppedWhileADialogIsOpen();
+    void oneConnectionKeptBetweenOpenings();
     void serverThatCannotBeReached();
     void passwordAskedOnceAndNeverStored();
     void passwordRefusedThenNotGiven();
@@ -121,6 +138,7 @@ void TestServerTables::cleanup()
 {
     TableLocation::setForThisRun(m_location);
     ServerConnection::forgetPasswords();
+    ServerConnection::closeKept();
     leaveTemporaryDir();
 }
 
@@ -165,6 +183,39 @@ void TestServerTables::serverStoppedWhileADialogIsOpen()
     QCOMPARE(status(window), QString());
     confirm(window);
     QCOMPARE(machineRecords(), (Records{{1020}, {1250}}));
+}
+
+void TestServerTables::oneConnectionKeptBetweenOpenings()
+{
+    machines({{1000}, {1250}});
+    auto main = showMain();
+    confirm(press(*main, "maschine", "frmmas"));
+    const QList<int> kept = programBackends(m_location.database);
+    QCOMPARE(kept.size(), 1);
+
+    // The next dialogs, one after another, need no new server process.
+    confirm(press(*main, "rolle", "frmrol"));
+    QWidget *window = press(*main, "maschine", "frmmas");
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+    confirm(window);
+    QCOMPARE(programBackends(m_location.database), kept);
+
+    // The server ends the kept connection while no dialog is open (an
+    // administrator, a restart): the next opening connects afresh.
+    execute(m_location.database, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(kept.first()));
+    QTRY_VERIFY(!programBackends(m_location.database).contains(kept.first()));
+    window = press(*main, "maschine", "frmmas");
+    QCOMPARE(status(window), QString());
+    QCOMPARE(gridRows(window), (QList<QStringList>{{"1000"}, {"1250"}}));
+    pickRow(window, 0);
+    typeInto(window, "maschine", QStringLiteral("1010"));
+    pickRow(window, 1);
+    QCOMPARE(status(window), QString());
+    confirm(window);
+    QCOMPARE(machineRecords(), (Records{{1010}, {1250}}));
+    const QList<int> renewed = programBackends(m_location.database);
+    QCOMPARE(renewed.size(), 1);
+    QVERIFY(renewed != kept);
 }
 
 void TestServerTables::serverThatCannotBeReached()
