@@ -36,8 +36,10 @@ void CommandButton::paintEvent(QPaintEvent *)
     const int margin = qMax(2, height() / 20);
     QRect area = rect().adjusted(margin, margin, -margin, -margin);
     const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
-    const QRect textBox = fontMetrics().boundingRect(area, flags, text());
     if (!m_picture.isNull()) {
+        // The text's height is measured only to leave it room under the
+        // picture: measuring lays the text out as drawing it does again.
+        const QRect textBox = fontMetrics().boundingRect(area, flags, text());
         const int side = qMax(0, qMin(area.width(), area.height() - textBox.height() - margin));
         const QRect pictureBox(area.center().x() - side / 2, area.top(), side, side);
         m_picture.paint(&painter, pictureBox, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);

@@ -19,7 +19,12 @@ DesignLayout::DesignLayout(QWidget *surface) : m_surface(surface)
 
 int DesignLayout::pixels(int twips) const
 {
-    return int(std::lround(twips * m_surface->logicalDpiY() / TwipsPerInch * m_scale));
+    return pixelsAt(twips, m_surface->logicalDpiY());
+}
+
+int DesignLayout::pixelsAt(int twips, int dpi) const
+{
+    return int(std::lround(twips * dpi / TwipsPerInch * m_scale));
 }
 
 QSize DesignLayout::size(int widthTwips, int heightTwips) const
@@ -35,7 +40,7 @@ QPoint DesignLayout::point(int leftTwips, int topTwips) const
 void DesignLayout::place(QWidget *widget, int left, int top, int width, int height)
 {
     Item item{widget, QRect(left, top, width, height), widget->font().pointSizeF()};
-    apply(item);
+    apply(item, m_surface->logicalDpiY());
     m_items.push_back(item);
 }
 
@@ -68,15 +73,18 @@ void DesignLayout::fit(int designWidthTwips, int designHeightTwips)
     m_surface->setProperty(ShiftProperty, QPoint(m_shiftLeft + m_freeWidth, m_freeTop));
 }
 
+// The screen's resolution is asked once for all controls: asking a widget
+// goes through its window and its screen, for every edge of every control.
 void DesignLayout::applyAll()
 {
+    const int dpi = m_surface->logicalDpiY();
     for (const Item &item : m_items)
-        apply(item);
+        apply(item, dpi);
 }
 
-QPoint DesignLayout::map(QPoint twips) const
+QPoint DesignLayout::map(QPoint twips, int dpi) const
 {
-    QPoint pixel = point(twips.x(), twips.y()) + QPoint(m_shiftLeft, m_freeTop);
+    QPoint pixel = QPoint(pixelsAt(twips.x(), dpi), pixelsAt(twips.y(), dpi)) + QPoint(m_shiftLeft, m_freeTop);
     if (m_freeWidth > 0) {
         const qreal inBand = qBound(m_bandLeft, twips.x(), m_bandRight) - m_bandLeft;
         pixel.rx() += int(std::lround(m_freeWidth * inBand / (m_bandRight - m_bandLeft)));
@@ -95,7 +103,7 @@ QPoint DesignLayout::origin(const QWidget *parent) const
     return {};
 }
 
-void DesignLayout::apply(const Item &item) const
+void DesignLayout::apply(const Item &item, int dpi) const
 {
     if (!item.widget)
         return;
@@ -103,14 +111,19 @@ void DesignLayout::apply(const Item &item) const
     // coordinates: map it on the surface and take the group's place off.
     const QWidget *parent = item.widget->parentWidget();
     const QPoint parentTwips = origin(parent);
-    const QPoint parentPixels = parent && parent != m_surface ? map(parentTwips) : QPoint();
+    const QPoint parentPixels = parent && parent != m_surface ? map(parentTwips, dpi) : QPoint();
     const QRect r = item.twips.translated(parentTwips);
     // Right and bottom edges are converted on their own, so that controls
     // that touch in the design still touch after rounding.
-    const QPoint topLeft = map(r.topLeft()) - parentPixels;
-    const QPoint bottomRight = map(QPoint(r.left() + r.width(), r.top() + r.height())) - parentPixels;
+    const QPoint topLeft = map(r.topLeft(), dpi) - parentPixels;
+    const QPoint bottomRight = map(QPoint(r.left() + r.width(), r.top() + r.height()), dpi) - parentPixels;
     item.widget->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
-    if (item.pointSize > 0) {
+    // A font already at its size is left as it is: setting it again, even
+    // unchanged, makes it the control's own and sends a font change through
+    // the control and everything in it (a text box lays out its text anew).
+    // A control that takes its font from its group at the right size keeps
+    // taking it (a group is placed before the controls in it).
+    if (item.pointSize > 0 && item.widget->font().pointSizeF() != item.pointSize * m_scale) {
         QFont font = item.widget->font();
         font.setPointSizeF(item.pointSize * m_scale);
         item.widget->setFont(font);

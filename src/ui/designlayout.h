@@ -56,10 +56,11 @@ private:
         qreal pointSize;
     };
 
-    void apply(const Item &item) const;
+    int pixelsAt(int twips, int dpi) const;
+    void apply(const Item &item, int dpi) const;
     void applyAll();
     // Where a design point of the surface lands, in pixels of the surface.
-    QPoint map(QPoint twips) const;
+    QPoint map(QPoint twips, int dpi) const;
     // The design position of a control's parent on the surface.
     QPoint origin(const QWidget *parent) const;
 
