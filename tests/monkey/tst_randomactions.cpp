@@ -5,6 +5,7 @@
 #include "runchecks.h"
 #include "runlog.h"
 #include "step.h"
+#include "tablelocation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -121,6 +122,11 @@ void TestRandomActions::run()
     QFETCH(QString, locale);
     QFETCH(int, actions);
 
+    // Each run is the program started afresh: nothing an earlier run set in
+    // the settings window (the tables' place, the language) or saved as a
+    // recent job carries over, just as its checks start afresh.
+    QSettings().clear();
+    TableLocation::setForThisRun(TableLocation());
     QLocale::setDefault(QLocale(locale));
     std::mt19937 random(seed);
     RunLog log(seed, locale);
