@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -113,6 +114,19 @@ QString Monkey::act()
     QString done;
     // Whatever modal dialog the action opens gets its answer.
     m_answer.prepare();
+    // A click may open a popup menu (the arrow beside "open"), which waits
+    // for a click of its own: it is closed, as by an operator who changes
+    // their mind, and the run goes on.
+    bool menuClosed = false;
+    QTimer popups;
+    popups.setInterval(20);
+    QObject::connect(&popups, &QTimer::timeout, [&menuClosed] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+            menuClosed = true;
+        }
+    });
+    popups.start();
     if (!m_plan.empty()) {
         const Step next = std::move(m_plan.front());
         m_plan.pop_front();
@@ -120,6 +134,9 @@ QString Monkey::act()
     } else {
         done = actAtRandom();
     }
+    popups.stop();
+    if (menuClosed)
+        done += QStringLiteral(", menu closed");
     m_answer.withdraw();
     done += m_answer.told();
     Hands::settle();
