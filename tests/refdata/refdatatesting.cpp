@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -132,6 +134,25 @@ void pickRow(QWidget *dialog, int row)
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+QString entry(QWidget *dialog, const char *field)
+{
+    Field *box = control<Field>(dialog, field);
+    return box ? box->text() : QStringLiteral("<no field>");
+}
+
+QString status(QWidget *dialog)
+{
+    auto *label = control<QLabel>(dialog, "tableStatus");
+    return label && label->isVisible() ? label->toolTip() : QString();
+}
+
+void confirm(QWidget *dialog)
+{
+    QPointer<QWidget> window = dialog;
+    click(dialog, "Command1");
+    QTRY_VERIFY(window.isNull());
 }
 
 QList<QStringList> gridRows(QWidget *dialog)

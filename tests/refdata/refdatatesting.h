@@ -40,6 +40,13 @@ void click(QWidget *dialog, const char *button);
 void typeInto(QWidget *dialog, const char *field, const QString &text);
 // Clicks a row of the grid.
 void pickRow(QWidget *dialog, int row);
+// The text of a field of the dialog, "<no field>" when it has none.
+QString entry(QWidget *dialog, const char *field);
+// The dialog's one-line note on its table, whole (the label elides a long
+// one), or empty while none shows.
+QString status(QWidget *dialog);
+// Closes the dialog by OK and waits until it and its table are gone.
+void confirm(QWidget *dialog);
 // The texts the grid shows in its visible columns, row by row.
 QList<QStringList> gridRows(QWidget *dialog);
 

@@ -18,31 +18,6 @@
 
 using namespace RefdataTesting;
 
-namespace {
-
-QString entry(QWidget *dialog, const char *name)
-{
-    Field *field = control<Field>(dialog, name);
-    return field ? field->text() : QStringLiteral("<no field>");
-}
-
-QString status(QWidget *dialog)
-{
-    auto *label = control<QLabel>(dialog, "tableStatus");
-    // The whole line: a long one is elided on the label.
-    return label && label->isVisible() ? label->toolTip() : QString();
-}
-
-// Closes the dialog by OK and waits until it and its connection are gone.
-void confirm(QWidget *dialog)
-{
-    QPointer<QWidget> window = dialog;
-    click(dialog, "Command1");
-    QTRY_VERIFY(window.isNull());
-}
-
-} // namespace
-
 class TestReferenceTables : public GuiTestCase
 {
     Q_OBJECT

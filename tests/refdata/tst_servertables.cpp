@@ -33,25 +33,6 @@ namespace {
 // A refusal or a failed connection must come well within this time.
 constexpr int NoHang = 10000;
 
-QString entry(QWidget *dialog, const char *name)
-{
-    Field *field = control<Field>(dialog, name);
-    return field ? field->text() : QStringLiteral("<no field>");
-}
-
-QString status(QWidget *dialog)
-{
-    auto *label = control<QLabel>(dialog, "tableStatus");
-    return label && label->isVisible() ? label->toolTip() : QString();
-}
-
-void confirm(QWidget *dialog)
-{
-    QPointer<QWidget> window = dialog;
-    click(dialog, "Command1");
-    QTRY_VERIFY(window.isNull());
-}
-
 bool runScript(const char *variable)
 {
     return QProcess::execute(qEnvironmentVariable(variable), {}) == 0;
@@ -80,6 +61,18 @@ QStringList serverTables()
         names << record.value(0).toString();
     }
     return names;
+}
+
+// Takes PGPASSWORD out of the environment until the guard goes, so that
+// the server asks the program for the password.
+auto withoutPasswordInEnvironment()
+{
+    const QByteArray fromEnvironment = qgetenv("PGPASSWORD");
+    qunsetenv("PGPASSWORD");
+    return qScopeGuard([fromEnvironment] {
+        if (!fromEnvironment.isNull())
+            qputenv("PGPASSWORD", fromEnvironment);
+    });
 }
 
 // The server processes serving the program's connections to this database.
@@ -252,12 +245,7 @@ void TestServerTables::passwordAskedOnceAndNeverStored()
     execute(QStringLiteral("postgres:postgres"),
             QStringLiteral("CREATE DATABASE arcovan_station OWNER %1").arg(station.user));
     TableLocation::setForThisRun(station);
-    const QByteArray fromEnvironment = qgetenv("PGPASSWORD");
-    qunsetenv("PGPASSWORD");
-    const auto restore = qScopeGuard([&] {
-        if (!fromEnvironment.isNull())
-            qputenv("PGPASSWORD", fromEnvironment);
-    });
+    const auto restore = withoutPasswordInEnvironment();
 
     QString asked;
     GuiTest::answerNextModal([&](QWidget *modal) {
@@ -295,12 +283,7 @@ void TestServerTables::passwordRefusedThenNotGiven()
     station.host = QStringLiteral("127.0.0.1");
     station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");
     TableLocation::setForThisRun(station);
-    const QByteArray fromEnvironment = qgetenv("PGPASSWORD");
-    qunsetenv("PGPASSWORD");
-    const auto restore = qScopeGuard([&] {
-        if (!fromEnvironment.isNull())
-            qputenv("PGPASSWORD", fromEnvironment);
-    });
+    const auto restore = withoutPasswordInEnvironment();
 
     QString second;
     GuiTest::answerNextModal([&](QWidget *modal) {

@@ -46,12 +46,6 @@ TableCase tableCase(const QString &name)
     return name == "rolls" ? Rolls : name == "gauges" ? Gauges : Machines;
 }
 
-QString status(QWidget *dialog)
-{
-    auto *label = control<QLabel>(dialog, "tableStatus");
-    return label && label->isVisible() ? label->toolTip() : QString();
-}
-
 QByteArray hashOf(const QString &file)
 {
     return QCryptographicHash::hash(bytes(file), QCryptographicHash::Sha256);
