@@ -272,6 +272,10 @@
         <source>trial bends</source>
         <translation>Probebiegungen</translation>
     </message>
+    <message>
+        <source>radius to set mm.:</source>
+        <translation>einzustellender Radius mm.:</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -341,6 +345,10 @@
     <message>
         <source>Drucken</source>
         <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>radius to set mm.:</source>
+        <translation>einzustellender Radius mm.:</translation>
     </message>
 </context>
 <context>
@@ -416,12 +424,12 @@
         <translation>diesen Radius übernehmen</translation>
     </message>
     <message>
-        <source>asked for %1 mm, so that the piece springs back to %2 mm</source>
-        <translation>%1 mm eingestellt, damit das Werkstück auf %2 mm zurückfedert</translation>
+        <source>the descent is set for %1 mm, so that the piece springs back to %2 mm</source>
+        <translation>Die Zustellung gilt für %1 mm, damit das Stück auf %2 mm zurückfedert</translation>
     </message>
     <message>
-        <source>take %1 mm into the radius field</source>
-        <translation>%1 mm in das Radiusfeld übernehmen</translation>
+        <source>set the descent for %1 mm, keep the radius wanted</source>
+        <translation>Zustellung für %1 mm einstellen, Sollradius bleibt</translation>
     </message>
 </context>
 <context>
@@ -583,6 +591,26 @@
     <message>
         <source>The list could not be written to %1.</source>
         <translation>Die Liste konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>next piece</source>
+        <translation>nächstes Stück</translation>
+    </message>
+    <message>
+        <source>the next reading is of a new piece, even at the same setting</source>
+        <translation>der nächste Messwert gilt einem neuen Stück, auch bei gleicher Einstellung</translation>
+    </message>
+    <message>
+        <source>The next reading is recorded as a new piece.</source>
+        <translation>Der nächste Messwert wird als neues Stück aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>waiting to be recorded: %1</source>
+        <translation>warten auf Aufzeichnung: %1</translation>
+    </message>
+    <message>
+        <source>Delete the trial bend of %1, reading %2 mm?</source>
+        <translation>Probebiegung vom %1, Messwert %2 mm, löschen?</translation>
     </message>
 </context>
 <context>
@@ -1267,18 +1295,7 @@ Passwort von %1:</translation>
     </message>
 </context>
 <context>
-    <name>WindowModulePlugin</name>
-    <message>
-        <source>no server named (--tables or the settings)</source>
-        <translation>kein Server angegeben (--tables oder die Einstellungen)</translation>
-    </message>
-</context>
-<context>
     <name>TrialBends</name>
-    <message>
-        <source>The trial bend could not be recorded: see &quot;trial bends&quot;.</source>
-        <translation>Die Probebiegung wurde nicht gespeichert: siehe &quot;Probebiegungen&quot;.</translation>
-    </message>
     <message>
         <source>(records left out: %1)</source>
         <translation>(nicht verwendet: %1)</translation>
@@ -1300,6 +1317,14 @@ Passwort von %1:</translation>
     <message>
         <source>springback: no radius to ask for gives this radius on this machine and rolls</source>
         <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
+    </message>
+    <message>
+        <source>The trial bend could not be recorded yet; it is kept and recorded as soon as the log takes it (trial bends waiting: %1). See &quot;trial bends&quot;.</source>
+        <translation>Die Probebiegung konnte noch nicht aufgezeichnet werden; sie wird behalten und aufgezeichnet, sobald das Protokoll sie annimmt (wartende Probebiegungen: %1). Siehe „Probebiegungen“.</translation>
+    </message>
+    <message>
+        <source>The trial bends that were kept are now recorded.</source>
+        <translation>Die behaltenen Probebiegungen sind jetzt aufgezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1491,17 @@ mm</translation>
     <message>
         <source>the record was not deleted (%1)</source>
         <translation>der Eintrag wurde nicht gelöscht (%1)</translation>
+    </message>
+    <message>
+        <source>its record was deleted</source>
+        <translation>sein Datensatz wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModulePlugin</name>
+    <message>
+        <source>no server named (--tables or the settings)</source>
+        <translation>kein Server angegeben (--tables oder die Einstellungen)</translation>
     </message>
 </context>
 </TS>

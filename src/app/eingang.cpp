@@ -134,7 +134,10 @@ void Eingang::buildCommands()
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
-    connect(value, &QPushButton::clicked, this, [this] { outputValueMeasurement(*this); });
+    connect(value, &QPushButton::clicked, this, [this] {
+        if (outputValueMeasurement(*this))
+            m_correction.valueToMeasureShown();
+    });
     connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] { m_correction.press(); });
     connect(trials, &QPushButton::clicked, this, &Eingang::openTrialBends);
     connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
@@ -208,7 +211,7 @@ void Eingang::buildStandardGroup()
 void Eingang::buildResultsGroup()
 {
     m_results = makeGroup(QStringLiteral("Frame2"), tr("calculated results"), 12);
-    const int rows = 8;
+    const int rows = 9;
     m_layout.place(m_results, Margin + 3840 + Margin, 1575, 4440, 540 + ResultRowHeight * rows + Margin);
     m_layout.place(m_results->findChild<QLabel *>(QStringLiteral("Label2")), 0, 60, 4440, 420);
 
@@ -266,6 +269,16 @@ void Eingang::buildResultsGroup()
     rl->hide();
     m_layout.place(lbrl, Margin, top + 90, 2520, 360);
     m_layout.place(rl, 2640, top, 1680, 480);
+    top += ResultRowHeight;
+
+    // The radius the descent was set for when the springback advice was
+    // taken; txtradius keeps the radius wanted.
+    QLabel *lbrset = addLabel(m_results, QStringLiteral("lbrset"), tr("radius to set mm.:"));
+    Field *rset = addField(m_results, QStringLiteral("txtrset"), lbrset->text());
+    Look::setFont(rset, {12, true});
+    rset->hide();
+    m_layout.place(lbrset, Margin, top + 90, 2520, 360);
+    m_layout.place(rset, 2640, top, 1680, 480);
 
     connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
     // Any write or edit of txtmw but the correction's own makes it a reading.
@@ -484,13 +497,11 @@ void Eingang::openTrialBends()
     QMetaObject::invokeMethod(window, "refresh");
 }
 
-// The order number a trial bend is recorded with: the print window's, while
-// it is open.
+// The order number a trial bend is recorded with, the same the job sheet
+// prints: the print window's while it is open, else the job's.
 QString Eingang::orderNumber() const
 {
-    SecondaryWindow *print = m_frmdruck.get();
-    auto *order = print ? print->findChild<Field *>(QStringLiteral("auftrag")) : nullptr;
-    return order ? order->text() : QString();
+    return m_jobs ? m_jobs->orderNumber() : QString();
 }
 
 // The print window reads the spiral radius as the spiral window shows it;
@@ -510,6 +521,7 @@ QString Eingang::spiralRadius() const
 void Eingang::directAdjustmentChanged()
 {
     followDirectAdjustment(*this);
+    m_correction.valueToMeasureShown();
 }
 
 void Eingang::newJob()
@@ -529,6 +541,7 @@ void Eingang::newJob()
     hide("lbkwg"); hide("lbkwl"); hide("KWG"); clear("KWG"); hide("kwl"); clear("kwl");
     hide("lbrl"); clear("rl"); // the box rl keeps its visibility
     hide("lbzuko"); clear("txtzuko"); // the box txtzuko stays visible
+    hide("lbrset"); hide("txtrset"); clear("txtrset");
     step([&] { m_wendel.close(); });
     m_jobs->forget(); // the next job is a new one, not the last opened
 }

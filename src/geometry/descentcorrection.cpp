@@ -1,5 +1,6 @@
 #include "descentcorrection.h"
 
+#include "bendcurvature.h"
 #include "fieldtext.h"
 #include "jobsheet.h"
 #include "look.h"
@@ -83,6 +84,7 @@ void DescentCorrection::press()
     }
     const NumberFormat format = m_sheet.numberFormat();
     const bool repeated = m_heightShown;
+    const bool onValue = m_valueToMeasureShown;
     QString radius;
     RollConstruction<Real> q;
     q.Rr = in.Rr;
@@ -94,6 +96,10 @@ void DescentCorrection::press()
                        && step([&] { q.R = readDouble(radius, format); })
                        && q.run(in.rollsAsDecimal).holds
                        && step([&] { correction = in.directAdjustment - q.Z; });
+    if (holds) {
+        if (const std::optional<Decimal4> aimed = correctionWithAdvice(in, q.R))
+            correction = *aimed;
+    }
 
     showSegmentHeight(in.h);
     step([&] { m_sheet.setText(name("txtar"), radius); });
@@ -103,14 +109,38 @@ void DescentCorrection::press()
         step([&] { m_sheet.setText(name("txtzuko"), QString()); });
         notify(QCoreApplication::translate("DescentCorrection", "the radius achieved is too small for this machine and these rolls!"));
         if (!radius.isEmpty())
-            tellObserver(in, q.R, nullptr, repeated);
+            tellObserver(in, q.R, nullptr, repeated, onValue);
         return;
     }
     showCorrection(correction);
-    tellObserver(in, q.R, &correction, repeated);
+    tellObserver(in, q.R, &correction, repeated, onValue);
 }
 
-void DescentCorrection::tellObserver(const Inputs &in, Real radius, const Decimal4 *correction, bool repeated)
+std::optional<Decimal4> DescentCorrection::correctionWithAdvice(const Inputs &in, Real radiusReached) const
+{
+    const NumberFormat format = m_sheet.numberFormat();
+    Real wanted;
+    bool inForce = false;
+    step([&] { inForce = !m_sheet.text(name("txtrset")).trimmed().isEmpty(); });
+    if (!inForce || !step([&] { wanted = readDouble(m_sheet.text(name("txtradius")), format); }))
+        return std::nullopt;
+    const std::optional<double> set
+        = radiusForDirectAdjustment(in.directAdjustment.toDouble(), in.Rr.value(), in.A.value());
+    if (!set)
+        return std::nullopt;
+    const double lost = BendCurvature::curvatureLost(*set, radiusReached.value(), in.T.value());
+    const double next = BendCurvature::radiusToSet(wanted.value(), lost, in.T.value());
+    RollConstruction<Real> q;
+    q.Rr = in.Rr;
+    q.A = in.A;
+    Decimal4 correction;
+    const bool holds = step([&] { q.R = next; }) && q.run(in.rollsAsDecimal).holds
+                       && step([&] { correction = in.directAdjustment - q.Z; });
+    return holds ? std::optional<Decimal4>(correction) : std::nullopt;
+}
+
+void DescentCorrection::tellObserver(const Inputs &in, Real radius, const Decimal4 *correction, bool repeated,
+                                     bool onValue)
 {
     if (!m_observer)
         return;
@@ -121,12 +151,16 @@ void DescentCorrection::tellObserver(const Inputs &in, Real radius, const Decima
     figures.bridgeLength = in.B.value();
     figures.deduction = in.E.value();
     figures.directAdjustment = in.directAdjustment.toDouble();
+    if (const std::optional<double> set
+        = radiusForDirectAdjustment(figures.directAdjustment, figures.rolls, figures.shaftDistance))
+        figures.radiusSet = *set;
     // The reading as typed: a repeated press finds the segment height in txtmw.
     figures.reading = repeated ? in.reading.value() + in.E.value() : in.reading.value();
     figures.radiusAchieved = radius.value();
     if (correction)
         figures.correction = correction->toDouble();
     figures.repeated = repeated;
+    figures.onValueToMeasure = onValue;
     step([&] { m_observer->corrected(figures); });
 }
 

@@ -113,7 +113,11 @@ void FrmRadius::confirm()
     if (!checkInputs())
         return;
     const NumberFormat format = m_sheet.numberFormat();
-    const DescentResult result = computeDescent(m_sheet.text(QStringLiteral("txtrolle")), m_radius->text(),
+    // With the advice taken the descent is the one for the radius to set;
+    // the sheet keeps the radius wanted, and the gauge value follows it.
+    const QString toSet = adviceInForce() ? m_taken : QString();
+    const DescentResult result = computeDescent(m_sheet.text(QStringLiteral("txtrolle")),
+                                                toSet.isEmpty() ? m_radius->text() : toSet,
                                                 m_sheet.text(QStringLiteral("txtmas")), format);
     if (!result.inputsRead || !result.geometryHolds) {
         m_sheet.showNotice(result.overflow ? tr("the bend radius is too large!")
@@ -122,12 +126,27 @@ void FrmRadius::confirm()
     }
     step([&] { m_sheet.setShown(QStringLiteral("lbradius"), true); });
     step([&] { m_sheet.setText(QStringLiteral("txtradius"), m_radius->text()); });
+    showRadiusToSet(toSet);
     step([&] { m_sheet.setText(QStringLiteral("txts"), writeDecimal4(result.q.S, format)); });
     // Writing txtdz runs its change reaction, which reads the new txtradius.
     step([&] { m_sheet.setText(QStringLiteral("txtdz"), writeDecimal4(result.q.Z, format)); });
     step([&] { m_sheet.setShown(QStringLiteral("lbdz"), true); });
     step([&] { m_sheet.setShown(QStringLiteral("lbs"), true); });
     step([&] { close(); });
+}
+
+bool FrmRadius::adviceInForce() const
+{
+    return !m_taken.isEmpty() && m_radius->text() == m_takenFor && !m_radius->isReadOnly();
+}
+
+// The sheet's line of the radius to set: shown while the advice is in
+// force, empty and hidden otherwise.
+void FrmRadius::showRadiusToSet(const QString &toSet)
+{
+    step([&] { m_sheet.setText(QStringLiteral("txtrset"), toSet); });
+    step([&] { m_sheet.setShown(QStringLiteral("lbrset"), !toSet.isEmpty()); });
+    step([&] { m_sheet.setShown(QStringLiteral("txtrset"), !toSet.isEmpty()); });
 }
 
 void FrmRadius::setAdvisor(RadiusAdvisor *advisor)
@@ -155,9 +174,9 @@ void FrmRadius::updateAdvice()
     if (!m_advisor || !m_advice)
         return;
     RadiusAdvice advice;
-    if (!m_taken.isEmpty() && m_radius->text() == m_taken) {
-        // Asked again for the radius it advised, it would advise for that one.
-        advice.text = tr("asked for %1 mm, so that the piece springs back to %2 mm").arg(m_taken, m_takenFor);
+    if (adviceInForce()) {
+        advice.text = tr("the descent is set for %1 mm, so that the piece springs back to %2 mm")
+                          .arg(m_taken, m_takenFor);
     } else {
         m_taken.clear();
         step([&] { advice = m_advisor->adviceFor(m_radius->text()); });
@@ -170,17 +189,17 @@ void FrmRadius::updateAdvice()
     m_take->setVisible(!m_adviceRadius.isEmpty());
     m_take->setEnabled(!m_radius->isReadOnly());
     if (!m_adviceRadius.isEmpty())
-        m_take->setToolTip(tr("take %1 mm into the radius field").arg(m_adviceRadius));
+        m_take->setToolTip(tr("set the descent for %1 mm, keep the radius wanted").arg(m_adviceRadius));
 }
 
 void FrmRadius::takeAdvice()
 {
     if (m_adviceRadius.isEmpty() || m_radius->isReadOnly())
         return;
-    const QString wanted = m_radius->text();
-    const QString toAsk = m_adviceRadius;
-    m_taken = toAsk;
-    m_takenFor = wanted;
-    m_radius->setText(toAsk);
-    m_radius->setFocus();
+    // The radius field keeps the radius wanted; OK sets the descent for the
+    // radius the advice gives. Another radius typed drops the advice.
+    m_taken = m_adviceRadius;
+    m_takenFor = m_radius->text();
+    updateAdvice();
+    m_ok->setFocus();
 }

@@ -28,11 +28,15 @@ public:
     // Shows the advisor's advice for the radius typed in a row under the
     // dialog's own, with one button that takes the radius it advises.
     void setAdvisor(RadiusAdvisor *advisor);
-    // The advice's action: the radius it advises into the radius field.
+    // The advice's action: OK then sets the descent for the radius the
+    // advice gives, and the sheet keeps the radius wanted beside it.
     void takeAdvice();
+    // The advice was taken for the radius in the field.
+    bool adviceInForce() const;
 
 private:
     bool checkInputs();
+    void showRadiusToSet(const QString &toSet);
     void updateAdvice();
 
     JobSheet &m_sheet;
@@ -48,6 +52,6 @@ private:
     QLabel *m_advice = nullptr;
     CommandButton *m_take = nullptr;
     QString m_adviceRadius; // what the advice's button takes
-    QString m_taken;        // the radius it took, and for which radius
+    QString m_taken;        // the radius to set it took, and for which radius wanted
     QString m_takenFor;
 };

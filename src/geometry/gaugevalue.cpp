@@ -91,11 +91,11 @@ void followDirectAdjustment(JobSheet &sheet)
         step([&] { sheet.setShown(QString::fromLatin1(element), true); });
 }
 
-void outputValueMeasurement(JobSheet &sheet)
+bool outputValueMeasurement(JobSheet &sheet)
 {
     if (test([&] { return !sheet.isShown(QStringLiteral("lbbruecke")); })) {
         step([&] { sheet.showNotice(chooseTool()); });
-        return;
+        return false;
     }
     const NumberFormat format = sheet.numberFormat();
     const auto txtmw = QStringLiteral("txtmw");
@@ -105,8 +105,9 @@ void outputValueMeasurement(JobSheet &sheet)
     step([&] { sheet.setText(txtmw, valueText(value, format)); });
     if (const QString notice = noticeFor(value.fault); !notice.isEmpty()) {
         step([&] { sheet.showNotice(notice); });
-        return;
+        return false;
     }
     step([&] { sheet.setShown(QStringLiteral("LBMW"), true); });
     step([&] { sheet.setShown(txtmw, true); });
+    return value.fault == GaugeValueFault::None;
 }

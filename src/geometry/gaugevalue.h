@@ -46,5 +46,5 @@ void followDirectAdjustment(JobSheet &sheet);
 
 // The command "output value meas.": the value to measure for the radius the
 // operator typed into txtar. A radius or gauge that gives no value is
-// refused with a notice, and txtmw is emptied.
-void outputValueMeasurement(JobSheet &sheet);
+// refused with a notice, and txtmw is emptied. True when txtmw shows a value.
+bool outputValueMeasurement(JobSheet &sheet);

@@ -3,6 +3,9 @@
 #include "rounding.h"
 #include "step.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr std::int16_t Two = 2;
@@ -67,3 +70,60 @@ typename RollConstruction<Number>::Outcome RollConstruction<Number>::run(Decimal
 
 template struct RollConstruction<Decimal4>;
 template struct RollConstruction<Real>;
+
+namespace {
+
+// The adjustment steps S of the radius R in doubles, unrounded; none where
+// a step of the construction fails.
+std::optional<double> adjustmentSteps(double radius, double rolls, double shaftDistance)
+{
+    RollConstruction<Real> q;
+    q.Rr = rolls;
+    q.R = radius;
+    q.A = shaftDistance;
+    if (!q.run(Decimal4()).holds)
+        return std::nullopt;
+    return q.S.value();
+}
+
+} // namespace
+
+std::optional<double> radiusForDirectAdjustment(double directAdjustment, double rolls, double shaftDistance)
+{
+    if (!(rolls > 0) || !(shaftDistance > 0) || !std::isfinite(directAdjustment) || !std::isfinite(rolls)
+        || !std::isfinite(shaftDistance))
+        return std::nullopt;
+    const double M = shaftDistance / 2;
+    const double wanted = directAdjustment * (M + rolls) / M; // the adjustment steps of that Z
+    if (!(wanted > 0))
+        return std::nullopt;
+    // From just wider than the tightest arc the rolls can hold, outwards
+    // until S is below the one wanted.
+    double tight = M - rolls + 1e-9 * shaftDistance;
+    if (tight <= 0)
+        tight = 1e-9 * shaftDistance;
+    const std::optional<double> deepest = adjustmentSteps(tight, rolls, shaftDistance);
+    if (!deepest || wanted >= *deepest)
+        return std::nullopt;
+    double wide = std::max(2 * tight, shaftDistance);
+    for (;;) {
+        const std::optional<double> steps = adjustmentSteps(wide, rolls, shaftDistance);
+        if (!steps)
+            return std::nullopt;
+        if (*steps <= wanted)
+            break;
+        if (wide > 1e12)
+            return std::nullopt; // a descent too shallow to tell from straight
+        tight = wide;
+        wide *= 2;
+    }
+    // Halving the bracket until it is as narrow as a double can tell.
+    for (int i = 0; i < 200 && wide - tight > 1e-12 * wide; ++i) {
+        const double middle = (tight + wide) / 2;
+        const std::optional<double> steps = adjustmentSteps(middle, rolls, shaftDistance);
+        if (!steps)
+            return std::nullopt;
+        (*steps > wanted ? tight : wide) = middle;
+    }
+    return (tight + wide) / 2;
+}

@@ -3,6 +3,8 @@
 #include "decimal4.h"
 #include "real.h"
 
+#include <optional>
+
 // The construction behind the centre roll descent.
 //
 // The two lower rolls of radius Rr stand with their centres on one line, A
@@ -53,3 +55,12 @@ struct RollConstruction
     // leaves its quantity as it was (0) and the next step goes on with it.
     Outcome run(Decimal4 rollsAsDecimal);
 };
+
+// The construction turned round: the bend radius R whose construction in
+// doubles gives the direct adjustment Z on rolls Rr and a shaft distance A,
+// before Z is rounded to 0.1. Z is M / K of the adjustment steps S, so the
+// radius is the one whose S is Z * K / M. S falls steadily as R grows, from
+// the arc that just reaches both rolls (R + Rr = A / 2) towards 0 for a
+// straight piece, so one radius answers each Z in between; none answers a Z
+// of 0 or less (no bend) or one deeper than the rolls allow.
+std::optional<double> radiusForDirectAdjustment(double directAdjustment, double rolls, double shaftDistance);

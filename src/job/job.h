@@ -27,6 +27,9 @@ struct Job
     static const QStringList &fields();
     // The labels and boxes whose visibility belongs to the job.
     static const QStringList &elements();
+    // The fields and elements that files of the first version of the
+    // program do not hold: such a file leaves them empty and hidden.
+    static const QStringList &addedLater();
     // What the operator enters in the spiral window (the passes complete
     // T, S and n, so they count as entered too).
     static const QStringList &spiralInputs();

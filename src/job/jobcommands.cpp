@@ -156,7 +156,7 @@ Job JobCommands::job() const
 {
     Job job = JobOnSheet::take(m_sheet);
     job.measuredIsSegmentHeight = m_correction.showsSegmentHeight();
-    job.order = order();
+    job.order = orderNumber();
     job.spiral = m_spiral;
     if (FrmWendel *spiral = m_spiralWindow ? m_spiralWindow() : nullptr) {
         const SpiralFields texts = spiral->texts();
@@ -217,7 +217,7 @@ QString JobCommands::spiralRadius() const
 }
 
 // As the print window shows it, or showed it last.
-QString JobCommands::order() const
+QString JobCommands::orderNumber() const
 {
     SecondaryWindow *print = m_printWindow ? m_printWindow() : nullptr;
     const auto *field = print ? print->findChild<Field *>(QStringLiteral("auftrag")) : nullptr;
@@ -240,7 +240,7 @@ QString JobCommands::proposedPath() const
 {
     if (!m_file.isEmpty())
         return m_file;
-    QString name = fileNameOf(order());
+    QString name = fileNameOf(orderNumber());
     if (name.isEmpty())
         name = tr("job");
     return QDir(folder()).filePath(name + u'.' + Suffix);

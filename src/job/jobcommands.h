@@ -56,6 +56,9 @@ public:
 
     // The job as it stands.
     Job job() const;
+    // The order number of the job: the print window's while it is open,
+    // else the one last typed there or opened with the job.
+    QString orderNumber() const;
     // The file the job was last opened from or saved to, or empty.
     QString file() const { return m_file; }
     const RecentJobs &recentJobs() const { return m_recent; }
@@ -73,7 +76,6 @@ private:
     void buildButtons(QWidget *mainWindow);
     void fillRecentMenu();
     QString proposedPath() const;
-    QString order() const;
     QString folder() const;
     void put(const Job &job, const QString &path);
     void notify(const QString &notice);

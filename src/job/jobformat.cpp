@@ -99,8 +99,12 @@ JobValue readValue(const QJsonObject &values, const QString &key, const QString 
 QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList &names, const QString &path)
 {
     QMap<QString, JobValue> read;
-    for (const QString &name : names)
-        read.insert(name, readValue(values, name, path + u'.' + name));
+    for (const QString &name : names) {
+        if (!values.contains(name) && Job::addedLater().contains(name))
+            read.insert(name, {false, QString()});
+        else
+            read.insert(name, readValue(values, name, path + u'.' + name));
+    }
     return read;
 }
 
@@ -124,8 +128,10 @@ Job readJob(const QJsonObject &file)
     job.texts = readValues(objectAt(file, QStringLiteral("texts"), QStringLiteral("texts")), Job::fields(),
                            QStringLiteral("texts"));
     const QJsonObject shown = objectAt(file, QStringLiteral("shown"), QStringLiteral("shown"));
-    for (const QString &element : Job::elements())
-        job.shown.insert(element, boolAt(shown, element, QStringLiteral("shown.") + element));
+    for (const QString &element : Job::elements()) {
+        const bool absent = !shown.contains(element) && Job::addedLater().contains(element);
+        job.shown.insert(element, !absent && boolAt(shown, element, QStringLiteral("shown.") + element));
+    }
     const QString colour = stringAt(file, QStringLiteral("correctionColour"), QStringLiteral("correctionColour"), 10);
     if (colour != Red && colour != Normal)
         refuse(QCoreApplication::translate("JobFormat",

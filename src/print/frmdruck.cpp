@@ -16,7 +16,9 @@ namespace {
 // Design of the window, in twips. Each row: a label at the left, its value
 // field to the right.
 constexpr int WindowWidth = 6240;
-constexpr int WindowHeight = 5040;
+// One row more than the sheet's own rows: the radius to set, shown while
+// the springback advice is in force.
+constexpr int WindowHeight = 5040 + 420;
 constexpr int FirstRow = 240;
 constexpr int RowHeight = 420;
 constexpr int LabelLeft = 240;
@@ -53,6 +55,7 @@ constexpr Row Rows[] = {
     {"messwert", "Label9", QT_TRANSLATE_NOOP("FrmDruck", "value to measure:")},
     {"verdrehung", "Label10", QT_TRANSLATE_NOOP("FrmDruck", "tube rotation °")},
     {"verdrlaenge", "Label12", QT_TRANSLATE_NOOP("FrmDruck", "tube rotation on mm.:")},
+    {"radiussoll", "Label13", QT_TRANSLATE_NOOP("FrmDruck", "radius to set mm.:")},
 };
 
 constexpr int rowTop(int row)
@@ -72,6 +75,7 @@ FrmDruck::FrmDruck(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWind
     buildRows();
     buildButtons();
     setFixedSize(m_layout.size(WindowWidth, WindowHeight));
+    showRadiusToSet();
 
     // The order field comes first in the tab order and takes the focus when
     // the window shows; its focus fills the sheet.
@@ -172,7 +176,19 @@ void FrmDruck::fill()
     copy("verdrehung", "KWG");
     copy("verdrlaenge", "kwl");
     copy("abzug", "txtabzug");
+    copy("radiussoll", "txtrset");
+    showRadiusToSet();
     step([&] { field(QStringLiteral("spiralrd"))->setText(m_spiralRadius ? m_spiralRadius() : QString()); });
+}
+
+// The radius to set is printed only with the springback advice in force.
+void FrmDruck::showRadiusToSet()
+{
+    bool toSet = false;
+    step([&] { toSet = !m_sheet.text(QStringLiteral("txtrset")).isEmpty(); });
+    step([&] { field(QStringLiteral("radiussoll"))->setVisible(toSet); });
+    if (auto *label = findChild<QLabel *>(QStringLiteral("Label13")))
+        label->setVisible(toSet);
 }
 
 void FrmDruck::cancel()

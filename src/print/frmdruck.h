@@ -47,6 +47,7 @@ private:
     QLabel *addLabel(const QString &name, const QString &caption);
     Field *addValue(const QString &name, const QString &caption);
     void copy(const char *field, const char *source);
+    void showRadiusToSet();
 
     JobSheet &m_sheet;
     SpiralRadius m_spiralRadius;

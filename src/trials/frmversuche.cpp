@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -44,6 +45,7 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_list(new QTableWidget(this)),
       m_status(new QLabel(this)),
       m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
+      m_nextPiece(new CommandButton(QStringLiteral("naechstes"), tr("next piece"), this)),
       m_export(new CommandButton(QStringLiteral("export"), tr("export CSV"), this)),
       m_close(new CommandButton(QStringLiteral("Command1"), tr("close"), this))
 {
@@ -79,13 +81,15 @@ void FrmVersuche::build()
     m_list->horizontalHeader()->setMinimumSectionSize(40);
     m_list->horizontalHeader()->setStretchLastSection(true);
 
-    for (CommandButton *button : {m_delete, m_export, m_close})
+    for (CommandButton *button : {m_delete, m_nextPiece, m_export, m_close})
         Look::setButtonColor(button, Look::white);
     m_delete->setEnabled(false);
+    m_nextPiece->setToolTip(tr("the next reading is of a new piece, even at the same setting"));
 
     m_layout.place(m_current, 120, 120, 3600, 300);
     m_layout.place(m_all, 3840, 120, 2400, 300);
-    m_layout.place(m_combination, 120, 480, 11400, 300);
+    m_layout.place(m_combination, 120, 480, 9600, 300);
+    m_layout.place(m_nextPiece, 9840, 120, 1680, 660);
     m_layout.place(m_list, 120, 840, 11400, 4800);
     m_layout.place(m_status, 120, 5760, 5880, 720);
     m_layout.place(m_delete, 6240, 5760, 1680, 720);
@@ -94,7 +98,11 @@ void FrmVersuche::build()
 
     connect(m_current, &QRadioButton::toggled, this, &FrmVersuche::refresh);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &FrmVersuche::selectionChanged);
-    connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteSelected);
+    connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteAsked);
+    connect(m_nextPiece, &QPushButton::clicked, this, [this] {
+        m_trials.startNextPiece();
+        m_status->setText(tr("The next reading is recorded as a new piece."));
+    });
     connect(m_export, &QPushButton::clicked, this, &FrmVersuche::exportAsked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -107,7 +115,10 @@ void FrmVersuche::refresh()
     const bool onlyCurrent = m_current->isChecked();
     m_shown.clear();
     int leftOut = 0;
-    for (const TrialRecord &trial : m_trials.log().records()) {
+    // Opened or refreshed, the window tries the log again.
+    m_trials.log().retry();
+    m_trials.storeWaiting();
+    for (const TrialRecord &trial : m_trials.records()) {
         if (onlyCurrent && !combination.matches(trial))
             continue;
         m_shown.append(trial);
@@ -142,6 +153,8 @@ void FrmVersuche::showStatus(int leftOut)
     QString status = tr("trial bends shown: %1").arg(m_shown.size());
     if (leftOut > 0)
         status += QStringLiteral("; ") + tr("left out of the advice (a radius missing, zero or negative): %1").arg(leftOut);
+    if (m_trials.waiting() > 0)
+        status += QLatin1Char('\n') + tr("waiting to be recorded: %1").arg(m_trials.waiting());
     if (!m_trials.log().problem().isEmpty())
         status += QLatin1Char('\n') + m_trials.log().problem();
     m_status->setText(status);
@@ -152,15 +165,38 @@ void FrmVersuche::selectionChanged()
     m_delete->setEnabled(!m_list->selectedItems().isEmpty());
 }
 
-void FrmVersuche::deleteSelected()
+int FrmVersuche::selectedRow() const
 {
     const QList<QTableWidgetItem *> selected = m_list->selectedItems();
-    if (selected.isEmpty())
+    const int row = selected.isEmpty() ? -1 : selected.first()->row();
+    return row >= 0 && row < m_shown.size() ? row : -1;
+}
+
+// A record once deleted is gone: the operator says so once more.
+void FrmVersuche::deleteAsked()
+{
+    const int row = selectedRow();
+    if (row < 0)
         return;
-    const int row = selected.first()->row();
-    if (row < 0 || row >= m_shown.size())
+    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    const TrialRecord &trial = m_shown[row];
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Delete the trial bend of %1, reading %2 mm?")
+                             .arg(QLocale().toString(trial.taken, QLocale::ShortFormat),
+                                  std::isfinite(trial.reading) ? writeDouble(trial.reading, format) : QString()),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("loeschenfrage"));
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() == QMessageBox::Yes)
+        deleteSelected();
+}
+
+void FrmVersuche::deleteSelected()
+{
+    const int row = selectedRow();
+    if (row < 0)
         return;
-    m_trials.log().remove(m_shown[row].id);
+    m_trials.remove(m_shown[row]);
     refresh();
 }
 

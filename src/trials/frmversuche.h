@@ -14,7 +14,8 @@ class TrialBends;
 
 // The trial bends window: the trial log newest first, the trials of the job
 // sheet's material size, machine and rolls or all of them, the springback of
-// each; a wrong record can be deleted and the list exported as CSV.
+// each; a wrong record can be deleted and the list exported as CSV, and the
+// operator says when the next reading is of a new piece at the same setting.
 class FrmVersuche : public SecondaryWindow
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public slots:
     void refresh();
 
 public:
+    // "delete": asks once, then deletes the selected record.
+    void deleteAsked();
+    // Deletes the selected record without asking.
     void deleteSelected();
     // Writes the list as shown into this file; false when it could not.
     bool exportTo(const QString &file);
@@ -37,6 +41,7 @@ private:
     void showRecords();
     void showStatus(int leftOut);
     void selectionChanged();
+    int selectedRow() const;
 
     TrialBends &m_trials;
     DesignLayout m_layout;
@@ -46,6 +51,7 @@ private:
     QTableWidget *m_list;
     QLabel *m_status;
     CommandButton *m_delete;
+    CommandButton *m_nextPiece;
     CommandButton *m_export;
     CommandButton *m_close;
     QList<TrialRecord> m_shown;

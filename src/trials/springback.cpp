@@ -1,5 +1,7 @@
 #include "springback.h"
 
+#include "bendcurvature.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -23,10 +25,9 @@ qint64 tenThousandths(double value)
 
 double curvatureLost(const TrialRecord &trial)
 {
-    if (!isLength(trial.radiusAsked) || !isLength(trial.radiusAchieved))
-        return TrialRecord::None;
-    const double lost = 1 / trial.radiusAsked - 1 / trial.radiusAchieved;
-    return std::isfinite(lost) ? lost : TrialRecord::None;
+    // Records of older logs know only the radius asked.
+    const double set = std::isfinite(trial.radiusSet) ? trial.radiusSet : trial.radiusAsked;
+    return BendCurvature::curvatureLost(set, trial.radiusAchieved, trial.material);
 }
 
 bool Combination::isComplete() const
@@ -53,12 +54,9 @@ double median(QList<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double radiusToAsk(double wanted, double curvature)
+double radiusToAsk(double wanted, double curvature, double material)
 {
-    const double curvatureToAsk = 1 / wanted + curvature;
-    if (!isLength(wanted) || !std::isfinite(curvatureToAsk) || curvatureToAsk <= 0)
-        return TrialRecord::None;
-    const double radius = 1 / curvatureToAsk;
+    const double radius = BendCurvature::radiusToSet(wanted, curvature, material);
     return isLength(radius) ? radius : TrialRecord::None;
 }
 
@@ -94,15 +92,15 @@ Advice advise(const QList<TrialRecord> &records, const Combination &combination,
         advice.status = Advice::Status::NoRadius;
         return advice;
     }
-    advice.radiusToAsk = radiusToAsk(wanted, advice.curvature);
+    advice.radiusToAsk = radiusToAsk(wanted, advice.curvature, combination.material);
     // The bent arc must still reach both lower rolls: R + Rr > A / 2.
     if (!std::isfinite(advice.radiusToAsk) || advice.radiusToAsk + combination.rolls <= combination.shaftDistance / 2) {
         advice.radiusToAsk = TrialRecord::None;
         advice.status = Advice::Status::OutOfReach;
         return advice;
     }
-    const double tighter = radiusToAsk(wanted, advice.curvature + advice.spread);
-    const double wider = radiusToAsk(wanted, advice.curvature - advice.spread);
+    const double tighter = radiusToAsk(wanted, advice.curvature + advice.spread, combination.material);
+    const double wider = radiusToAsk(wanted, advice.curvature - advice.spread, combination.material);
     if (!std::isfinite(wider) || !std::isfinite(tighter)) {
         advice.radiusToAsk = TrialRecord::None;
         advice.status = Advice::Status::TooWideSpread;

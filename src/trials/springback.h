@@ -6,12 +6,16 @@
 
 // Springback advice from the trial log.
 //
-// A piece bent to the curvature 1/R_asked springs back on release to
-// 1/R_achieved. For a section bent fully plastic the curvature lost,
-// dk = 1/R_asked - 1/R_achieved, is about the same whatever the radius, so
-// the trials of one material size on one machine with one roll set tell what
-// to ask for to get a radius R: R_set = 1 / (1/R + dk), with dk the median
-// of those trials, which one wrong reading among several does not move.
+// A piece bent with the machine set to the radius R_set springs back on
+// release to R_achieved. The curvature it loses is that of the section's
+// centre line, half the material size T inside the radius on the sheet
+// (bendcurvature.h): dk = 1/(R_set - T/2) - 1/(R_achieved - T/2). R_set is
+// the radius the direct adjustment really gives, whether the program wrote
+// it or the operator typed it. For a section bent fully plastic dk is about
+// the same whatever the radius, so the trials of one material size on one
+// machine with one roll set tell what to set to get a radius R: the centre
+// line 1 / (1/(R - T/2) + dk), with dk the median of those trials, which
+// one wrong reading among several does not move.
 namespace Springback {
 
 // The curvature lost in 1/mm, or NaN when the record cannot give one: a
@@ -58,8 +62,8 @@ double median(QList<double> values);
 // The advice for the radius wanted from the records of the whole log.
 Advice advise(const QList<TrialRecord> &records, const Combination &combination, double wanted);
 
-// The radius to ask for so that a piece with this springback comes out at
-// the radius wanted; NaN when there is none.
-double radiusToAsk(double wanted, double curvature);
+// The radius to set so that a piece of this material size with this
+// springback comes out at the radius wanted; NaN when there is none.
+double radiusToAsk(double wanted, double curvature, double material);
 
 } // namespace Springback

@@ -7,6 +7,7 @@
 #include "step.h"
 
 
+#include <algorithm>
 #include <cmath>
 
 TrialBends::TrialBends(JobSheet &sheet, std::function<QString()> orderNumber, QString file, QObject *parent)
@@ -38,24 +39,31 @@ Springback::Combination TrialBends::currentCombination() const
     return combination;
 }
 
-bool TrialBends::sameAsLast(const TrialRecord &trial) const
+namespace {
+
+bool same(double a, double b)
 {
-    if (!m_last)
-        return false;
-    const TrialRecord &last = *m_last;
-    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-    return same(trial.material, last.material) && same(trial.shaftDistance, last.shaftDistance)
-           && same(trial.rolls, last.rolls) && same(trial.bridgeLength, last.bridgeLength)
-           && same(trial.deduction, last.deduction) && same(trial.radiusAsked, last.radiusAsked)
-           && same(trial.directAdjustment, last.directAdjustment) && same(trial.reading, last.reading)
-           && same(trial.radiusAchieved, last.radiusAchieved) && same(trial.correction, last.correction);
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-void TrialBends::corrected(const CorrectionFigures &figures)
+// The machine set the same way for the same job: readings taken at it are
+// readings of one piece.
+bool sameSetting(const TrialRecord &a, const TrialRecord &b)
 {
-    // A second press on the same reading computed nothing new.
-    if (figures.repeated)
-        return;
+    return same(a.material, b.material) && same(a.shaftDistance, b.shaftDistance) && same(a.rolls, b.rolls)
+           && same(a.bridgeLength, b.bridgeLength) && same(a.deduction, b.deduction)
+           && same(a.radiusAsked, b.radiusAsked) && same(a.directAdjustment, b.directAdjustment);
+}
+
+bool sameReading(const TrialRecord &a, const TrialRecord &b)
+{
+    return same(a.reading, b.reading) && same(a.radiusAchieved, b.radiusAchieved) && same(a.correction, b.correction);
+}
+
+} // namespace
+
+TrialRecord TrialBends::trialOf(const CorrectionFigures &figures) const
+{
     TrialRecord trial;
     trial.taken = QDateTime::currentDateTime();
     step([&] { trial.order = m_orderNumber ? m_orderNumber().trimmed() : QString(); });
@@ -64,26 +72,117 @@ void TrialBends::corrected(const CorrectionFigures &figures)
     trial.rolls = figures.rolls;
     trial.bridgeLength = figures.bridgeLength;
     trial.deduction = figures.deduction;
-    // The bend radius the descent was set for, as the job sheet shows it.
+    // The bend radius wanted, as the job sheet shows it.
     step([&] { trial.radiusAsked = sheetValue("txtradius"); });
     trial.directAdjustment = figures.directAdjustment;
+    trial.radiusSet = figures.radiusSet;
     trial.reading = figures.reading;
     trial.radiusAchieved = figures.radiusAchieved;
     trial.correction = figures.correction.value_or(TrialRecord::None);
-    // Nor did the same reading typed in again over the same job.
-    if (sameAsLast(trial))
+    return trial;
+}
+
+void TrialBends::corrected(const CorrectionFigures &figures)
+{
+    // A second press on the segment height the last one wrote, or a press
+    // on the value to measure the program wrote, measured no piece.
+    if (figures.repeated || figures.onValueToMeasure)
         return;
-    if (log().append(trial)) {
-        m_last = trial;
-        if (m_window)
-            m_window->refresh();
+    if (!take(trialOf(figures)))
+        return;
+    const bool toldBefore = m_waitingTold;
+    const bool stored = storeWaiting();
+    tellOperator(stored, toldBefore);
+    if (m_window)
+        m_window->refresh();
+}
+
+bool TrialBends::take(const TrialRecord &trial)
+{
+    const bool newPiece = m_nextPiece || !m_piece || !sameSetting(trial, *m_piece);
+    // Nor did the same reading typed in again.
+    if (!newPiece && sameReading(trial, *m_piece))
+        return false;
+    m_nextPiece = false;
+    if (newPiece) {
+        m_waiting.append(trial);
+        m_piece = trial;
+        m_pieceChanged = false;
+        return true;
+    }
+    // A new reading of the same piece takes the place of the last.
+    TrialRecord again = trial;
+    again.id = m_piece->id;
+    m_piece = again;
+    if (again.id == 0)
+        m_waiting.last() = again; // the piece still waits, as the last of those waiting
+    else
+        m_pieceChanged = true;
+    return true;
+}
+
+bool TrialBends::storeWaiting()
+{
+    if (m_waiting.isEmpty() && !m_pieceChanged)
+        return true;
+    log().retry(); // each trial tries a log that could not be used again
+    if (m_pieceChanged && m_piece && m_piece->id > 0) {
+        if (!log().update(*m_piece))
+            return false;
+        m_pieceChanged = false;
+    }
+    while (!m_waiting.isEmpty()) {
+        TrialRecord trial = m_waiting.constFirst();
+        if (!log().append(trial))
+            return false;
+        m_waiting.removeFirst();
+        if (m_waiting.isEmpty() && m_piece && m_piece->id == 0)
+            m_piece->id = trial.id;
+    }
+    return true;
+}
+
+// Said each time a trial could not be stored yet, and once more when what
+// waited is stored at last.
+void TrialBends::tellOperator(bool stored, bool toldBefore)
+{
+    if (!stored) {
+        m_waitingTold = true;
+        m_sheet.showNotice(tr("The trial bend could not be recorded yet; it is kept and recorded as soon as the log "
+                              "takes it (trial bends waiting: %1). See \"trial bends\".")
+                               .arg(std::max(1, waiting())));
         return;
     }
-    // Said once a run; the trial bends window says why.
-    if (!m_failureTold) {
-        m_failureTold = true;
-        m_sheet.showNotice(tr("The trial bend could not be recorded: see \"trial bends\"."));
+    if (toldBefore) {
+        m_waitingTold = false;
+        m_sheet.showNotice(tr("The trial bends that were kept are now recorded."));
     }
+}
+
+QList<TrialRecord> TrialBends::records()
+{
+    QList<TrialRecord> all(m_waiting.crbegin(), m_waiting.crend());
+    all += log().records();
+    return all;
+}
+
+bool TrialBends::remove(const TrialRecord &trial)
+{
+    bool removed = false;
+    if (trial.id == 0) {
+        for (qsizetype i = 0; i < m_waiting.size() && !removed; ++i) {
+            if (m_waiting[i].taken == trial.taken && sameReading(m_waiting[i], trial)) {
+                m_waiting.removeAt(i);
+                removed = true;
+            }
+        }
+    } else {
+        removed = log().remove(trial.id);
+    }
+    // With its record gone, the next reading is of a new piece.
+    if (removed && m_piece && m_piece->id == trial.id && (trial.id != 0 || m_piece->taken == trial.taken))
+        m_piece.reset();
+    return removed;
 }
 
 SecondaryWindow *TrialBends::makeWindow(QWidget *mainWindow)
@@ -100,7 +199,7 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
         return {};
     const auto wanted = parseDouble(radius, m_sheet.numberFormat());
     const Springback::Advice advice
-        = Springback::advise(log().records(), combination, wanted ? *wanted : TrialRecord::None);
+        = Springback::advise(records(), combination, wanted ? *wanted : TrialRecord::None);
     const auto mm = [&](double value) { return writeDouble(roundHalfEven(Real(value), 2), m_sheet.numberFormat()); };
     QString leftOut;
     if (advice.leftOut > 0)

@@ -18,6 +18,18 @@ class JobSheet;
 // every trial bend the descent correction computes, and advises the bend
 // radius dialog. Costs nothing until first used: the log is opened at the
 // first correction, the first advice or the first look at the log.
+//
+// A trial is one bent piece: the machine set to a direct adjustment, the
+// piece bent and read with the gauge. A reading taken again at the same
+// setting (the same job sheet values and txtdz) is a reading of the same
+// piece and replaces that piece's reading in its record, until the operator
+// says the next piece is bent (startNextPiece). A press on a value the
+// program wrote itself, or one that only repeats what is there, records
+// nothing.
+//
+// A trial the log cannot take (locked by another program, a folder not
+// writable) waits in memory and is stored with the next trial that the log
+// takes; the advice and the window count it meanwhile.
 class TrialBends : public QObject, public TrialBook
 {
     Q_OBJECT
@@ -30,6 +42,16 @@ public:
     ~TrialBends() override;
 
     TrialLog &log();
+    // Every trial, newest first: those waiting for the log, then the log's.
+    QList<TrialRecord> records();
+    // The trials waiting for the log.
+    int waiting() const { return int(m_waiting.size()); }
+    // Stores what waits; false while anything still waits.
+    bool storeWaiting();
+    // Deletes a trial from the log, or from those waiting (id 0).
+    bool remove(const TrialRecord &trial);
+    // The next reading is of a new piece, even at the same setting.
+    void startNextPiece() { m_nextPiece = true; }
     // Material size, shaft distance and roll radius of the job sheet.
     Springback::Combination currentCombination() const;
 
@@ -40,13 +62,19 @@ public:
 
 private:
     double sheetValue(const char *field) const;
-    bool sameAsLast(const TrialRecord &trial) const;
+    TrialRecord trialOf(const CorrectionFigures &figures) const;
+    // Puts the trial in as a new piece or as a new reading of the piece.
+    bool take(const TrialRecord &trial);
+    void tellOperator(bool stored, bool toldBefore);
 
     JobSheet &m_sheet;
     std::function<QString()> m_orderNumber;
     QString m_file;
     std::unique_ptr<TrialLog> m_log;
-    std::optional<TrialRecord> m_last; // the last record this run added
-    bool m_failureTold = false;
+    QList<TrialRecord> m_waiting;       // not yet in the log, oldest first
+    std::optional<TrialRecord> m_piece; // the piece being read, as last read
+    bool m_pieceChanged = false;        // its stored record lacks its last reading
+    bool m_nextPiece = false;
+    bool m_waitingTold = false; // the operator was told that trials wait
     QPointer<FrmVersuche> m_window;
 };

@@ -27,10 +27,14 @@ const QStringList Fields = {
     QStringLiteral("reading"), QStringLiteral("radius_achieved"), QStringLiteral("correction"),
 };
 
+// Fields that later versions added; an older log gets them when this
+// program first writes to it, and reads as NULL in them until then.
+const QString RadiusSet = QStringLiteral("radius_set");
+
 const QString CreateTable = QStringLiteral(
     "CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, order_number TEXT, material REAL, "
     "shaft_distance REAL, roll_radius REAL, bridge_length REAL, deduction REAL, radius_asked REAL, "
-    "direct_adjustment REAL, reading REAL, radius_achieved REAL, correction REAL)");
+    "direct_adjustment REAL, reading REAL, radius_achieved REAL, correction REAL, radius_set REAL)");
 
 int nextConnection()
 {
@@ -75,6 +79,7 @@ TrialRecord recordOf(const QSqlQuery &query)
     int column = 3;
     for (double *value : values)
         *value = number(query.value(column++));
+    trial.radiusSet = number(query.value(column));
     return trial;
 }
 
@@ -193,33 +198,98 @@ bool TrialLog::open(bool create)
     }
     if (m_readOnly)
         refuse(tr("read-only, no trial bend is recorded"));
+    m_hasRadiusSet = QSqlDatabase::database(m_connection, false).record(QStringLiteral("trials")).indexOf(RadiusSet) >= 0;
     m_state = State::Open;
     return true;
 }
 
+// An older log gets the fields it lacks before the first record that fills
+// them.
+bool TrialLog::addMissingFields()
+{
+    if (m_hasRadiusSet)
+        return true;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("ALTER TABLE trials ADD COLUMN %1 REAL").arg(RadiusSet))) {
+        refuse(tr("the trial bend was not recorded (%1)").arg(query.lastError().text()));
+        return false;
+    }
+    m_hasRadiusSet = true;
+    return true;
+}
+
+void TrialLog::retry()
+{
+    if (m_state != State::Unusable)
+        return;
+    m_state = State::Closed;
+    m_problem.clear();
+}
+
 bool TrialLog::append(TrialRecord &record)
 {
-    if (!open(true))
-        return false;
-    if (m_readOnly)
+    if (!writable() || !addMissingFields())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO trials (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(Fields.join(QStringLiteral(", "))));
+    query.prepare(QStringLiteral("INSERT INTO trials (%1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(Fields.join(QStringLiteral(", ")), RadiusSet));
+    bindValues(query, record);
+    if (!commit(query, tr("the trial bend was not recorded (%1)")))
+        return false;
+    record.id = query.lastInsertId().toLongLong();
+    return true;
+}
+
+bool TrialLog::update(const TrialRecord &record)
+{
+    if (record.id <= 0 || !writable() || !addMissingFields())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    QStringList assignments;
+    for (const QString &field : Fields + QStringList{RadiusSet})
+        assignments.append(field + QStringLiteral(" = ?"));
+    query.prepare(QStringLiteral("UPDATE trials SET %1 WHERE id = ?").arg(assignments.join(QStringLiteral(", "))));
+    bindValues(query, record);
+    query.addBindValue(record.id);
+    if (!commit(query, tr("the trial bend was not recorded (%1)")))
+        return false;
+    if (query.numRowsAffected() == 1)
+        return true;
+    refuse(tr("the trial bend was not recorded (%1)").arg(tr("its record was deleted")));
+    return false;
+}
+
+bool TrialLog::writable()
+{
+    if (!open(true))
+        return false;
+    return !m_readOnly;
+}
+
+void TrialLog::bindValues(QSqlQuery &query, const TrialRecord &record)
+{
     query.addBindValue(record.taken.toString(Qt::ISODateWithMs));
     query.addBindValue(record.order);
     for (double value : {record.material, record.shaftDistance, record.rolls, record.bridgeLength, record.deduction,
                          record.radiusAsked, record.directAdjustment, record.reading, record.radiusAchieved,
-                         record.correction})
+                         record.correction, record.radiusSet})
         query.addBindValue(stored(value));
+}
+
+// Runs the statement as one transaction; on failure the log says why, in
+// the words of what, and nothing of it is kept.
+bool TrialLog::commit(QSqlQuery &query, const QString &what)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
         const QString why = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
-        refuse(tr("the trial bend was not recorded (%1)").arg(why));
+        refuse(what.arg(why));
         return false;
     }
-    record.id = query.lastInsertId().toLongLong();
+    m_problem.clear(); // what went wrong before has passed
     return true;
 }
 
@@ -230,12 +300,16 @@ QList<TrialRecord> TrialLog::records()
         return all;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, %1 FROM trials ORDER BY id DESC").arg(Fields.join(QStringLiteral(", "))))) {
+    const QString radiusSet = m_hasRadiusSet ? RadiusSet : QStringLiteral("NULL");
+    if (!query.exec(QStringLiteral("SELECT id, %1, %2 FROM trials ORDER BY id DESC")
+                        .arg(Fields.join(QStringLiteral(", ")), radiusSet))) {
         refuse(tr("cannot be read (%1)").arg(query.lastError().text()));
         return all;
     }
     while (query.next())
         all.append(recordOf(query));
+    if (!m_readOnly)
+        m_problem.clear();
     return all;
 }
 
@@ -243,15 +317,10 @@ bool TrialLog::remove(qint64 id)
 {
     if (!open(false) || m_readOnly)
         return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("DELETE FROM trials WHERE id = ?"));
     query.addBindValue(id);
-    if (!db.transaction() || !query.exec() || !db.commit()) {
-        const QString why = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
-        db.rollback();
-        refuse(tr("the record was not deleted (%1)").arg(why));
+    if (!commit(query, tr("the record was not deleted (%1)")))
         return false;
-    }
     return query.numRowsAffected() == 1;
 }

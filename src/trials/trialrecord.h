@@ -21,8 +21,12 @@ struct TrialRecord
     double rolls = None;          // txtrolle
     double bridgeLength = None;   // txtbruecke
     double deduction = None;      // txtabzug
-    double radiusAsked = None;    // txtradius: the bend radius the descent was set for
+    double radiusAsked = None;    // txtradius: the bend radius wanted
     double directAdjustment = None; // txtdz
+    // The bend radius that txtdz really sets on this machine and these
+    // rolls; NaN in records of logs that did not keep it, where the radius
+    // asked stands in for it.
+    double radiusSet = None;
     double reading = None;        // the gauge reading
     double radiusAchieved = None; // txtar
     double correction = None;     // txtzuko; none when the rolls cannot reach the radius

@@ -36,6 +36,9 @@ private slots:
     void heldAndUnroundedDifferByATenth();
     void failingStepsAreReported_data();
     void failingStepsAreReported();
+    void radiusOfADirectAdjustment_data();
+    void radiusOfADirectAdjustment();
+    void radiusFallsAsTheDescentGrows();
 };
 
 void TestRollConstruction::radiusReachedInDoubles_data()
@@ -116,6 +119,73 @@ void TestRollConstruction::failingStepsAreReported()
     const auto outcome = q.run(mm(60));
     QCOMPARE(outcome.holds, holds);
     QVERIFY(!outcome.overflow);
+}
+
+namespace {
+
+// The radius a descent gives, worked out by hand on the drawing of the
+// machine: the bend centre stands sqrt((R + Rr)^2 - a^2) above the roll
+// centres (a = A/2), the arc's lowest point R below it, so the depth under
+// the tops of the rolls is S = R + Rr - sqrt((R + Rr)^2 - a^2). Solved for
+// R: R + Rr = (a^2 + S^2) / (2 S). The direct adjustment is S times M / K.
+double radiusByHand(double directAdjustment, double rolls, double shaftDistance)
+{
+    const double a = shaftDistance / 2;
+    const double S = directAdjustment * (a + rolls) / a;
+    return (a * a + S * S) / (2 * S) - rolls;
+}
+
+} // namespace
+
+void TestRollConstruction::radiusOfADirectAdjustment_data()
+{
+    QTest::addColumn<double>("directAdjustment");
+    QTest::addColumn<double>("rolls");
+    QTest::addColumn<double>("shaftDistance");
+    QTest::addColumn<bool>("hasRadius");
+
+    QTest::newRow("29.9 on 60 / 500: a little over 800") << 29.9 << 60.0 << 500.0 << true;
+    QTest::newRow("33 typed by hand") << 33.0 << 60.0 << 500.0 << true;
+    QTest::newRow("26.5 typed by hand") << 26.5 << 60.0 << 500.0 << true;
+    QTest::newRow("15.4 on 50 / 400") << 15.4 << 50.0 << 400.0 << true;
+    QTest::newRow("0.1: a wide arc") << 0.1 << 60.0 << 500.0 << true;
+    QTest::newRow("150: a tight arc, still reaching both rolls") << 150.0 << 60.0 << 500.0 << true;
+    QTest::newRow("0: no bend") << 0.0 << 60.0 << 500.0 << false;
+    QTest::newRow("-3: no bend") << -3.0 << 60.0 << 500.0 << false;
+    QTest::newRow("250: deeper than the rolls allow") << 250.0 << 60.0 << 500.0 << false;
+    QTest::newRow("no machine") << 29.9 << 60.0 << 0.0 << false;
+}
+
+void TestRollConstruction::radiusOfADirectAdjustment()
+{
+    QFETCH(double, directAdjustment);
+    QFETCH(double, rolls);
+    QFETCH(double, shaftDistance);
+    QFETCH(bool, hasRadius);
+    const std::optional<double> radius = radiusForDirectAdjustment(directAdjustment, rolls, shaftDistance);
+    QCOMPARE(radius.has_value(), hasRadius);
+    if (!hasRadius)
+        return;
+    const double expected = radiusByHand(directAdjustment, rolls, shaftDistance);
+    QVERIFY2(std::abs(*radius - expected) <= 1e-6 * expected,
+             qPrintable(QStringLiteral("%1 against %2").arg(*radius, 0, 'f', 6).arg(expected, 0, 'f', 6)));
+    // The construction forward again gives the same descent, to its 0.1.
+    RollConstruction<Real> q;
+    q.Rr = rolls;
+    q.R = *radius;
+    q.A = shaftDistance;
+    QVERIFY(q.run(mm(rolls)).holds);
+    QVERIFY2(std::abs(q.Z.toDouble() - directAdjustment) <= 0.1 + 1e-9, qPrintable(QString::number(q.Z.toDouble())));
+}
+
+void TestRollConstruction::radiusFallsAsTheDescentGrows()
+{
+    double last = *radiusForDirectAdjustment(1, 60, 500);
+    for (double z = 1.5; z < 200; z += 0.5) {
+        const std::optional<double> radius = radiusForDirectAdjustment(z, 60, 500);
+        QVERIFY2(radius && *radius < last, qPrintable(QString::number(z)));
+        last = *radius;
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRollConstruction)

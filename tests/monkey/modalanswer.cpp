@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 
 namespace {
@@ -52,6 +53,13 @@ void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
             return;
         }
         answerFiles(files, print);
+        return;
+    }
+    // The trial bends' "delete" asks once: sometimes the operator means it.
+    if (auto *question = qobject_cast<QMessageBox *>(modal);
+        question && question->objectName() == QLatin1String("loeschenfrage")) {
+        m_told = print ? QStringLiteral(", deletion confirmed") : QStringLiteral(", deletion declined");
+        question->done(print ? QMessageBox::Yes : QMessageBox::No);
         return;
     }
     auto *dialog = qobject_cast<QPrintDialog *>(modal);

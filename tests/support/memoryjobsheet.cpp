@@ -4,12 +4,12 @@
 
 namespace {
 
-const char *const Fields[] = {"txtmat", "txtmas", "txtrolle", "txtbruecke", "txtabzug", "txtradius", "txtdz",
+const char *const Fields[] = {"txtmat", "txtmas", "txtrolle", "txtbruecke", "txtabzug", "txtradius", "txtdz", "txtrset",
                               "txts", "txtar", "txtmw", "txtzuko", "KWG", "kwl", "rl"};
 const char *const Labels[] = {"lbmat", "lbmas", "lbrolle", "lbbruecke", "lbabzug", "lbradius", "lbdz",
-                              "lbs", "LBAR", "LBMW", "lbzuko", "lbkwg", "lbkwl", "lbrl"};
+                              "lbs", "LBAR", "LBMW", "lbzuko", "lbkwg", "lbkwl", "lbrl", "lbrset"};
 // Boxes that start hidden; every other box starts visible, every label hidden.
-const char *const HiddenBoxes[] = {"txtar", "txtmw", "KWG", "kwl", "rl"};
+const char *const HiddenBoxes[] = {"txtar", "txtmw", "KWG", "kwl", "rl", "txtrset"};
 
 } // namespace
 

@@ -21,10 +21,11 @@ TrialRecord trial(double asked, double achieved, double material = 40, double sh
     return record;
 }
 
-// A piece asked for at this radius that springs back by this curvature.
+// A piece of the material size 40 bent at this radius whose centre line,
+// 20 mm inside it, springs back by this curvature.
 double achievedFor(double asked, double curvatureLost)
 {
-    return 1 / (1 / asked - curvatureLost);
+    return 1 / (1 / (asked - 20) - curvatureLost) + 20;
 }
 
 const Springback::Combination Job{40, 500, 60};
@@ -51,6 +52,8 @@ private slots:
     void combinationMatchesToTheTenThousandth();
     void csvFollowsTheNumberFormat_data();
     void csvFollowsTheNumberFormat();
+    void evenCountTakesTheMeanOfTheMiddleTwo();
+    void radiusReallySetBeatsTheRadiusAsked();
 };
 
 void TestSpringback::adviceReproducesTheWantedRadius_data()
@@ -169,7 +172,8 @@ void TestSpringback::whenThereIsNoAdvice_data()
     QTest::newRow("springing in: wanted 20 m needs no curvature at all")
         << QList<double>{achievedFor(900, -6e-5), achievedFor(1100, -6e-5), achievedFor(1300, -6e-5)} << 20000.0
         << int(Status::OutOfReach);
-    // 1 / (1/191 + 4e-5) = 189.55, and 189.55 + 60 does not reach 500 / 2.
+    // The centre line 171 asks for 1 / (1/171 + 4e-5) = 169.84, the sheet's
+    // radius 189.84, and 189.84 + 60 does not reach 500 / 2.
     QTest::newRow("advised radius too tight for the rolls to reach")
         << QList<double>{good(900), good(1100), good(1300)} << 191.0 << int(Status::OutOfReach);
     QTest::newRow("wanted radius that the rolls just reach once asked")
@@ -223,12 +227,14 @@ void TestSpringback::csvFollowsTheNumberFormat_data()
 {
     QTest::addColumn<NumberFormat>("format");
     QTest::addColumn<QString>("row");
+    // The springback in 1/m of the centre line, 20 mm inside the radii:
+    // 1000 / 980 - 1000 / 1021.67 = 0.0416.
     QTest::newRow("decimal point") << NumberFormat::point()
                                    << "2026-03-02 07:05:09,\"A-17, \"\"left\"\"\",40,500,60,200,10,1000,29.9,17.5,"
-                                      "1041.67,-3.7,0.04";
+                                      "1041.67,-3.7,0.0416";
     QTest::newRow("decimal comma") << NumberFormat::comma()
                                    << "2026-03-02 07:05:09;\"A-17, \"\"left\"\"\";40;500;60;200;10;1000;29,9;17,5;"
-                                      "1041,67;-3,7;0,04";
+                                      "1041,67;-3,7;0,0416";
 }
 
 void TestSpringback::csvFollowsTheNumberFormat()
@@ -249,6 +255,36 @@ void TestSpringback::csvFollowsTheNumberFormat()
     QCOMPARE(lines[0].count(TrialCsv::separator(format)), 12);
     QCOMPARE(lines[1], row);
     QVERIFY(lines[2].endsWith(TrialCsv::separator(format) + QStringLiteral("left out")));
+}
+
+void TestSpringback::evenCountTakesTheMeanOfTheMiddleTwo()
+{
+    QCOMPARE(Springback::median({4, 1, 3, 2}), 2.5);
+    QCOMPARE(Springback::median({1e-5, 9e-5}), 5e-5);
+    // Four trials with four springbacks: the advice takes the mean of the
+    // middle two, 3e-5 and 5e-5, not either of them.
+    QList<TrialRecord> trials;
+    double asked = 900;
+    for (double lost : {1e-5, 3e-5, 5e-5, 7e-5}) {
+        trials << trial(asked, achievedFor(asked, lost));
+        asked += 200;
+    }
+    const Springback::Advice advice = Springback::advise(trials, Job, 1000);
+    QCOMPARE(int(advice.status), int(Springback::Advice::Status::Given));
+    QVERIFY(std::abs(advice.curvature - 4e-5) < 1e-12);
+    QVERIFY(std::abs(achievedFor(advice.radiusToAsk, 4e-5) - 1000) < 1e-6);
+}
+
+void TestSpringback::radiusReallySetBeatsTheRadiusAsked()
+{
+    // The sheet still shows 800, but the operator typed a deeper descent
+    // that set the machine to 700: the piece sprang back from 700.
+    TrialRecord typed = trial(800, achievedFor(700, 5e-5));
+    typed.radiusSet = 700;
+    QVERIFY(std::abs(Springback::curvatureLost(typed) - 5e-5) < 1e-12);
+    // A record of an older log knows only the radius asked.
+    const TrialRecord older = trial(800, achievedFor(800, 5e-5));
+    QVERIFY(std::abs(Springback::curvatureLost(older) - 5e-5) < 1e-12);
 }
 
 QTEST_GUILESS_MAIN(TestSpringback)

@@ -13,9 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 #include <cmath>
@@ -38,6 +41,8 @@ private slots:
     void windowFiltersDeletesAndExports();
     void foreignFileIsNeverChanged();
     void badRecordsAreKeptButLeftOut();
+    void workshopDayWithASimulatedMachine();
+    void logLockedAtFirstUseComesBack();
 
 private:
     struct Job
@@ -48,6 +53,15 @@ private:
         double bridge = 500;
         double deduction = 10;
     };
+
+    // A ring roller with a known springback, worked out by hand, apart from
+    // the program: the descent Z sets the adjustment steps S = Z * K / M,
+    // which bend the piece under load to the radius R with
+    // R + Rr = (a^2 + S^2) / (2 S), a = A / 2, the side on the lower rolls.
+    // Released, the centre line, half the material size inside it, loses a
+    // fixed curvature.
+    static double loadedRadius(const Job &job, double directAdjustment);
+    static double released(const Job &job, double directAdjustment, double curvatureLost);
 
     void setUpJob(const Job &job);
     FrmRadius *openDescent();
@@ -63,6 +77,11 @@ private:
         return m_window->findChild<CommandButton *>(QString::fromLatin1(name));
     }
     static double number(const QString &text) { return QLocale().toDouble(text); }
+
+    // Bends a piece at the descent on the sheet, reads it with the gauge
+    // and presses the correction, as often as there are readings.
+    void readPiece(const Job &job, double curvatureLost, const QList<double> &gaugeOffsets = {0});
+    void pressOK(FrmRadius *dialog);
 
     QPointer<Eingang> m_window;
 };
@@ -81,6 +100,21 @@ void TestTrialBends::cleanup()
     delete m_window;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     leaveTemporaryDir();
+}
+
+double TestTrialBends::loadedRadius(const Job &job, double directAdjustment)
+{
+    const double a = number(job.shaft) / 2;
+    const double rolls = number(job.rolls);
+    const double S = directAdjustment * (a + rolls) / a;
+    return (a * a + S * S) / (2 * S) - rolls;
+}
+
+double TestTrialBends::released(const Job &job, double directAdjustment, double curvatureLost)
+{
+    const double half = number(job.material) / 2;
+    const double centreLine = loadedRadius(job, directAdjustment) - half;
+    return 1 / (1 / centreLine - curvatureLost) + half;
 }
 
 void TestTrialBends::setUpJob(const Job &job)
@@ -127,7 +161,7 @@ void TestTrialBends::bendTrial(const Job &job, const QString &radiusAsked, doubl
     typeInto(dialog->radius(), radiusAsked);
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(!m_window->bendRadiusDialog());
-    const double achieved = 1 / (1 / number(radiusAsked) - curvatureLost);
+    const double achieved = released(job, number(m_window->text(QStringLiteral("txtdz"))), curvatureLost);
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), readingFor(job, achieved));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QVERIFY(!m_window->noticeDialog());
@@ -158,9 +192,14 @@ void TestTrialBends::nothingIsOpenedBeforeUse()
     QVERIFY(window);
     QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 0);
     QVERIFY(!QFile::exists(log));
-    // The first correction makes it.
     typeInto(dialog->radius(), QStringLiteral("1000"));
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    // A press on the value to measure that the program wrote measured no
+    // piece: nothing to record.
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(log));
+    // The first correction of a reading makes it.
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QVERIFY(QFile::exists(log));
     QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 1);
@@ -210,28 +249,33 @@ void TestTrialBends::adviceLandsTheWantedRadius()
     // The advice writes nothing by itself.
     QCOMPARE(dialog->radius()->text(), QLocale().toString(wanted));
     QTest::mouseClick(take, Qt::LeftButton);
-    const double radiusToAsk = number(dialog->radius()->text());
-    QVERIFY(radiusToAsk < wanted);
+    // Taken, it leaves the radius wanted in the field and says what OK sets.
+    QCOMPARE(dialog->radius()->text(), QLocale().toString(wanted));
     QVERIFY(!take->isVisible());
+    QVERIFY2(advice->text().contains(QStringLiteral("springs back to")), qPrintable(advice->text()));
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(number(m_window->text(QStringLiteral("txtradius"))), radiusToAsk);
+    QCOMPARE(number(m_window->text(QStringLiteral("txtradius"))), wanted);
+    const double radiusToSet = number(m_window->text(QStringLiteral("txtrset")));
+    QVERIFY(radiusToSet < wanted);
+    QVERIFY(m_window->isShown(QStringLiteral("lbrset")) && m_window->isShown(QStringLiteral("txtrset")));
+    // The gauge value is that of a good piece of the radius wanted.
+    QCOMPARE(number(m_window->text(QStringLiteral("txtmw"))), number(readingFor(job, wanted)));
 
-    // The piece springs back by the same curvature: the gauge reads on it
-    // what it reads on a piece of the wanted radius.
-    const double achieved = 1 / (1 / radiusToAsk - curvatureLost);
-    const QString reading = readingFor(job, achieved);
-    const QString wantedReading = readingFor(job, wanted);
-    QVERIFY2(std::abs(number(reading) - number(wantedReading)) <= 0.01 + 1e-9,
-             qPrintable(reading + QStringLiteral(" against ") + wantedReading));
-    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), reading);
-    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
-    // The radius achieved lies within what one step of the gauge tells apart.
-    const double r = wanted - number(job.material);
-    const double height = number(wantedReading) - job.deduction;
+    // The piece bent at that descent springs back to the radius wanted, as
+    // near as the descent written to 0.1 mm and one step of the gauge allow.
+    const double descent = number(m_window->text(QStringLiteral("txtdz")));
+    const double achieved = released(job, descent, curvatureLost);
+    const double height = number(readingFor(job, wanted)) - job.deduction;
     const double perStep = (job.bridge / 2) * (job.bridge / 2) / (2 * height * height) * 0.01 + 0.01;
-    QVERIFY2(std::abs(number(m_window->text(QStringLiteral("txtar"))) - wanted) <= perStep,
+    const double perTenth = std::abs(released(job, descent + 0.05, curvatureLost) - achieved);
+    QVERIFY2(std::abs(achieved - wanted) <= perTenth + perStep, qPrintable(QString::number(achieved)));
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), readingFor(job, achieved));
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    QVERIFY2(std::abs(number(m_window->text(QStringLiteral("txtar"))) - wanted) <= perTenth + 2 * perStep,
              qPrintable(m_window->text(QStringLiteral("txtar"))));
-    Q_UNUSED(r);
+    // What is left to correct is within the 0.1 the descent is written to.
+    QVERIFY2(std::abs(number(m_window->text(QStringLiteral("txtzuko")))) <= 0.1 + 1e-9,
+             qPrintable(m_window->text(QStringLiteral("txtzuko"))));
 
     FrmVersuche *window = openWindow();
     QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 4);
@@ -250,12 +294,22 @@ void TestTrialBends::secondPressOnTheSameReadingAddsNothing()
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), reading);
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
-    // A new reading is a new trial.
+    // Another reading at the same setting is of the same piece: it takes
+    // the place of the first.
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("45.5"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
-    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().reading, 45.5);
+    // Once the operator says the next piece is bent, a reading is a new trial.
+    FrmVersuche *window = openWindow();
+    QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("naechstes")), Qt::LeftButton);
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("45.6"));
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    records = TrialLog(TrialBook::standardFile()).records();
     QCOMPARE(records.size(), 2);
-    QCOMPARE(records.first().reading, 45.5); // newest first
+    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+    QCOMPARE(records.first().reading, 45.6); // newest first
     QCOMPARE(records.first().radiusAsked, 1000.0);
     QCOMPARE(records.first().material, 40.0);
     QCOMPARE(records.first().bridgeLength, 500.0);
@@ -320,6 +374,20 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     QVERIFY(!remove->isEnabled());
     list->selectRow(1);
     QVERIFY(remove->isEnabled());
+    // It asks once; "No" keeps the record.
+    const auto answer = [](QMessageBox::StandardButton button) {
+        GuiTest::answerNextModal([button](QWidget *modal) {
+            auto *question = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(question);
+            QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+            question->done(button);
+        });
+    };
+    answer(QMessageBox::No);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(list->rowCount(), 3);
+    list->selectRow(1);
+    answer(QMessageBox::Yes);
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(list->rowCount(), 2);
     QCOMPARE(number(list->item(1, 7)->text()), 900.0);
@@ -358,23 +426,29 @@ void TestTrialBends::foreignFileIsNeverChanged()
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("45"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
-    // The operator is told once that nothing was recorded.
+    // The operator is told each time that the trial waits.
     QVERIFY(m_window->noticeDialog());
     QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(),
-             QStringLiteral("The trial bend could not be recorded: see \"trial bends\"."));
+             QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the log "
+                            "takes it (trial bends waiting: 1). See \"trial bends\"."));
     m_window->noticeDialog()->close();
+    FrmVersuche *window = openWindow();
+    QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("naechstes")), Qt::LeftButton);
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
-    QVERIFY(!m_window->noticeDialog());
-    FrmVersuche *window = openWindow();
+    QVERIFY(m_window->noticeDialog());
+    QVERIFY(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText().contains(
+        QStringLiteral("(trial bends waiting: 2)")));
+    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
     QVERIFY2(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QStringLiteral("not a trial log")),
              qPrintable(window->findChild<QLabel *>(QStringLiteral("status"))->text()));
     QVERIFY(foreign.open(QIODevice::ReadOnly));
     QCOMPARE(foreign.readAll(), QByteArray("a spreadsheet, not a trial log\n"));
 }
 
-// A direct adjustment typed in by hand, without a bend radius asked: the
-// trial is kept, and the window and the advice say it was left out.
+// A direct adjustment of 0 typed in by hand, without a bend radius asked:
+// it sets no radius, so the trial is kept, and the window and the advice
+// say it was left out.
 void TestTrialBends::badRecordsAreKeptButLeftOut()
 {
     const Job job;
@@ -385,7 +459,7 @@ void TestTrialBends::badRecordsAreKeptButLeftOut()
             return;
     }
     m_window->setText(QStringLiteral("txtradius"), QString());
-    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("30"));
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("0"));
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
@@ -405,6 +479,151 @@ void TestTrialBends::badRecordsAreKeptButLeftOut()
     const QString advice = dialog->findChild<QLabel *>(QStringLiteral("advice"))->text();
     QVERIFY2(advice.contains(QStringLiteral("3 trials")) && advice.contains(QStringLiteral("(records left out: 1)")),
              qPrintable(advice));
+}
+
+void TestTrialBends::pressOK(FrmRadius *dialog)
+{
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+void TestTrialBends::readPiece(const Job &job, double curvatureLost, const QList<double> &gaugeOffsets)
+{
+    const double achieved = released(job, number(m_window->text(QStringLiteral("txtdz"))), curvatureLost);
+    for (double offset : gaugeOffsets) {
+        const QString reading = QLocale().toString(number(readingFor(job, achieved)) + offset, 'f', 2);
+        typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), reading);
+        QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    }
+}
+
+// A day at a machine whose pieces spring back by a known curvature of their
+// centre line: the descents the operator typed by hand teach the advice as
+// much as those the program wrote, one piece read three times counts once,
+// and the piece bent with the advice comes out at the radius wanted.
+void TestTrialBends::workshopDayWithASimulatedMachine()
+{
+    const double springback = 6e-5; // 1/mm of the centre line
+    Job job;
+    job.bridge = 200;
+    setUpJob(job);
+    const auto trials = [] { return TrialLog(TrialBook::standardFile()).records(); };
+
+    // The first piece, at the descent for 800, read at three spots.
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("800"));
+    pressOK(dialog);
+    QCOMPARE(m_window->text(QStringLiteral("txtdz")), QStringLiteral("29.9"));
+    readPiece(job, springback, {0, 0.01, -0.01});
+    QCOMPARE(trials().size(), 1);
+    // A second press on what the correction wrote adds nothing either.
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    QCOMPARE(trials().size(), 1);
+
+    // Two pieces at descents typed by hand.
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("33"));
+    // Pressed on the value to measure the program filled in: no piece.
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    QCOMPARE(trials().size(), 1);
+    readPiece(job, springback);
+    QCOMPARE(trials().size(), 2);
+    QVERIFY(std::abs(trials().first().radiusSet - loadedRadius(job, 33)) < 1e-3);
+
+    dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    auto *take = dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen"));
+    QVERIFY(take->isHidden()); // two pieces are not enough
+    QVERIFY2(dialog->findChild<QLabel *>(QStringLiteral("advice"))->text().contains(QStringLiteral("2 of the 3")),
+             qPrintable(dialog->findChild<QLabel *>(QStringLiteral("advice"))->text()));
+    pressOK(dialog);
+
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QLocale().toString(26.5));
+    readPiece(job, springback);
+    QCOMPARE(trials().size(), 3);
+
+    // For 1200 the advice is offered and taken.
+    dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1200"));
+    take = dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen"));
+    QVERIFY2(take->isVisible(), qPrintable(dialog->findChild<QLabel *>(QStringLiteral("advice"))->text()));
+    QTest::mouseClick(take, Qt::LeftButton);
+    pressOK(dialog);
+    QCOMPARE(m_window->text(QStringLiteral("txtradius")), QStringLiteral("1200"));
+    const double toSet = number(m_window->text(QStringLiteral("txtrset")));
+    // The radius that loses the machine's springback and comes out at 1200.
+    const double expected = 1 / (1 / (1200.0 - 20) + springback) + 20;
+    QVERIFY2(std::abs(toSet - expected) < 3, qPrintable(m_window->text(QStringLiteral("txtrset"))));
+    const double descent = number(m_window->text(QStringLiteral("txtdz")));
+    const double a = 250, rolls = 60, S = toSet + rolls - std::sqrt((toSet + rolls) * (toSet + rolls) - a * a);
+    // The descent of that radius, within the tenths its steps and its
+    // direct adjustment are written to.
+    QVERIFY2(std::abs(descent - S * a / (a + rolls)) <= 0.1, qPrintable(QString::number(descent)));
+    QCOMPARE(m_window->text(QStringLiteral("txtmw")), QLocale().toString(14.32));
+
+    // The piece bent at that descent.
+    const double comesOut = released(job, descent, springback);
+    QVERIFY2(std::abs(comesOut - 1200) <= 5, qPrintable(QString::number(comesOut)));
+    readPiece(job, springback);
+    QVERIFY2(std::abs(number(m_window->text(QStringLiteral("txtzuko")))) <= 0.1 + 1e-9,
+             qPrintable(m_window->text(QStringLiteral("txtzuko"))));
+    QCOMPARE(trials().size(), 4);
+
+    // NEW forgets the radius to set with the rest of the job.
+    QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton);
+    QVERIFY(m_window->text(QStringLiteral("txtrset")).isEmpty());
+    QVERIFY(!m_window->isShown(QStringLiteral("lbrset")));
+}
+
+// Another program holds the log when the first trial of the run comes: the
+// trial waits in memory, the operator is told each time, and the log takes
+// everything once it is free again.
+void TestTrialBends::logLockedAtFirstUseComesBack()
+{
+    {
+        TrialLog earlier(TrialBook::standardFile());
+        TrialRecord old;
+        old.taken = QDateTime::currentDateTime();
+        QVERIFY(earlier.append(old));
+    }
+    const QString connection = QStringLiteral("another program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(TrialBook::standardFile());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const Job job;
+        setUpJob(job);
+        FrmRadius *dialog = openDescent();
+        typeInto(dialog->radius(), QStringLiteral("1000"));
+        pressOK(dialog);
+        readPiece(job, 4e-5);
+        auto *notice = m_window->noticeDialog();
+        QVERIFY(notice);
+        QVERIFY(notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText().contains(
+            QStringLiteral("(trial bends waiting: 1)")));
+        notice->close();
+        FrmVersuche *window = openWindow();
+        QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 1);
+        QVERIFY2(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(
+                     QStringLiteral("waiting to be recorded: 1")),
+                 qPrintable(window->findChild<QLabel *>(QStringLiteral("status"))->text()));
+        window->close();
+
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    const Job job;
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1100"));
+    pressOK(dialog);
+    readPiece(job, 4e-5);
+    QVERIFY(m_window->noticeDialog());
+    QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(),
+             QStringLiteral("The trial bends that were kept are now recorded."));
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].radiusAsked, 1100.0);
+    QCOMPARE(records[1].radiusAsked, 1000.0);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)

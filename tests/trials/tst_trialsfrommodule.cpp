@@ -71,10 +71,11 @@ void TestTrialsFromModule::loadedAtTheFirstCorrection()
     auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
     QVERIFY(list);
     QCOMPARE(list->rowCount(), 1);
-    // The open window follows the next trial.
+    // The open window follows the next reading, here of the same piece.
     main.setText(QStringLiteral("txtmw"), QStringLiteral("18"));
     click(&main, "radius");
-    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 9)->text(), QStringLiteral("18"));
     main.end();
 }
 
