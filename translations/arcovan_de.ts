@@ -276,6 +276,10 @@
         <source>radius to set mm.:</source>
         <translation>einzustellender Radius mm.:</translation>
     </message>
+    <message>
+        <source>material kind:</source>
+        <translation>Werkstoffart:</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -611,6 +615,14 @@
     <message>
         <source>Delete the trial bend of %1, reading %2 mm?</source>
         <translation>Probebiegung vom %1, Messwert %2 mm, löschen?</translation>
+    </message>
+    <message>
+        <source>material kind:</source>
+        <translation>Werkstoffart:</translation>
+    </message>
+    <message>
+        <source>the name of the material kind, for example &quot;S235 tube 42.4x2.6&quot;: trials are grouped by it; the list offers the kinds of earlier trials with their material size</source>
+        <translation>Name der Werkstoffart, zum Beispiel „S235 Rohr 42,4x2,6“: die Probebiegungen werden danach gruppiert; die Liste bietet die Werkstoffarten früherer Probebiegungen mit ihrem Materialmaß an</translation>
     </message>
 </context>
 <context>
@@ -1301,12 +1313,6 @@ Passwort von %1:</translation>
         <translation>(nicht verwendet: %1)</translation>
     </message>
     <message>
-        <source>ask for %1 mm to get %2 mm after springback
-%3 trials, spread ± %4 mm</source>
-        <translation>%1 mm einstellen für %2 mm nach Rückfederung
-%3 Probebiegungen, Streuung ± %4 mm</translation>
-    </message>
-    <message>
         <source>springback: %1 of the %2 trials needed on this material, machine and rolls</source>
         <translation>Rückfederung: %1 von %2 nötigen Probebiegungen dieser Kombination</translation>
     </message>
@@ -1325,6 +1331,22 @@ Passwort von %1:</translation>
     <message>
         <source>The trial bends that were kept are now recorded.</source>
         <translation>Die behaltenen Probebiegungen sind jetzt aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 trials, spread ± %2 mm</source>
+        <translation>%1 Probebiegungen, Streuung ± %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 trials of %3, spread ± %2 mm</source>
+        <translation>%1 Probebiegungen mit %3, Streuung ± %2 mm</translation>
+    </message>
+    <message>
+        <source>ask for %1 mm to get %2 mm after springback</source>
+        <translation>%1 mm einstellen für %2 mm nach Rückfederung</translation>
+    </message>
+    <message>
+        <source>springback: %1 of the %2 trials needed for %3 on this machine and rolls</source>
+        <translation>Rückfederung: %1 von %2 nötigen Probebiegungen für %3 auf dieser Maschine und diesen Walzen</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,7 @@ Field *Eingang::addField(QWidget *group, const QString &name, const QString &cap
 void Eingang::buildStandardGroup()
 {
     m_standard = makeGroup(QStringLiteral("Frame1"), tr("standard informations"), 9.6);
-    const int rows = 5;
+    const int rows = 6;
     m_layout.place(m_standard, Margin, 1575, 3840, 420 * (rows + 1) + Margin);
     m_layout.place(m_standard->findChild<QLabel *>(QStringLiteral("Label1")), 0, 60, 3840, 300);
 
@@ -200,6 +200,14 @@ void Eingang::buildStandardGroup()
         top += StandardRowHeight;
     }
     field(QStringLiteral("txtabzug"))->setReadOnly(false);
+
+    // The name the operator gives the material kind, which groups the trial
+    // bends; set in the trial bends window. Wider than the figures above.
+    const QString kind = tr("material kind:");
+    m_layout.place(addLabel(m_standard, QStringLiteral("lbwerkstoff"), kind), Margin, top + 45, 1500, 300);
+    Field *name = addField(m_standard, QStringLiteral("txtwerkstoff"), kind);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_layout.place(name, 1680, top, 2040, 360);
 
     auto *lowerLeft = new SetupDrawing(*this, this);
     lowerLeft->setObjectName(QStringLiteral("Picture1"));
@@ -542,6 +550,7 @@ void Eingang::newJob()
     hide("lbrl"); clear("rl"); // the box rl keeps its visibility
     hide("lbzuko"); clear("txtzuko"); // the box txtzuko stays visible
     hide("lbrset"); hide("txtrset"); clear("txtrset");
+    hide("lbwerkstoff"); clear("txtwerkstoff");
     step([&] { m_wendel.close(); });
     m_jobs->forget(); // the next job is a new one, not the last opened
 }

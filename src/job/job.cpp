@@ -3,7 +3,7 @@
 const QStringList &Job::fields()
 {
     static const QStringList names{
-        QStringLiteral("txtmat"), QStringLiteral("txtmas"), QStringLiteral("txtrolle"),
+        QStringLiteral("txtmat"), QStringLiteral("txtwerkstoff"), QStringLiteral("txtmas"), QStringLiteral("txtrolle"),
         QStringLiteral("txtbruecke"), QStringLiteral("txtabzug"), QStringLiteral("txtradius"), QStringLiteral("txtrset"),
         QStringLiteral("txtdz"), QStringLiteral("txts"), QStringLiteral("txtar"), QStringLiteral("txtmw"),
         QStringLiteral("txtzuko"), QStringLiteral("KWG"), QStringLiteral("kwl"), QStringLiteral("rl"),
@@ -17,14 +17,15 @@ const QStringList &Job::elements()
         QStringLiteral("lbmat"), QStringLiteral("lbmas"), QStringLiteral("lbrolle"), QStringLiteral("lbbruecke"),
         QStringLiteral("lbabzug"), QStringLiteral("lbradius"), QStringLiteral("lbdz"), QStringLiteral("lbs"),
         QStringLiteral("LBAR"), QStringLiteral("LBMW"), QStringLiteral("lbzuko"), QStringLiteral("lbkwg"),
-        QStringLiteral("lbkwl"), QStringLiteral("lbrl"), QStringLiteral("lbrset"),
+        QStringLiteral("lbkwl"), QStringLiteral("lbrl"), QStringLiteral("lbrset"), QStringLiteral("lbwerkstoff"),
     };
     return names;
 }
 
 const QStringList &Job::addedLater()
 {
-    static const QStringList names{QStringLiteral("txtrset"), QStringLiteral("lbrset")};
+    static const QStringList names{QStringLiteral("txtrset"), QStringLiteral("lbrset"), QStringLiteral("txtwerkstoff"),
+                                   QStringLiteral("lbwerkstoff")};
     return names;
 }
 

@@ -8,13 +8,16 @@
 #include "trialcolumns.h"
 #include "trialcsv.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <cmath>
@@ -28,9 +31,12 @@ QString combinationText(const Springback::Combination &combination, const Number
 {
     if (!combination.isComplete())
         return FrmVersuche::tr("the job sheet has no material size, machine and rolls yet");
-    return FrmVersuche::tr("material %1 mm, shaft distance %2 mm, rolls %3 mm")
-        .arg(writeDouble(combination.material, format), writeDouble(combination.shaftDistance, format),
-             writeDouble(combination.rolls, format));
+    const QString figures = FrmVersuche::tr("material %1 mm, shaft distance %2 mm, rolls %3 mm")
+                                .arg(writeDouble(combination.material, format),
+                                     writeDouble(combination.shaftDistance, format),
+                                     writeDouble(combination.rolls, format));
+    // Trials without a name of their material kind form a group of their own.
+    return combination.materialName.isEmpty() ? figures : combination.materialName + QStringLiteral(", ") + figures;
 }
 
 } // namespace
@@ -42,6 +48,8 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_current(new QRadioButton(tr("this material, machine and rolls"), this)),
       m_all(new QRadioButton(tr("all trial bends"), this)),
       m_combination(new QLabel(this)),
+      m_kindLabel(new QLabel(tr("material kind:"), this)),
+      m_kind(new QComboBox(this)),
       m_list(new QTableWidget(this)),
       m_status(new QLabel(this)),
       m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
@@ -68,6 +76,14 @@ void FrmVersuche::build()
     m_current->setAccessibleName(m_current->text());
     m_all->setAccessibleName(m_all->text());
     m_current->setChecked(true);
+    m_kind->setObjectName(QStringLiteral("werkstoff"));
+    m_kind->setEditable(true);
+    m_kind->setInsertPolicy(QComboBox::NoInsert);
+    m_kind->setAccessibleName(m_kindLabel->text());
+    m_kind->setToolTip(tr("the name of the material kind, for example \"S235 tube 42.4x2.6\": trials are grouped by "
+                          "it; the list offers the kinds of earlier trials with their material size"));
+    m_kindLabel->setBuddy(m_kind);
+    Look::setFont(m_kind, {7.2});
 
     m_list->setColumnCount(int(TrialColumns::titles().size()));
     m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
@@ -88,6 +104,8 @@ void FrmVersuche::build()
 
     m_layout.place(m_current, 120, 120, 3600, 300);
     m_layout.place(m_all, 3840, 120, 2400, 300);
+    m_layout.place(m_kindLabel, 6360, 120, 1200, 300);
+    m_layout.place(m_kind, 7560, 90, 2160, 360);
     m_layout.place(m_combination, 120, 480, 9600, 300);
     m_layout.place(m_nextPiece, 9840, 120, 1680, 660);
     m_layout.place(m_list, 120, 840, 11400, 4800);
@@ -97,6 +115,8 @@ void FrmVersuche::build()
     m_layout.place(m_close, 9840, 5760, 1680, 720);
 
     connect(m_current, &QRadioButton::toggled, this, &FrmVersuche::refresh);
+    connect(m_kind, &QComboBox::activated, this, &FrmVersuche::kindChosen);
+    connect(m_kind->lineEdit(), &QLineEdit::editingFinished, this, &FrmVersuche::kindTyped);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &FrmVersuche::selectionChanged);
     connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteAsked);
     connect(m_nextPiece, &QPushButton::clicked, this, [this] {
@@ -127,6 +147,45 @@ void FrmVersuche::refresh()
     }
     showRecords();
     showStatus(leftOut);
+    showKinds(combination.materialName);
+}
+
+// The kinds of earlier trials, each with its material size, and the job's
+// own in the box.
+void FrmVersuche::showKinds(const QString &current)
+{
+    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    const QSignalBlocker blocker(m_kind);
+    m_kind->clear();
+    for (const TrialBends::MaterialKind &kind : m_trials.knownMaterials()) {
+        const QString size = std::isfinite(kind.size) ? writeDouble(kind.size, format) : QStringLiteral("?");
+        m_kind->addItem(kind.name + QStringLiteral("  (") + size + QStringLiteral(" mm)"), QVariant::fromValue(kind.size));
+        m_kind->setItemData(m_kind->count() - 1, kind.name, Qt::UserRole + 1);
+    }
+    m_kind->setCurrentIndex(-1);
+    m_kind->setEditText(current);
+}
+
+void FrmVersuche::kindChosen(int index)
+{
+    if (index < 0 || index >= m_kind->count())
+        return;
+    m_trials.nameMaterial(m_kind->itemData(index, Qt::UserRole + 1).toString(), m_kind->itemData(index).toDouble());
+    refresh();
+}
+
+void FrmVersuche::kindTyped()
+{
+    const QString text = m_kind->currentText();
+    if (text.trimmed() == m_trials.currentCombination().materialName)
+        return;
+    // A list entry left in the box as shown names its kind and size.
+    if (const int index = m_kind->findText(text); index >= 0) {
+        kindChosen(index);
+        return;
+    }
+    m_trials.nameMaterial(text);
+    refresh();
 }
 
 void FrmVersuche::showRecords()

@@ -7,6 +7,7 @@
 #include <QList>
 
 class CommandButton;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
@@ -16,6 +17,7 @@ class TrialBends;
 // sheet's material size, machine and rolls or all of them, the springback of
 // each; a wrong record can be deleted and the list exported as CSV, and the
 // operator says when the next reading is of a new piece at the same setting.
+// The operator names the job's material kind here, which groups the trials.
 class FrmVersuche : public SecondaryWindow
 {
     Q_OBJECT
@@ -41,6 +43,9 @@ private:
     void showRecords();
     void showStatus(int leftOut);
     void selectionChanged();
+    void showKinds(const QString &current);
+    void kindChosen(int index);
+    void kindTyped();
     int selectedRow() const;
 
     TrialBends &m_trials;
@@ -48,6 +53,8 @@ private:
     QRadioButton *m_current;
     QRadioButton *m_all;
     QLabel *m_combination;
+    QLabel *m_kindLabel;
+    QComboBox *m_kind;
     QTableWidget *m_list;
     QLabel *m_status;
     CommandButton *m_delete;

@@ -42,7 +42,12 @@ bool Combination::matches(const TrialRecord &trial) const
         return std::isfinite(a) && std::isfinite(b) && std::abs(b) < 1e12 && tenThousandths(a) == tenThousandths(b);
     };
     return isComplete() && same(material, trial.material) && same(shaftDistance, trial.shaftDistance)
-           && same(rolls, trial.rolls);
+           && same(rolls, trial.rolls) && sameMaterialName(materialName, trial.materialName);
+}
+
+bool sameMaterialName(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 double median(QList<double> values)

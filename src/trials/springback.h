@@ -22,17 +22,24 @@ namespace Springback {
 // radius missing, zero or negative, or a result that is not finite.
 double curvatureLost(const TrialRecord &trial);
 
-// Material size, shaft distance and roll radius of a job.
+// The group of trials that speak for a job: the material kind (its name and
+// size), the machine (its shaft distance) and the rolls (their radius).
+// Trials without a name form a group of their own.
 struct Combination
 {
     double material = TrialRecord::None;
     double shaftDistance = TrialRecord::None;
     double rolls = TrialRecord::None;
+    QString materialName;
 
     bool isComplete() const;
-    // Same values to the ten-thousandth of a millimetre the job sheet holds.
+    // Same values to the ten-thousandth of a millimetre the job sheet holds,
+    // and the same name, whatever its case and outer blanks.
     bool matches(const TrialRecord &trial) const;
 };
+
+// Two names of one material kind: the same but for case and outer blanks.
+bool sameMaterialName(const QString &a, const QString &b);
 
 // The trials that give advice; fewer and there is none.
 constexpr int TrialsNeeded = 3;

@@ -6,6 +6,9 @@
 #include "rounding.h"
 #include "step.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +39,37 @@ Springback::Combination TrialBends::currentCombination() const
     step([&] { combination.material = sheetValue("txtmat"); });
     step([&] { combination.shaftDistance = sheetValue("txtmas"); });
     step([&] { combination.rolls = sheetValue("txtrolle"); });
+    step([&] { combination.materialName = m_sheet.text(QStringLiteral("txtwerkstoff")).trimmed(); });
     return combination;
+}
+
+QList<TrialBends::MaterialKind> TrialBends::knownMaterials()
+{
+    QList<MaterialKind> kinds;
+    for (const TrialRecord &trial : records()) {
+        const QString name = trial.materialName.trimmed();
+        if (name.isEmpty())
+            continue;
+        const bool known = std::any_of(kinds.cbegin(), kinds.cend(), [&](const MaterialKind &kind) {
+            return Springback::sameMaterialName(kind.name, name)
+                   && (kind.size == trial.material || (std::isnan(kind.size) && std::isnan(trial.material)));
+        });
+        if (!known)
+            kinds.append({name, trial.material});
+    }
+    return kinds;
+}
+
+void TrialBends::nameMaterial(const QString &name, std::optional<double> size)
+{
+    const QString trimmed = name.trimmed();
+    step([&] { m_sheet.setText(QStringLiteral("txtwerkstoff"), trimmed); });
+    step([&] { m_sheet.setShown(QStringLiteral("lbwerkstoff"), !trimmed.isEmpty()); });
+    if (!size || !std::isfinite(*size))
+        return;
+    // A kind chosen from earlier trials brings its material size along.
+    step([&] { m_sheet.setText(QStringLiteral("txtmat"), writeDouble(*size, m_sheet.numberFormat())); });
+    step([&] { m_sheet.setShown(QStringLiteral("lbmat"), true); });
 }
 
 namespace {
@@ -52,7 +85,8 @@ bool sameSetting(const TrialRecord &a, const TrialRecord &b)
 {
     return same(a.material, b.material) && same(a.shaftDistance, b.shaftDistance) && same(a.rolls, b.rolls)
            && same(a.bridgeLength, b.bridgeLength) && same(a.deduction, b.deduction)
-           && same(a.radiusAsked, b.radiusAsked) && same(a.directAdjustment, b.directAdjustment);
+           && same(a.radiusAsked, b.radiusAsked) && same(a.directAdjustment, b.directAdjustment)
+           && a.materialName == b.materialName;
 }
 
 bool sameReading(const TrialRecord &a, const TrialRecord &b)
@@ -67,6 +101,7 @@ TrialRecord TrialBends::trialOf(const CorrectionFigures &figures) const
     TrialRecord trial;
     trial.taken = QDateTime::currentDateTime();
     step([&] { trial.order = m_orderNumber ? m_orderNumber().trimmed() : QString(); });
+    step([&] { trial.materialName = m_sheet.text(QStringLiteral("txtwerkstoff")).trimmed(); });
     trial.material = figures.material;
     trial.shaftDistance = figures.shaftDistance;
     trial.rolls = figures.rolls;
@@ -205,19 +240,30 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
     if (advice.leftOut > 0)
         leftOut = QLatin1Char(' ') + tr("(records left out: %1)").arg(advice.leftOut);
     using Status = Springback::Advice::Status;
+    // The group the advice speaks for, when the material kind has a name.
+    const QString kind = QFontMetrics(QFont()).elidedText(combination.materialName, Qt::ElideRight, 160);
     switch (advice.status) {
     case Status::Given: {
         const QString toAsk = mm(advice.radiusToAsk);
-        return {tr("ask for %1 mm to get %2 mm after springback\n%3 trials, spread \u00b1 %4 mm")
-                        .arg(toAsk, mm(*wanted))
-                        .arg(advice.trials)
-                        .arg(mm(advice.radiusSpread))
+        const QString trials = kind.isEmpty()
+                                   ? tr("%1 trials, spread \u00b1 %2 mm").arg(advice.trials).arg(mm(advice.radiusSpread))
+                                   : tr("%1 trials of %3, spread \u00b1 %2 mm")
+                                         .arg(advice.trials)
+                                         .arg(mm(advice.radiusSpread), kind);
+        return {tr("ask for %1 mm to get %2 mm after springback").arg(toAsk, mm(*wanted)) + QLatin1Char('\n') + trials
                     + leftOut,
                 toAsk};
     }
     case Status::TooFewTrials:
         if (advice.trials == 0 && advice.leftOut == 0)
             return {};
+        if (!kind.isEmpty())
+            return {tr("springback: %1 of the %2 trials needed for %3 on this machine and rolls")
+                            .arg(advice.trials)
+                            .arg(Springback::TrialsNeeded)
+                            .arg(kind)
+                        + leftOut,
+                    {}};
         return {tr("springback: %1 of the %2 trials needed on this material, machine and rolls")
                         .arg(advice.trials)
                         .arg(Springback::TrialsNeeded)

@@ -52,8 +52,21 @@ public:
     bool remove(const TrialRecord &trial);
     // The next reading is of a new piece, even at the same setting.
     void startNextPiece() { m_nextPiece = true; }
-    // Material size, shaft distance and roll radius of the job sheet.
+    // The material kind, material size, shaft distance and roll radius of
+    // the job sheet.
     Springback::Combination currentCombination() const;
+
+    // The material kinds named in earlier trials with their material sizes,
+    // the most recent first.
+    struct MaterialKind
+    {
+        QString name;
+        double size = TrialRecord::None;
+    };
+    QList<MaterialKind> knownMaterials();
+    // Names the job's material kind on the sheet; with a size, one chosen
+    // from earlier trials, the material size too.
+    void nameMaterial(const QString &name, std::optional<double> size = std::nullopt);
 
     void corrected(const CorrectionFigures &figures) override;
     RadiusAdvice adviceFor(const QString &radius) override;

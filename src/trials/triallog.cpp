@@ -30,11 +30,12 @@ const QStringList Fields = {
 // Fields that later versions added; an older log gets them when this
 // program first writes to it, and reads as NULL in them until then.
 const QString RadiusSet = QStringLiteral("radius_set");
+const QString MaterialName = QStringLiteral("material_name");
 
 const QString CreateTable = QStringLiteral(
     "CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, order_number TEXT, material REAL, "
     "shaft_distance REAL, roll_radius REAL, bridge_length REAL, deduction REAL, radius_asked REAL, "
-    "direct_adjustment REAL, reading REAL, radius_achieved REAL, correction REAL, radius_set REAL)");
+    "direct_adjustment REAL, reading REAL, radius_achieved REAL, correction REAL, radius_set REAL, material_name TEXT)");
 
 int nextConnection()
 {
@@ -79,7 +80,8 @@ TrialRecord recordOf(const QSqlQuery &query)
     int column = 3;
     for (double *value : values)
         *value = number(query.value(column++));
-    trial.radiusSet = number(query.value(column));
+    trial.radiusSet = number(query.value(column++));
+    trial.materialName = query.value(column).toString();
     return trial;
 }
 
@@ -198,7 +200,8 @@ bool TrialLog::open(bool create)
     }
     if (m_readOnly)
         refuse(tr("read-only, no trial bend is recorded"));
-    m_hasRadiusSet = QSqlDatabase::database(m_connection, false).record(QStringLiteral("trials")).indexOf(RadiusSet) >= 0;
+    m_hasLaterFields
+        = QSqlDatabase::database(m_connection, false).record(QStringLiteral("trials")).indexOf(MaterialName) >= 0;
     m_state = State::Open;
     return true;
 }
@@ -207,14 +210,23 @@ bool TrialLog::open(bool create)
 // them.
 bool TrialLog::addMissingFields()
 {
-    if (m_hasRadiusSet)
+    if (m_hasLaterFields)
         return true;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("ALTER TABLE trials ADD COLUMN %1 REAL").arg(RadiusSet))) {
-        refuse(tr("the trial bend was not recorded (%1)").arg(query.lastError().text()));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QSqlRecord fields = db.record(QStringLiteral("trials"));
+    QSqlQuery query(db);
+    const auto add = [&](const QString &field, const char *type) {
+        return fields.indexOf(field) >= 0
+               || query.exec(QStringLiteral("ALTER TABLE trials ADD COLUMN %1 %2").arg(field, QLatin1String(type)));
+    };
+    // Both in one transaction: a log has both later fields or neither.
+    if (!db.transaction() || !add(RadiusSet, "REAL") || !add(MaterialName, "TEXT") || !db.commit()) {
+        const QString why = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.rollback();
+        refuse(tr("the trial bend was not recorded (%1)").arg(why));
         return false;
     }
-    m_hasRadiusSet = true;
+    m_hasLaterFields = true;
     return true;
 }
 
@@ -232,8 +244,8 @@ bool TrialLog::append(TrialRecord &record)
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO trials (%1, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(Fields.join(QStringLiteral(", ")), RadiusSet));
+    query.prepare(QStringLiteral("INSERT INTO trials (%1, %2, %3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(Fields.join(QStringLiteral(", ")), RadiusSet, MaterialName));
     bindValues(query, record);
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return false;
@@ -248,7 +260,7 @@ bool TrialLog::update(const TrialRecord &record)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     QStringList assignments;
-    for (const QString &field : Fields + QStringList{RadiusSet})
+    for (const QString &field : Fields + QStringList{RadiusSet, MaterialName})
         assignments.append(field + QStringLiteral(" = ?"));
     query.prepare(QStringLiteral("UPDATE trials SET %1 WHERE id = ?").arg(assignments.join(QStringLiteral(", "))));
     bindValues(query, record);
@@ -276,6 +288,7 @@ void TrialLog::bindValues(QSqlQuery &query, const TrialRecord &record)
                          record.radiusAsked, record.directAdjustment, record.reading, record.radiusAchieved,
                          record.correction, record.radiusSet})
         query.addBindValue(stored(value));
+    query.addBindValue(record.materialName);
 }
 
 // Runs the statement as one transaction; on failure the log says why, in
@@ -300,9 +313,11 @@ QList<TrialRecord> TrialLog::records()
         return all;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    const QString radiusSet = m_hasRadiusSet ? RadiusSet : QStringLiteral("NULL");
+    // A log not yet written by this version reads as empty in the later fields.
+    const QString later = m_hasLaterFields ? RadiusSet + QStringLiteral(", ") + MaterialName
+                                           : QStringLiteral("NULL, NULL");
     if (!query.exec(QStringLiteral("SELECT id, %1, %2 FROM trials ORDER BY id DESC")
-                        .arg(Fields.join(QStringLiteral(", ")), radiusSet))) {
+                        .arg(Fields.join(QStringLiteral(", ")), later))) {
         refuse(tr("cannot be read (%1)").arg(query.lastError().text()));
         return all;
     }

@@ -64,6 +64,6 @@ private:
     QString m_connection;
     State m_state = State::Closed;
     bool m_readOnly = false;
-    bool m_hasRadiusSet = false;
+    bool m_hasLaterFields = false; // the fields later versions added
     QString m_problem;
 };

@@ -15,7 +15,9 @@ struct TrialRecord
 
     qint64 id = 0; // the log's key, 0 before the log took the record
     QDateTime taken;
-    QString order;                // the print window's order number, or empty
+    QString order;                // the order number, or empty
+    // The name the operator gave the material kind (txtwerkstoff), or empty.
+    QString materialName;
     double material = None;       // txtmat
     double shaftDistance = None;  // txtmas
     double rolls = None;          // txtrolle

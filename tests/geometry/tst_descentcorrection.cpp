@@ -114,6 +114,8 @@ private slots:
     void closedForm();
     void commaFormat();
     void observerIsToldTheFigures();
+    void adviceInForceAimsAtTheRadiusWanted_data();
+    void adviceInForceAimsAtTheRadiusWanted();
 };
 
 void TestDescentCorrection::readingOfATrialBend()
@@ -481,6 +483,66 @@ void TestDescentCorrection::observerIsToldTheFigures()
     bench.set("txtmw", QStringLiteral("17.5"));
     bench.correction.press();
     QCOMPARE(watcher.told.size(), 3);
+}
+
+namespace {
+
+// The descent of a radius and the radius of a descent, worked out by hand
+// on the machine 500 with rolls 60: the arc's depth under the tops of the
+// rolls is S = R + Rr - sqrt((R + Rr)^2 - a^2), a = 250, and the direct
+// adjustment S * 250 / 310.
+double descentOf(double radius)
+{
+    const double d = radius + 60;
+    return (d - std::sqrt(d * d - 250.0 * 250.0)) * 250 / 310;
+}
+
+double radiusOf(double descent)
+{
+    const double S = descent * 310 / 250;
+    return (250.0 * 250.0 + S * S) / (2 * S) - 60;
+}
+
+} // namespace
+
+void TestDescentCorrection::adviceInForceAimsAtTheRadiusWanted_data()
+{
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<bool>("advice");
+    // Wanted 1200, set for 1122.72 (21.5): a good piece reads 14.32.
+    QTest::newRow("a good piece: nothing to correct") << "14.32" << true;
+    QTest::newRow("a piece too wide: lower further") << "14.00" << true;
+    QTest::newRow("a piece too tight: lower less") << "14.70" << true;
+    QTest::newRow("without the advice: towards the radius on the sheet") << "14.32" << false;
+}
+
+void TestDescentCorrection::adviceInForceAimsAtTheRadiusWanted()
+{
+    QFETCH(QString, reading);
+    QFETCH(bool, advice);
+    Bench bench;
+    bench.choose(QStringLiteral("40"), QStringLiteral("500"), QStringLiteral("60"), QStringLiteral("200"),
+                 QStringLiteral("10"));
+    bench.set("txtrset", advice ? QStringLiteral("1122.72") : QString());
+    bench.descend(QStringLiteral("1200"), QStringLiteral("21.5"));
+    QCOMPARE(bench["txtmw"], QStringLiteral("14.32"));
+    bench.set("txtmw", reading);
+    bench.correction.press();
+    const double reached = bench["txtar"].toDouble();
+    double expected = 21.5 - descentOf(reached);
+    if (advice) {
+        // The curvature of the centre line this piece lost, from the radius
+        // 21.5 really sets, taken off the radius wanted.
+        const double lost = 1 / (radiusOf(21.5) - 20) - 1 / (reached - 20);
+        expected = 21.5 - descentOf(1 / (1 / 1180.0 + lost) + 20);
+    }
+    const double correction = bench["txtzuko"].toDouble();
+    QVERIFY2(std::abs(correction - expected) <= 0.05 + 0.01,
+             qPrintable(QStringLiteral("%1 against %2").arg(correction).arg(expected)));
+    if (advice && reading == QLatin1String("14.32")) {
+        QCOMPARE(bench["txtzuko"], QStringLiteral("0"));
+        QCOMPARE(bench.textColor(QStringLiteral("txtzuko")), Black);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDescentCorrection)

@@ -28,7 +28,7 @@ double achievedFor(double asked, double curvatureLost)
     return 1 / (1 / (asked - 20) - curvatureLost) + 20;
 }
 
-const Springback::Combination Job{40, 500, 60};
+const Springback::Combination Job{40, 500, 60, {}};
 
 } // namespace
 
@@ -53,6 +53,8 @@ private slots:
     void csvFollowsTheNumberFormat_data();
     void csvFollowsTheNumberFormat();
     void evenCountTakesTheMeanOfTheMiddleTwo();
+    void materialKindsFormGroups_data();
+    void materialKindsFormGroups();
     void radiusReallySetBeatsTheRadiusAsked();
 };
 
@@ -76,7 +78,7 @@ void TestSpringback::adviceReproducesTheWantedRadius()
     QList<TrialRecord> trials;
     for (double asked : {2 * shaft, 3000.0, 20000.0})
         trials << trial(asked, achievedFor(asked, curvatureLost), 40, shaft, 60);
-    const Springback::Combination job{40, shaft, 60};
+    const Springback::Combination job{40, shaft, 60, {}};
     for (double wanted = 2 * shaft; wanted <= 50000; wanted *= 1.07) {
         const Springback::Advice advice = Springback::advise(trials, job, wanted);
         QCOMPARE(advice.status, Springback::Advice::Status::Given);
@@ -219,7 +221,7 @@ void TestSpringback::combinationMatchesToTheTenThousandth()
     QFETCH(double, rolls);
     QFETCH(bool, matches);
     QCOMPARE(Job.matches(trial(1000, 1040, material, shaft, rolls)), matches);
-    const Springback::Combination incomplete{40, TrialRecord::None, 60};
+    const Springback::Combination incomplete{40, TrialRecord::None, 60, {}};
     QVERIFY(!incomplete.matches(trial(1000, 1040, material, shaft, rolls)));
 }
 
@@ -285,6 +287,30 @@ void TestSpringback::radiusReallySetBeatsTheRadiusAsked()
     // A record of an older log knows only the radius asked.
     const TrialRecord older = trial(800, achievedFor(800, 5e-5));
     QVERIFY(std::abs(Springback::curvatureLost(older) - 5e-5) < 1e-12);
+}
+
+void TestSpringback::materialKindsFormGroups_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("trial");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("both without a name") << "" << "" << true;
+    QTest::newRow("the same name") << "S235 tube 42.4x2.6" << "S235 tube 42.4x2.6" << true;
+    QTest::newRow("case and outer blanks do not count") << "s235 TUBE 42.4x2.6" << " S235 tube 42.4x2.6 " << true;
+    QTest::newRow("another steel of the same size") << "S235 tube 40x3" << "S355 tube 40x3" << false;
+    QTest::newRow("a named job does not take unnamed trials") << "S235 tube 40x3" << "" << false;
+    QTest::newRow("an unnamed job does not take named trials") << "" << "S235 tube 40x3" << false;
+}
+
+void TestSpringback::materialKindsFormGroups()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, trial);
+    QFETCH(bool, matches);
+    TrialRecord record = ::trial(1000, 1040);
+    record.materialName = trial;
+    const Springback::Combination combination{40, 500, 60, job};
+    QCOMPARE(combination.matches(record), matches);
 }
 
 QTEST_GUILESS_MAIN(TestSpringback)

@@ -5,9 +5,12 @@
 #include "frmversuche.h"
 #include "guitest.h"
 #include "hinweis.h"
+#include "jobcommands.h"
 #include "trialbook.h"
 #include "triallog.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -43,6 +46,7 @@ private slots:
     void badRecordsAreKeptButLeftOut();
     void workshopDayWithASimulatedMachine();
     void logLockedAtFirstUseComesBack();
+    void materialKindsGroupTheTrials();
 
 private:
     struct Job
@@ -624,6 +628,72 @@ void TestTrialBends::logLockedAtFirstUseComesBack()
     QCOMPARE(records.size(), 3);
     QCOMPARE(records[0].radiusAsked, 1100.0);
     QCOMPARE(records[1].radiusAsked, 1000.0);
+}
+
+// Two steels of the same size learn apart; a kind of earlier trials is
+// offered again with its size, and the job file keeps the kind.
+void TestTrialBends::materialKindsGroupTheTrials()
+{
+    Job job;
+    setUpJob(job);
+    bendTrial(job, QStringLiteral("900"), 4e-5); // before the kind is named: a group of its own
+    FrmVersuche *window = openWindow();
+    auto *kind = window->findChild<QComboBox *>(QStringLiteral("werkstoff"));
+    QVERIFY(kind && kind->isEditable());
+    const auto name = [&](const QString &text) {
+        kind->lineEdit()->selectAll();
+        QTest::keyClicks(kind->lineEdit(), text);
+        QTest::keyClick(kind->lineEdit(), Qt::Key_Return);
+    };
+    name(QStringLiteral("S235 tube 40x3"));
+    QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40x3"));
+    QVERIFY(m_window->isShown(QStringLiteral("lbwerkstoff")));
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("kombination"))->text().startsWith(QStringLiteral("S235")));
+    for (const char *radius : {"900", "1100", "1300"}) {
+        bendTrial(job, QString::fromLatin1(radius), 4e-5);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().constFirst().materialName, QStringLiteral("S235 tube 40x3"));
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    QString advice = dialog->findChild<QLabel *>(QStringLiteral("advice"))->text();
+    QVERIFY2(advice.contains(QStringLiteral("3 trials of S235 tube 40x3")), qPrintable(advice));
+    pressOK(dialog);
+
+    // The job in a file keeps its kind.
+    const QString file = QDir(workDir()).filePath(QStringLiteral("S235.arcovan"));
+    QVERIFY(m_window->jobs()->saveTo(file));
+
+    // A new job of another steel of the same size has no trials yet.
+    QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton); // NEW
+    QVERIFY(m_window->text(QStringLiteral("txtwerkstoff")).isEmpty());
+    QVERIFY(!m_window->isShown(QStringLiteral("lbwerkstoff")));
+    setUpJob(job);
+    window = openWindow();
+    kind = window->findChild<QComboBox *>(QStringLiteral("werkstoff"));
+    name(QStringLiteral("S355 tube 40x3"));
+    dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    QVERIFY2(dialog->findChild<QLabel *>(QStringLiteral("advice"))->isHidden(),
+             qPrintable(dialog->findChild<QLabel *>(QStringLiteral("advice"))->text()));
+    pressOK(dialog);
+
+    // The earlier kind is offered with its material size, and brings it.
+    m_window->setText(QStringLiteral("txtmat"), QString());
+    window = openWindow();
+    kind = window->findChild<QComboBox *>(QStringLiteral("werkstoff"));
+    const int offered = kind->findText(QStringLiteral("S235 tube 40x3  (40 mm)"));
+    QVERIFY2(offered >= 0, qPrintable(QStringLiteral("%1 kinds offered").arg(kind->count())));
+    kind->setCurrentIndex(offered);
+    emit kind->activated(offered);
+    QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40x3"));
+    QCOMPARE(m_window->text(QStringLiteral("txtmat")), QStringLiteral("40"));
+
+    QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton); // NEW
+    QVERIFY(m_window->jobs()->openFrom(file));
+    QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40x3"));
+    QVERIFY(m_window->isShown(QStringLiteral("lbwerkstoff")));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
