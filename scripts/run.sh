@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release --parallel "$(nproc)" --target arcovan
-exec build/release/src/arcovan "$@"
+exec build/release/bin/arcovan "$@"

@@ -27,10 +27,9 @@ run_suite() {
 
 run_suite build/test
 
-# The program exports its symbols so that the windows module it loads uses
-# the program's own copy of the shared controls: both hold the same
-# definitions, and only a definition whose size differs is an ODR fault.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_odr_violation=1"
+# ASan's own ODR check stays on: the program and its windows module share
+# their common code through one library, so no definition is there twice.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build/asan -DARCOVAN_SANITIZE=ON

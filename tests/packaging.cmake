@@ -2,12 +2,8 @@
 #   cmake -DSOURCE=<project> -DBUILD=<build dir> -DWORK=<scratch dir> -P packaging.cmake
 # The job files' MIME type is installed and shared-mime-info reads its glob;
 # the desktop entry takes a file and names the type.
-file(REMOVE_RECURSE "${WORK}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/usr"
-                RESULT_VARIABLE installed OUTPUT_QUIET)
-if(NOT installed EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/installbuild.cmake)
+install_build("${BUILD}" "${WORK}")
 
 set(mime "${WORK}/usr/share/mime/packages/org.arcovan.Arcovan.xml")
 set(desktop "${WORK}/usr/share/applications/org.arcovan.Arcovan.desktop")

@@ -2,11 +2,11 @@
 
 #include "windowmodule.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPluginLoader>
-#include <QStringList>
 
 namespace {
 
@@ -20,13 +20,12 @@ WindowModule *builtIn()
     return nullptr;
 }
 
-// Where the module may be: as installed, relative to the program, so that
-// the installed tree can move as a whole; then where the build put it.
-QStringList candidates()
+// Where the module is: relative to the program, as installed, so that the
+// installed tree can move as a whole. The build tree has the same layout.
+QString modulePath()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.absoluteFilePath(QStringLiteral(ARCOVAN_WINDOWS_MODULE_INSTALLED)),
-            QStringLiteral(ARCOVAN_WINDOWS_MODULE_BUILT)};
+    return QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral(ARCOVAN_WINDOWS_MODULE)));
 }
 
 } // namespace
@@ -66,24 +65,32 @@ WindowModule *WindowModuleLoader::module()
     return loaded;
 }
 
+// A broken installation says so and opens nothing.
+WindowModule *WindowModuleLoader::moduleOrNotice(QWidget *parent)
+{
+    WindowModule *loaded = module();
+    if (!loaded)
+        QMessageBox::critical(parent, QApplication::applicationDisplayName(),
+                              QCoreApplication::translate(
+                                  "Eingang", "This window cannot open: its part of the program is missing or damaged.\n%1")
+                                  .arg(errorString()));
+    return loaded;
+}
+
 WindowModule *WindowModuleLoader::find()
 {
     WindowModule *loaded = builtIn();
     if (loaded)
         return loaded;
-    QStringList errors;
-    for (const QString &path : candidates()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QPluginLoader loader(path);
-        // The loader may go: the module stays loaded for the rest of the run.
-        loaded = qobject_cast<WindowModule *>(loader.instance());
-        if (loaded)
-            return loaded;
-        errors.append(loader.errorString());
+    const QString path = modulePath();
+    if (!QFileInfo::exists(path)) {
+        lastError() = QDir::toNativeSeparators(path) + QStringLiteral(": not found");
+        return nullptr;
     }
-    if (errors.isEmpty())
-        errors.append(QDir::toNativeSeparators(candidates().constFirst()) + QStringLiteral(": not found"));
-    lastError() = errors.join(QLatin1Char('\n'));
-    return nullptr;
+    QPluginLoader loader(path);
+    // The loader may go: the module stays loaded for the rest of the run.
+    loaded = qobject_cast<WindowModule *>(loader.instance());
+    if (!loaded)
+        lastError() = loader.errorString();
+    return loaded;
 }

@@ -2,12 +2,13 @@
 
 #include <QString>
 
+class QWidget;
 class WindowModule;
 
 // Finds the windows that load on first use (windowmodule.h): linked in, as
-// in the tests, or else the shared module installed beside the program
-// (<bin>/../lib/arcovan), or the one in the build tree. Loads it once, at
-// the first call, and keeps it for the rest of the run.
+// in most tests, or else the shared module beside the program, in
+// <bin>/../lib/arcovan, and nowhere else. Loads it once, at the first call,
+// and keeps it for the rest of the run.
 class WindowModuleLoader
 {
 public:
@@ -15,6 +16,9 @@ public:
     // errorString() says why.
     static WindowModule *module();
     static QString errorString();
+    // The same, but when no module could be loaded a message box over
+    // parent says that the window cannot open, and why.
+    static WindowModule *moduleOrNotice(QWidget *parent);
     // Where the reference tables live for this run (--tables), handed to
     // the module when it loads.
     static void setTablesForThisRun(const QString &where);

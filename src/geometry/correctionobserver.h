@@ -33,6 +33,6 @@ struct CorrectionFigures
 class CorrectionObserver
 {
 public:
-    virtual ~CorrectionObserver() = default;
+    virtual ~CorrectionObserver(); // in correctionobserver.cpp: its type information is once in the process
     virtual void corrected(const CorrectionFigures &figures) = 0;
 };

@@ -15,6 +15,6 @@ struct RadiusAdvice
 class RadiusAdvisor
 {
 public:
-    virtual ~RadiusAdvisor() = default;
+    virtual ~RadiusAdvisor(); // in radiusadvisor.cpp: its type information is once in the process
     virtual RadiusAdvice adviceFor(const QString &radius) = 0;
 };

@@ -19,8 +19,8 @@ class QPainter;
 // mapped from millimetres with a SceneFit.
 namespace Sketch {
 
-constexpr QColor paper = Look::lightBlue; // as the job sheet's groups
-constexpr QColor frame = Look::mediumBlue;
+const QColor paper = Look::lightBlue; // as the job sheet's groups
+const QColor frame = Look::mediumBlue;
 constexpr QColor steel{0xA8, 0xB0, 0xB9};
 constexpr QColor steelEdge{0x2E, 0x33, 0x38};
 constexpr QColor sand{0xE2, 0xBA, 0x76};

@@ -13,15 +13,16 @@ enum class StepFault {
     Missing,    // a window or control that is not there
 };
 
+// Its type information and the throwing live once, in step.cpp.
 struct StepFailed
 {
+    explicit StepFailed(StepFault why) : fault(why) {}
+    virtual ~StepFailed();
+
     StepFault fault = StepFault::NotANumber;
 };
 
-[[noreturn]] inline void failStep(StepFault fault)
-{
-    throw StepFailed{fault};
-}
+[[noreturn]] void failStep(StepFault fault);
 
 // Runs one step. Returns false when it failed; the failure is not reported.
 template <typename Step>

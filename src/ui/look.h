@@ -27,15 +27,16 @@ struct Font
 };
 void setFont(QWidget *widget, Font font);
 
-constexpr QColor blue{0x00, 0x00, 0xFF};
-constexpr QColor lightBlue{0xC0, 0xC0, 0xFF};
-constexpr QColor mediumBlue{0x80, 0x80, 0xFF};
-constexpr QColor green{0x00, 0xFF, 0x00};
-constexpr QColor red{0xFF, 0x00, 0x00};
-constexpr QColor paleRed{0xFF, 0xC0, 0xC0};
-constexpr QColor lightRed{0xFF, 0x80, 0x80};
-constexpr QColor paleYellow{0xFF, 0xFF, 0xC0};
-constexpr QColor yellow{0xFF, 0xFF, 0x00};
-constexpr QColor white{0xFF, 0xFF, 0xFF};
+// Defined once, in the shared library (look.cpp).
+extern const QColor blue;
+extern const QColor lightBlue;
+extern const QColor mediumBlue;
+extern const QColor green;
+extern const QColor red;
+extern const QColor paleRed;
+extern const QColor lightRed;
+extern const QColor paleYellow;
+extern const QColor yellow;
+extern const QColor white;
 
 } // namespace Look

@@ -1,0 +1,3 @@
+#include "correctionobserver.h"
+
+CorrectionObserver::~CorrectionObserver() = default;

@@ -1,0 +1,3 @@
+#include "radiusadvisor.h"
+
+RadiusAdvisor::~RadiusAdvisor() = default;

@@ -1,0 +1,32 @@
+# drive_program(<program> <command> <scratch dir> <output variable>): runs
+# the program offscreen, in English, with its settings and data in the
+# scratch folder, and with the driver (programdriver.cpp, DRIVER) preloaded,
+# which clicks the main window's command and writes what came up. The output
+# variable gets the driver's lines; a program that fails or hangs stops the
+# test.
+function(drive_program program command scratch output)
+    file(MAKE_DIRECTORY "${scratch}/home" "${scratch}/config" "${scratch}/data")
+    # The driver comes before the sanitizer's runtime in a sanitized build.
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env
+                QT_QPA_PLATFORM=offscreen
+                HOME=${scratch}/home XDG_CONFIG_HOME=${scratch}/config XDG_DATA_HOME=${scratch}/data
+                LD_PRELOAD=${DRIVER} ARCOVAN_DRIVER_CLICK=${command}
+                "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:verify_asan_link_order=0"
+                "${program}" --language en
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${program} ended with ${result}:\n${out}\n${err}")
+    endif()
+    set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+# expect_lines(<output> <regular expression>...): each expression matches a
+# line of the output.
+function(expect_lines out)
+    foreach(expected IN LISTS ARGN)
+        if(NOT out MATCHES "(^|\n)${expected}\n")
+            message(FATAL_ERROR "expected a line \"${expected}\", the program wrote:\n${out}")
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,37 @@
+# What `cmake --install` puts in place runs from where it is installed and
+# names no folder of the source or build tree; without its windows module,
+# the program says so and loads none from elsewhere:
+#   cmake -DSOURCE=<project> -DBUILD=<build dir> -DDRIVER=<driver> -DWORK=<scratch> -P installedprogram.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/driveprogram.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../installbuild.cmake)
+install_build("${BUILD}" "${WORK}")
+set(program "${WORK}/usr/bin/arcovan")
+file(GLOB_RECURSE libraries "${WORK}/usr/*.so")
+file(GLOB_RECURSE module "${WORK}/usr/*/arcovan/libarcovan_windows.so")
+if(NOT EXISTS "${program}" OR NOT module)
+    message(FATAL_ERROR "the program or its windows module is not installed")
+endif()
+
+find_program(STRINGS strings REQUIRED)
+foreach(file IN LISTS program libraries)
+    execute_process(COMMAND ${STRINGS} -a "${file}" OUTPUT_VARIABLE text RESULT_VARIABLE read)
+    if(NOT read EQUAL 0)
+        message(FATAL_ERROR "strings cannot read ${file}")
+    endif()
+    foreach(folder "${SOURCE}" "${BUILD}")
+        string(FIND "${text}" "${folder}" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "${file} names ${folder}")
+        endif()
+    endforeach()
+endforeach()
+
+drive_program("${program}" material "${WORK}" out)
+expect_lines("${out}" "window frmm FrmM" "module loaded")
+
+file(REMOVE "${module}")
+drive_program("${program}" material "${WORK}" out)
+expect_lines("${out}"
+             "notice This window cannot open: its part of the program is missing or damaged\\. [^\n]*/lib[^\n]*/arcovan/libarcovan_windows\\.so: not found"
+             "module not loaded")
+file(REMOVE_RECURSE "${WORK}")
