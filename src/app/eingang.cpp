@@ -7,41 +7,22 @@
 #include "gaugedrawing.h"
 #include "gaugevalue.h"
 #include "hinweis.h"
+#include "job.h"
 #include "look.h"
+#include "mainwindowdesign.h"
 #include "pictures.h"
+#include "preconditions.h"
 #include "setupdrawing.h"
 #include "step.h"
 #include "windowmoduleloader.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QToolButton>
 
-namespace {
-
-// Design size of the main window's client area, in twips.
-constexpr int DesignWidth = 11880;
-constexpr int DesignHeight = 7800;
-
-// Command buttons: 1575 x 1335 twips, the top row and two rows under its
-// right-hand end.
-constexpr int ButtonWidth = 1575;
-constexpr int ButtonHeight = 1335;
-constexpr int Margin = 120;
-constexpr int RightColumn = DesignWidth - Margin - 2 * ButtonWidth;
-// The columns that take the free width of a wide screen: everything left of
-// the command column, up to the right edge of the results group.
-constexpr int WideningRight = Margin + 3840 + Margin + 4440;
-
-// Rows inside the groups.
-constexpr int StandardRowHeight = 420;
-constexpr int ResultRowHeight = 560;
-
-} // namespace
+using namespace MainWindowDesign;
 
 Eingang::Eingang(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
@@ -54,6 +35,7 @@ Eingang::Eingang(QWidget *parent)
     Look::setBackground(this, Look::blue);
     m_layout.setWideningBand(0, WideningRight);
     buildCommands();
+    connectCommands();
     buildStandardGroup();
     buildResultsGroup();
     connectDrawings();
@@ -111,7 +93,6 @@ void Eingang::buildCommands()
     // above the right-hand buttons.
     CommandButton *settings = addButton(QStringLiteral("settings"), tr("settings"), Look::white);
     m_layout.place(settings, 6540, 855, 1950, 600);
-    connect(settings, &QPushButton::clicked, this, &Eingang::openSettings);
 
     auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
@@ -126,7 +107,10 @@ void Eingang::buildCommands()
     };
     for (const auto &p : pictures)
         button(QString::fromLatin1(p.button))->setPicture(Pictures::icon(QString::fromLatin1(p.picture)));
+}
 
+void Eingang::connectCommands()
+{
     connect(button(QStringLiteral("material")), &QPushButton::clicked, this, &Eingang::openMaterial);
     connect(button(QStringLiteral("maschine")), &QPushButton::clicked, this, &Eingang::openMachine);
     connect(button(QStringLiteral("rolle")), &QPushButton::clicked, this, &Eingang::openRolls);
@@ -134,13 +118,14 @@ void Eingang::buildCommands()
     connect(button(QStringLiteral("zustellung")), &QPushButton::clicked, this, &Eingang::centreRollDescent);
     connect(button(QStringLiteral("wendel")), &QPushButton::clicked, this, &Eingang::calculateSpiral);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &Eingang::openPrintWindow);
-    connect(value, &QPushButton::clicked, this, [this] {
+    connect(button(QStringLiteral("messwert")), &QPushButton::clicked, this, [this] {
         if (outputValueMeasurement(*this))
             m_correction.valueToMeasureShown();
     });
     connect(button(QStringLiteral("radius")), &QPushButton::clicked, this, [this] { m_correction.press(); });
-    connect(trials, &QPushButton::clicked, this, &Eingang::openTrialBends);
-    connect(fresh, &QPushButton::clicked, this, &Eingang::newJob);
+    connect(button(QStringLiteral("versuche")), &QPushButton::clicked, this, &Eingang::openTrialBends);
+    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &Eingang::newJob);
+    connect(button(QStringLiteral("settings")), &QPushButton::clicked, this, &Eingang::openSettings);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
 }
 
@@ -253,6 +238,17 @@ void Eingang::buildResultsGroup()
     element(QStringLiteral("LBMW"))->setToolTip(
         tr("insert new taken value with the bridge  and confirm by click \"centre roll descent correction\""));
 
+    buildLowerResultRows(top);
+
+    connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
+    // Any write or edit of txtmw but the correction's own makes it a reading.
+    connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
+}
+
+// The results group's last rows, from top down: the tube's rotation with the
+// length it is made over, the tube needed and the radius to set.
+void Eingang::buildLowerResultRows(int top)
+{
     // One row for the tube rotation and the length it is made over.
     QLabel *lbkwg = addLabel(m_results, QStringLiteral("lbkwg"), tr("rotation tube °:"));
     QLabel *lbkwl = addLabel(m_results, QStringLiteral("lbkwl"), tr("on length mm.:"));
@@ -287,10 +283,6 @@ void Eingang::buildResultsGroup()
     rset->hide();
     m_layout.place(lbrset, Margin, top + 90, 2520, 360);
     m_layout.place(rset, 2640, top, 1680, 480);
-
-    connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
-    // Any write or edit of txtmw but the correction's own makes it a reading.
-    connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
 }
 
 // The two pictures draw the job sheet: they follow every change of a value.
@@ -382,20 +374,6 @@ void Eingang::activate()
 
 // --- commands -------------------------------------------------------------------
 
-bool Eingang::preconditionsHold(std::initializer_list<Check> checks)
-{
-    const NumberFormat format = numberFormat();
-    for (const Check &check : checks) {
-        // A value that does not read as a number counts as missing.
-        const bool missing = test([&] { return readDouble(text(QString::fromLatin1(check.field)), format) <= 0; });
-        if (missing) {
-            showNotice(tr(check.notice));
-            return false;
-        }
-    }
-    return true;
-}
-
 // The entry dialogs: an open one only comes to the front. The material
 // dialog takes the focus into its field, the others onto OK.
 void Eingang::openMaterial()
@@ -420,7 +398,7 @@ void Eingang::openGauge()
 
 void Eingang::openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make)
 {
-    WindowModule *module = windowModule();
+    WindowModule *module = WindowModuleLoader::moduleOrNotice(this);
     if (!module)
         return;
     SecondaryWindow *dialog = slot.open([&] { return (module->*make)(*this, this); });
@@ -428,23 +406,11 @@ void Eingang::openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog
         focus->setFocus();
 }
 
-// The entry dialogs and the print window, loaded when the first of them
-// opens; a broken installation says so and opens nothing.
-WindowModule *Eingang::windowModule()
-{
-    WindowModule *module = WindowModuleLoader::module();
-    if (!module)
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              tr("This window cannot open: its part of the program is missing or damaged.\n%1")
-                                  .arg(WindowModuleLoader::errorString()));
-    return module;
-}
-
 void Eingang::centreRollDescent()
 {
-    if (!preconditionsHold({{"txtmat", QT_TRANSLATE_NOOP("Eingang", "please enter first the material data!")},
-                            {"txtmas", QT_TRANSLATE_NOOP("Eingang", "please first choose the machine!")},
-                            {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "please first choose tools / rolls!")}}))
+    if (!Preconditions::hold(*this, {{"txtmat", QT_TRANSLATE_NOOP("Eingang", "please enter first the material data!")},
+                                        {"txtmas", QT_TRANSLATE_NOOP("Eingang", "please first choose the machine!")},
+                                        {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "please first choose tools / rolls!")}}))
         return;
     FrmRadius *dialog = m_frmradius.open([this] { return makeBendRadiusDialog(); });
     // The dialog starts with the last bend radius (empty before the first).
@@ -453,9 +419,9 @@ void Eingang::centreRollDescent()
 
 void Eingang::calculateSpiral()
 {
-    if (!preconditionsHold({{"txtmat", QT_TRANSLATE_NOOP("Eingang", "please enter material data!")},
-                            {"txtmas", QT_TRANSLATE_NOOP("Eingang", "Please choose machine!")},
-                            {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "Please choose tool / rolls!")}}))
+    if (!Preconditions::hold(*this, {{"txtmat", QT_TRANSLATE_NOOP("Eingang", "please enter material data!")},
+                                        {"txtmas", QT_TRANSLATE_NOOP("Eingang", "Please choose machine!")},
+                                        {"txtrolle", QT_TRANSLATE_NOOP("Eingang", "Please choose tool / rolls!")}}))
         return;
     // The same window again, with its values, while it is open. Its OK
     // opens the bend radius dialog held here.
@@ -469,7 +435,7 @@ void Eingang::calculateSpiral()
 
 void Eingang::openSettings()
 {
-    WindowModule *module = windowModule();
+    WindowModule *module = WindowModuleLoader::moduleOrNotice(this);
     if (!module)
         return;
     m_settings.open([&] { return module->settings(this); });
@@ -477,7 +443,7 @@ void Eingang::openSettings()
 
 void Eingang::openPrintWindow()
 {
-    WindowModule *module = windowModule();
+    WindowModule *module = WindowModuleLoader::moduleOrNotice(this);
     if (!module)
         return;
     m_frmdruck.open([&] {
@@ -496,7 +462,7 @@ FrmRadius *Eingang::makeBendRadiusDialog()
 
 void Eingang::openTrialBends()
 {
-    WindowModule *module = windowModule();
+    WindowModule *module = WindowModuleLoader::moduleOrNotice(this);
     TrialBook *trials = module ? m_trials.book() : nullptr;
     if (!trials)
         return;
@@ -517,13 +483,10 @@ QString Eingang::orderNumber() const
 // unless an opened job holds one for the spiral window's next opening.
 QString Eingang::spiralRadius() const
 {
-    SecondaryWindow *spiral = m_wendel.get();
+    const FrmWendel *spiral = m_wendel.get();
     if (!spiral)
         return m_jobs->spiralRadius(); // that of an opened job, or none
-    auto *radius = spiral->findChild<Field *>(QStringLiteral("R"));
-    if (!radius)
-        failStep(StepFault::Missing);
-    return radius->text();
+    return spiral->texts().R;
 }
 
 void Eingang::directAdjustmentChanged()
@@ -532,25 +495,19 @@ void Eingang::directAdjustmentChanged()
     m_correction.valueToMeasureShown();
 }
 
+// NEW empties every field of the job and hides every label with the boxes
+// that only a result shows; the other boxes keep their visibility, the box
+// of the correction (txtzuko) and that of the tube length (rl) among them.
 void Eingang::newJob()
 {
-    const auto hide = [this](const char *name) { step([&] { setShown(QString::fromLatin1(name), false); }); };
-    const auto clear = [this](const char *name) { step([&] { setText(QString::fromLatin1(name), QString()); }); };
-    hide("lbmat"); clear("txtmat");
-    hide("lbmas"); clear("txtmas");
-    hide("lbrolle"); clear("txtrolle");
-    hide("lbradius"); clear("txtradius");
-    hide("lbbruecke"); clear("txtbruecke");
-    hide("lbabzug"); clear("txtabzug");
+    static const QStringList resultBoxes{QStringLiteral("txtrset"), QStringLiteral("txtar"), QStringLiteral("txtmw"),
+                                         QStringLiteral("KWG"), QStringLiteral("kwl")};
+    for (const QString &name : Job::fields())
+        step([&] { setText(name, QString()); });
     // Clearing txtdz runs its change reaction, which shows the gauge value
-    // and the actual radius again; the next steps hide and clear them.
-    hide("lbdz"); hide("lbs"); clear("txtdz"); clear("txts");
-    hide("LBAR"); hide("LBMW"); hide("txtar"); clear("txtar"); hide("txtmw"); clear("txtmw");
-    hide("lbkwg"); hide("lbkwl"); hide("KWG"); clear("KWG"); hide("kwl"); clear("kwl");
-    hide("lbrl"); clear("rl"); // the box rl keeps its visibility
-    hide("lbzuko"); clear("txtzuko"); // the box txtzuko stays visible
-    hide("lbrset"); hide("txtrset"); clear("txtrset");
-    hide("lbwerkstoff"); clear("txtwerkstoff");
+    // and the actual radius again: the hiding comes after the clearing.
+    for (const QString &name : Job::labels() + resultBoxes)
+        step([&] { setShown(name, false); });
     step([&] { m_wendel.close(); });
     m_jobs->forget(); // the next job is a new one, not the last opened
 }

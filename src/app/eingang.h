@@ -102,15 +102,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Check
-    {
-        const char *field;
-        const char *notice;
-    };
-
     void buildCommands();
+    void connectCommands();
     void buildStandardGroup();
     void buildResultsGroup();
+    void buildLowerResultRows(int top);
     void connectDrawings();
     QFrame *makeGroup(const QString &name, const QString &title, qreal titlePoints);
     QLabel *addLabel(QWidget *group, const QString &name, const QString &caption);
@@ -119,9 +115,7 @@ private:
     QWidget *element(const QString &name) const;
     CommandButton *button(const QString &name) const;
     Field *field(const QString &name) const;
-    bool preconditionsHold(std::initializer_list<Check> checks);
     void closeSecondaryWindows();
-    WindowModule *windowModule();
     using MakeEntryDialog = SecondaryWindow *(WindowModule::*)(JobSheet &, QWidget *);
     void openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make);
     void directAdjustmentChanged();

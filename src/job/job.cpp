@@ -11,14 +11,20 @@ const QStringList &Job::fields()
     return names;
 }
 
-const QStringList &Job::elements()
+const QStringList &Job::labels()
 {
-    static const QStringList names = fields() + QStringList{
+    static const QStringList names{
         QStringLiteral("lbmat"), QStringLiteral("lbmas"), QStringLiteral("lbrolle"), QStringLiteral("lbbruecke"),
         QStringLiteral("lbabzug"), QStringLiteral("lbradius"), QStringLiteral("lbdz"), QStringLiteral("lbs"),
         QStringLiteral("LBAR"), QStringLiteral("LBMW"), QStringLiteral("lbzuko"), QStringLiteral("lbkwg"),
         QStringLiteral("lbkwl"), QStringLiteral("lbrl"), QStringLiteral("lbrset"), QStringLiteral("lbwerkstoff"),
     };
+    return names;
+}
+
+const QStringList &Job::elements()
+{
+    static const QStringList names = fields() + labels();
     return names;
 }
 

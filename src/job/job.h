@@ -25,7 +25,10 @@ struct Job
     // sheet: txtdz before txtar and txtmw, whose texts its change reaction
     // overwrites.
     static const QStringList &fields();
-    // The labels and boxes whose visibility belongs to the job.
+    // The labels of those fields.
+    static const QStringList &labels();
+    // The labels and boxes whose visibility belongs to the job: the fields,
+    // then their labels.
     static const QStringList &elements();
     // The fields and elements that files of the first version of the
     // program do not hold: such a file leaves them empty and hidden.

@@ -8,6 +8,7 @@
 #include "jobonsheet.h"
 #include "jobsheet.h"
 #include "look.h"
+#include "ordernumberwindow.h"
 #include "secondarywindow.h"
 #include "spiralfields.h"
 #include "step.h"
@@ -39,6 +40,13 @@ QString fileNameOf(const QString &order)
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     return name;
+}
+
+// The order number's field of a print window, or nullptr.
+Field *orderNumberField(SecondaryWindow *window)
+{
+    const auto *holder = qobject_cast<OrderNumberWindow *>(window);
+    return holder ? holder->orderNumberField() : nullptr;
 }
 
 } // namespace
@@ -203,7 +211,7 @@ void JobCommands::spiralWindowOpened(FrmWendel &window)
 
 void JobCommands::printWindowOpened(SecondaryWindow &window)
 {
-    auto *order = window.findChild<Field *>(QStringLiteral("auftrag"));
+    Field *order = orderNumberField(&window);
     if (!order)
         return;
     if (m_orderOpened)
@@ -219,8 +227,7 @@ QString JobCommands::spiralRadius() const
 // As the print window shows it, or showed it last.
 QString JobCommands::orderNumber() const
 {
-    SecondaryWindow *print = m_printWindow ? m_printWindow() : nullptr;
-    const auto *field = print ? print->findChild<Field *>(QStringLiteral("auftrag")) : nullptr;
+    const Field *field = orderNumberField(m_printWindow ? m_printWindow() : nullptr);
     return field ? field->text() : m_order;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designlayout.h"
+#include "ordernumberwindow.h"
 #include "secondarywindow.h"
 
 #include <functional>
@@ -15,9 +16,10 @@ class QPrinter;
 // an order number typed by the operator, printed as the window's own image.
 // It copies the values as they stand, each time the order field gets the
 // focus, and computes nothing.
-class FrmDruck : public SecondaryWindow
+class FrmDruck : public SecondaryWindow, public OrderNumberWindow
 {
     Q_OBJECT
+    Q_INTERFACES(OrderNumberWindow)
 
 public:
     // The text of the spiral window's radius field, or an empty text when
@@ -27,6 +29,9 @@ public:
     FrmDruck(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow);
 
     Field *field(const QString &name) const;
+
+    // OrderNumberWindow
+    Field *orderNumberField() const override { return m_auftrag; }
 
     // Copies the job sheet and the spiral radius into the fields; the order
     // number stays as typed.
