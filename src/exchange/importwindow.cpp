@@ -117,21 +117,7 @@ void ImportWindow::buildControls(const QStringList &fields)
     m_confirm->setObjectName(QStringLiteral("confirm"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
-    auto *choices = new QGridLayout;
-    choices->addWidget(m_tableLabel, 0, 0);
-    choices->addWidget(m_table, 0, 1);
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        auto *column = new QComboBox(this);
-        column->setObjectName(QStringLiteral("column%1").arg(i));
-        column->setMinimumContentsLength(16);
-        auto *label = new QLabel(tr("%1 from column:").arg(fields[i]), this);
-        label->setBuddy(column);
-        choices->addWidget(label, int(i) + 1, 0);
-        choices->addWidget(column, int(i) + 1, 1);
-        connect(column, &QComboBox::currentIndexChanged, this, [this, i](int choice) { columnPicked(int(i), choice); });
-        m_columns << column;
-    }
-    choices->setColumnStretch(2, 1);
+    QGridLayout *choices = buildChoices(fields);
 
     m_grid->setModel(m_preview);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -172,6 +158,28 @@ void ImportWindow::buildControls(const QStringList &fields)
     layout->addWidget(m_notice);
     layout->addLayout(buttons);
     resize(720, 480);
+}
+
+// The table to import into and, for each of its fields, the column of the
+// source it comes from.
+QGridLayout *ImportWindow::buildChoices(const QStringList &fields)
+{
+    auto *choices = new QGridLayout;
+    choices->addWidget(m_tableLabel, 0, 0);
+    choices->addWidget(m_table, 0, 1);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        auto *column = new QComboBox(this);
+        column->setObjectName(QStringLiteral("column%1").arg(i));
+        column->setMinimumContentsLength(16);
+        auto *label = new QLabel(tr("%1 from column:").arg(fields[i]), this);
+        label->setBuddy(column);
+        choices->addWidget(label, int(i) + 1, 0);
+        choices->addWidget(column, int(i) + 1, 1);
+        connect(column, &QComboBox::currentIndexChanged, this, [this, i](int choice) { columnPicked(int(i), choice); });
+        m_columns << column;
+    }
+    choices->setColumnStretch(2, 1);
+    return choices;
 }
 
 void ImportWindow::preferTable(const QString &table)

@@ -13,6 +13,7 @@
 class AccessFile;
 class ImportPreview;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -57,6 +58,7 @@ protected:
 
 private:
     void buildControls(const QStringList &fields);
+    QGridLayout *buildChoices(const QStringList &fields);
     void openSource();
     void readTable(int index);
     void readSome();

@@ -58,27 +58,8 @@ FrmSettings::FrmSettings(QWidget *mainWindow)
     m_status->setObjectName(QStringLiteral("settingsStatus"));
     m_status->setWordWrap(true);
 
-    auto *tables = new QGroupBox(tr("reference tables"), this);
-    auto *form = new QFormLayout(tables);
-    form->addRow(tr("kept in:"), m_kind);
-    form->addRow(tr("host:"), m_host);
-    form->addRow(tr("port:"), m_port);
-    form->addRow(tr("database:"), m_database);
-    form->addRow(tr("user:"), m_user);
-    form->addRow(tr("TLS mode:"), m_sslmode);
-    auto *password = new QLabel(tr("The password is not stored: it comes from ~/.pgpass or PGPASSWORD, "
-                                   "or it is asked once while the program runs."),
-                                tables);
-    password->setWordWrap(true);
-    form->addRow(password);
-    form->addRow(m_copy);
-
-    auto *language = new QGroupBox(tr("language"), this);
-    auto *languageForm = new QFormLayout(language);
-    languageForm->addRow(tr("language:"), m_language);
-    auto *later = new QLabel(tr("A new language takes effect at the next start."), language);
-    later->setWordWrap(true);
-    languageForm->addRow(later);
+    QGroupBox *tables = buildTablesGroup();
+    QGroupBox *language = buildLanguageGroup();
 
     auto *ok = new CommandButton(QStringLiteral("Command1"), QStringLiteral("OK"), this);
     Look::setButtonColor(ok, Look::green);
@@ -106,6 +87,37 @@ FrmSettings::FrmSettings(QWidget *mainWindow)
     connect(ok, &QPushButton::clicked, this, &FrmSettings::confirm);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_copy, &QPushButton::clicked, this, &FrmSettings::copyTables);
+}
+
+// Where the reference tables are kept, with the server's connection.
+QGroupBox *FrmSettings::buildTablesGroup()
+{
+    auto *tables = new QGroupBox(tr("reference tables"), this);
+    auto *form = new QFormLayout(tables);
+    form->addRow(tr("kept in:"), m_kind);
+    form->addRow(tr("host:"), m_host);
+    form->addRow(tr("port:"), m_port);
+    form->addRow(tr("database:"), m_database);
+    form->addRow(tr("user:"), m_user);
+    form->addRow(tr("TLS mode:"), m_sslmode);
+    auto *password = new QLabel(tr("The password is not stored: it comes from ~/.pgpass or PGPASSWORD, "
+                                   "or it is asked once while the program runs."),
+                                tables);
+    password->setWordWrap(true);
+    form->addRow(password);
+    form->addRow(m_copy);
+    return tables;
+}
+
+QGroupBox *FrmSettings::buildLanguageGroup()
+{
+    auto *language = new QGroupBox(tr("language"), this);
+    auto *languageForm = new QFormLayout(language);
+    languageForm->addRow(tr("language:"), m_language);
+    auto *later = new QLabel(tr("A new language takes effect at the next start."), language);
+    later->setWordWrap(true);
+    languageForm->addRow(later);
+    return language;
 }
 
 void FrmSettings::showLocation(const TableLocation &location)

@@ -4,6 +4,7 @@
 #include "tablelocation.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
     void copyTables();
 
 private:
+    QGroupBox *buildTablesGroup();
+    QGroupBox *buildLanguageGroup();
     void showLocation(const TableLocation &location);
     void kindChosen();
     void say(const QString &line);
