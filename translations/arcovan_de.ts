@@ -80,10 +80,6 @@
 <context>
     <name>DescentCorrection</name>
     <message>
-        <source>Bitte wählen Sie zunächst ein Messwerkzeug!</source>
-        <translation>Bitte wählen Sie zunächst ein Messwerkzeug!</translation>
-    </message>
-    <message>
         <source>please enter the value measured with the bridge!</source>
         <translation>Bitte den mit der Messbrücke gemessenen Wert eingeben!</translation>
     </message>

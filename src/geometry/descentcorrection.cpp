@@ -2,6 +2,7 @@
 
 #include "bendcurvature.h"
 #include "fieldtext.h"
+#include "gaugevalue.h"
 #include "jobsheet.h"
 #include "look.h"
 #include "rollconstruction.h"
@@ -11,12 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-// Written in German from the start; the German translation keeps it.
-QString chooseTool()
-{
-    return QCoreApplication::translate("DescentCorrection", "Bitte wählen Sie zunächst ein Messwerkzeug!");
-}
 
 // The colour of a correction that asks for nothing: the box's own text colour.
 const QColor NormalText = Qt::black;

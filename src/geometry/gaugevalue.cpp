@@ -9,13 +9,13 @@
 
 #include <optional>
 
-namespace {
-
 // Written in German from the start; the German translation keeps it.
 QString chooseTool()
 {
     return QCoreApplication::translate("GaugeValue", "Bitte wählen Sie zunächst ein Messwerkzeug!");
 }
+
+namespace {
 
 QString noticeFor(GaugeValueFault fault)
 {

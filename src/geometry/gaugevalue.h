@@ -34,6 +34,10 @@ struct GaugeValue
     Real value; // to 0.01 mm; only without a fault
 };
 
+// The notice that asks for a measuring tool (bridge) first, as the value to
+// measure and the descent correction give it.
+QString chooseTool();
+
 // The value to measure for the radius in the text radius, with the material
 // and the gauge of the job sheet.
 GaugeValue valueToMeasure(const QString &radius, const JobSheet &sheet);
