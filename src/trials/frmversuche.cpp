@@ -85,17 +85,7 @@ void FrmVersuche::build()
     m_kindLabel->setBuddy(m_kind);
     Look::setFont(m_kind, {7.2});
 
-    m_list->setColumnCount(int(TrialColumns::titles().size()));
-    m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
-    Look::setFont(m_list, {7});
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setAlternatingRowColors(true);
-    m_list->verticalHeader()->hide();
-    m_list->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
-    m_list->horizontalHeader()->setMinimumSectionSize(40);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    buildList();
 
     for (CommandButton *button : {m_delete, m_nextPiece, m_export, m_close})
         Look::setButtonColor(button, Look::white);
@@ -125,6 +115,22 @@ void FrmVersuche::build()
     });
     connect(m_export, &QPushButton::clicked, this, &FrmVersuche::exportAsked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The list of trial bends: one row a record, read only, chosen by the row.
+void FrmVersuche::buildList()
+{
+    m_list->setColumnCount(int(TrialColumns::titles().size()));
+    m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
+    Look::setFont(m_list, {7});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAlternatingRowColors(true);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    m_list->horizontalHeader()->setMinimumSectionSize(40);
+    m_list->horizontalHeader()->setStretchLastSection(true);
 }
 
 void FrmVersuche::refresh()

@@ -39,6 +39,7 @@ public:
 
 private:
     void build();
+    void buildList();
     void exportAsked();
     void showRecords();
     void showStatus(int leftOut);
