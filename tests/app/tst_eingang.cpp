@@ -30,6 +30,7 @@ private slots:
     void descentReadsTheOperatorsLocale();
     void dialogReopensWithTheLastRadius();
     void newClearsTheJobSheet();
+    void newClearsTheRadiusToSetAndTheMaterialKind();
     void endClosesEveryWindow();
     void actualRadiusAndValueSelectAllOnFocus();
 
@@ -304,6 +305,21 @@ void TestEingang::newClearsTheJobSheet()
     QVERIFY(m_window->isShown(QStringLiteral("rl")));      // keeps its visibility
     QVERIFY(m_window->isShown(QStringLiteral("txtzuko"))); // stays visible
     QCOMPARE(m_window->bendRadiusDialog(), open);
+}
+
+void TestEingang::newClearsTheRadiusToSetAndTheMaterialKind()
+{
+    for (const char *name : {"txtrset", "lbrset", "txtwerkstoff", "lbwerkstoff"})
+        m_window->setShown(QString::fromLatin1(name), true);
+    m_window->setText(QStringLiteral("txtrset"), QStringLiteral("1180"));
+    m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 42.4x2.6"));
+
+    QTest::mouseClick(buttonOf(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(m_window->text(QStringLiteral("txtrset")).isEmpty());
+    QVERIFY(m_window->text(QStringLiteral("txtwerkstoff")).isEmpty());
+    for (const char *name : {"txtrset", "lbrset", "lbwerkstoff"})
+        QVERIFY2(!m_window->isShown(QString::fromLatin1(name)), name);
+    QVERIFY(m_window->isShown(QStringLiteral("txtwerkstoff"))); // the box keeps its visibility
 }
 
 void TestEingang::endClosesEveryWindow()
