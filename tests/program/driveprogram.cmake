@@ -6,7 +6,8 @@
 # test.
 function(drive_program program command scratch output)
     file(MAKE_DIRECTORY "${scratch}/home" "${scratch}/config" "${scratch}/data")
-    # The driver comes before the sanitizer's runtime in a sanitized build.
+    # Preloaded, the driver comes before the sanitizer's runtime in a
+    # sanitized build; verify_asan_link_order=0 lets the program run so.
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env
                 QT_QPA_PLATFORM=offscreen
