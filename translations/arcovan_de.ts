@@ -1514,10 +1514,6 @@ mm</translation>
         <source>the record was not deleted (%1)</source>
         <translation>der Eintrag wurde nicht gelöscht (%1)</translation>
     </message>
-    <message>
-        <source>its record was deleted</source>
-        <translation>sein Datensatz wurde gelöscht</translation>
-    </message>
 </context>
 <context>
     <name>WindowModulePlugin</name>
