@@ -47,6 +47,7 @@ private slots:
     void workshopDayWithASimulatedMachine();
     void logLockedAtFirstUseComesBack();
     void materialKindsGroupTheTrials();
+    void orderNumberOfTheJob();
 
 private:
     struct Job
@@ -694,6 +695,29 @@ void TestTrialBends::materialKindsGroupTheTrials()
     QVERIFY(m_window->jobs()->openFrom(file));
     QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40x3"));
     QVERIFY(m_window->isShown(QStringLiteral("lbwerkstoff")));
+}
+
+// The order number a trial is recorded with is the one the sheet prints:
+// the print window's while it is open, else the job's.
+void TestTrialBends::orderNumberOfTheJob()
+{
+    const Job job;
+    setUpJob(job);
+    QTest::mouseClick(buttonOf("Command2"), Qt::LeftButton);
+    SecondaryWindow *print = m_window->printWindow();
+    QVERIFY(print);
+    typeInto(print->findChild<Field *>(QStringLiteral("auftrag")), QStringLiteral("K-4711"));
+    bendTrial(job, QStringLiteral("1000"), 4e-5);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().constFirst().order, QStringLiteral("K-4711"));
+    // Saved, then opened with the print window closed.
+    const QString file = QDir(workDir()).filePath(QStringLiteral("K-4711.arcovan"));
+    QVERIFY(m_window->jobs()->saveTo(file));
+    print->close();
+    QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton); // NEW
+    QVERIFY(m_window->jobs()->openFrom(file));
+    QVERIFY(!m_window->printWindow());
+    bendTrial(job, QStringLiteral("1100"), 4e-5);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().constFirst().order, QStringLiteral("K-4711"));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
