@@ -1325,10 +1325,6 @@ Passwort von %1:</translation>
         <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
     </message>
     <message>
-        <source>The trial bend could not be recorded yet; it is kept and recorded as soon as the log takes it (trial bends waiting: %1). See &quot;trial bends&quot;.</source>
-        <translation>Die Probebiegung konnte noch nicht aufgezeichnet werden; sie wird behalten und aufgezeichnet, sobald das Protokoll sie annimmt (wartende Probebiegungen: %1). Siehe „Probebiegungen“.</translation>
-    </message>
-    <message>
         <source>The trial bends that were kept are now recorded.</source>
         <translation>Die behaltenen Probebiegungen sind jetzt aufgezeichnet.</translation>
     </message>
@@ -1347,6 +1343,10 @@ Passwort von %1:</translation>
     <message>
         <source>springback: %1 of the %2 trials needed for %3 on this machine and rolls</source>
         <translation>Rückfederung: %1 von %2 nötigen Probebiegungen für %3 auf dieser Maschine und diesen Walzen</translation>
+    </message>
+    <message>
+        <source>The trial bend could not be recorded yet; it is kept and recorded as soon as the log takes it. See &quot;trial bends&quot;.</source>
+        <translation>Die Probebiegung konnte noch nicht aufgezeichnet werden; sie wird behalten und aufgezeichnet, sobald das Protokoll sie annimmt. Siehe „Probebiegungen“.</translation>
     </message>
 </context>
 <context>

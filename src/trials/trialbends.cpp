@@ -190,8 +190,7 @@ void TrialBends::tellOperator(bool stored, bool toldBefore)
     if (!stored) {
         m_waitingTold = true;
         m_sheet.showNotice(tr("The trial bend could not be recorded yet; it is kept and recorded as soon as the log "
-                              "takes it (trial bends waiting: %1). See \"trial bends\".")
-                               .arg(std::max(1, waiting())));
+                              "takes it. See \"trial bends\"."));
         return;
     }
     if (toldBefore) {

@@ -26,6 +26,14 @@
 
 #include <cmath>
 
+namespace {
+
+// The notice of a trial the log could not take yet.
+const QString Waits = QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the "
+                                     "log takes it. See \"trial bends\".");
+
+} // namespace
+
 // The trial-bend log and the springback advice through the main window, the
 // bend radius dialog and the trial bends window, as the operator uses them.
 class TestTrialBends : public GuiTestCase
@@ -434,17 +442,17 @@ void TestTrialBends::foreignFileIsNeverChanged()
     // The operator is told each time that the trial waits.
     QVERIFY(m_window->noticeDialog());
     QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(),
-             QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the log "
-                            "takes it (trial bends waiting: 1). See \"trial bends\"."));
+             Waits);
     m_window->noticeDialog()->close();
     FrmVersuche *window = openWindow();
     QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("naechstes")), Qt::LeftButton);
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QVERIFY(m_window->noticeDialog());
-    QVERIFY(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText().contains(
-        QStringLiteral("(trial bends waiting: 2)")));
+    QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(), Waits);
     QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(
+        QStringLiteral("waiting to be recorded: 2")));
     QVERIFY2(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QStringLiteral("not a trial log")),
              qPrintable(window->findChild<QLabel *>(QStringLiteral("status"))->text()));
     QVERIFY(foreign.open(QIODevice::ReadOnly));
@@ -603,8 +611,7 @@ void TestTrialBends::logLockedAtFirstUseComesBack()
         readPiece(job, 4e-5);
         auto *notice = m_window->noticeDialog();
         QVERIFY(notice);
-        QVERIFY(notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText().contains(
-            QStringLiteral("(trial bends waiting: 1)")));
+        QCOMPARE(notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(), Waits);
         notice->close();
         FrmVersuche *window = openWindow();
         QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 1);
