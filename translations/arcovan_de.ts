@@ -78,6 +78,21 @@
     </message>
 </context>
 <context>
+    <name>DecimalMarkChoice</name>
+    <message>
+        <source>The file does not show its decimal mark. %1 is:</source>
+        <translation>Die Datei zeigt ihr Dezimalzeichen nicht. %1 ist:</translation>
+    </message>
+    <message>
+        <source>%1 (decimal point)</source>
+        <translation>%1 (Dezimalpunkt)</translation>
+    </message>
+    <message>
+        <source>%1 (decimal comma)</source>
+        <translation>%1 (Dezimalkomma)</translation>
+    </message>
+</context>
+<context>
     <name>DescentCorrection</name>
     <message>
         <source>Bitte wählen Sie zunächst ein Messwerkzeug!</source>
@@ -752,6 +767,10 @@
         <source>no row can be read with these columns</source>
         <translation>mit diesen Spalten ist keine Zeile lesbar</translation>
     </message>
+    <message>
+        <source>the file does not show its decimal mark: choose how %1 reads</source>
+        <translation>die Datei zeigt ihr Dezimalzeichen nicht: wählen Sie, wie %1 zu lesen ist</translation>
+    </message>
 </context>
 <context>
     <name>ImportWindow</name>
@@ -1267,13 +1286,6 @@ Passwort von %1:</translation>
     </message>
 </context>
 <context>
-    <name>WindowModulePlugin</name>
-    <message>
-        <source>no server named (--tables or the settings)</source>
-        <translation>kein Server angegeben (--tables oder die Einstellungen)</translation>
-    </message>
-</context>
-<context>
     <name>TrialBends</name>
     <message>
         <source>The trial bend could not be recorded: see &quot;trial bends&quot;.</source>
@@ -1466,6 +1478,13 @@ mm</translation>
     <message>
         <source>the record was not deleted (%1)</source>
         <translation>der Eintrag wurde nicht gelöscht (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModulePlugin</name>
+    <message>
+        <source>no server named (--tables or the settings)</source>
+        <translation>kein Server angegeben (--tables oder die Einstellungen)</translation>
     </message>
 </context>
 </TS>

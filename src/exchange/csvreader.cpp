@@ -1,6 +1,7 @@
 #include "csvreader.h"
 
 #include "csvformat.h"
+#include "decimalmark.h"
 #include "fieldtext.h"
 
 #include <QCoreApplication>
@@ -100,9 +101,6 @@ void CsvReader::start(const QByteArray &bytes)
     if (!decode(bytes))
         return;
     m_separator = detectSeparator();
-    m_table.numbers = m_separator == u';'    ? NumberFormat::comma()
-                      : m_separator == u','  ? NumberFormat::point()
-                                             : m_operator;
     readHeader();
 }
 
@@ -176,7 +174,7 @@ void CsvReader::readHeader()
         m_problem = tr("line %1: %2").arg(line).arg(error);
         return;
     }
-    if (allNumbers(values, m_table.numbers)) {
+    if (allNumbers(values, m_operator)) {
         for (qsizetype i = 0; i < values.size(); ++i)
             m_table.columns << tr("column %1").arg(i + 1);
         addRow(values, line, QString());
@@ -194,11 +192,27 @@ bool CsvReader::readRows(int count)
     QString error;
     qint64 line = 0;
     for (int read = 0; read < count; ++read) {
-        if (!nextRecord(values, error, line))
+        if (!nextRecord(values, error, line)) {
+            decideNumbers();
             return false;
+        }
         addRow(values, line, error);
     }
-    return m_pos < m_text.size();
+    if (m_pos < m_text.size())
+        return true;
+    decideNumbers();
+    return false;
+}
+
+void CsvReader::decideNumbers()
+{
+    DecimalMarkEvidence evidence;
+    for (const QStringList &row : std::as_const(m_table.rows)) {
+        for (const QString &value : row)
+            evidence.add(value);
+    }
+    m_table.numbers = evidence.decide(m_separator);
+    m_table.undecided = m_table.numbers ? QString() : evidence.undecidedExample();
 }
 
 void CsvReader::addRow(QStringList &values, qint64 line, const QString &error)

@@ -12,9 +12,9 @@
 // values than the header, or with a quote left open, is left out with its
 // line and the reason. Blank lines are skipped.
 //
-// Numbers are read with the decimal mark that goes with the separator: a
-// comma in a file separated by ';', a point in one separated by ','; a
-// file separated by tabs is read in the operator's format first.
+// The decimal mark of the file's numbers is told by the file's own values
+// (decimalmark.h) once the whole file is read; where they do not tell, the
+// table's numbers stay unset and the operator chooses.
 class CsvReader : public SourceReader
 {
 public:
@@ -37,6 +37,7 @@ private:
     void start(const QByteArray &bytes);
     bool decode(const QByteArray &bytes);
     void readHeader();
+    void decideNumbers();
     QChar detectSeparator() const;
     // The next record from the current place and the line it starts on:
     // false at the end of the text.

@@ -1,0 +1,202 @@
+#include "csvreader.h"
+#include "importpreview.h"
+#include "importwindow.h"
+#include "systemlocale.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Records = QList<QVariantList>;
+
+namespace {
+
+const QStringList Locales{QStringLiteral("C"), QStringLiteral("en_US.UTF-8"), QStringLiteral("de_DE.UTF-8")};
+
+NumberFormat operatorFormat()
+{
+    return NumberFormat::fromLocale(QLocale());
+}
+
+SourceTable readAll(const QByteArray &bytes)
+{
+    CsvReader reader(bytes, operatorFormat());
+    while (reader.readRows(2)) { }
+    return reader.table();
+}
+
+Records column(std::initializer_list<double> values)
+{
+    Records records;
+    for (double value : values)
+        records << QVariantList{value};
+    return records;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+// Files as machine controls, ERP systems and spreadsheets write them, read
+// under the C, a US and a German locale: the numbers are the file's.
+class TestDecimalMark : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SystemLocale::reset(); }
+    void fileTellsItsDecimalMark_data();
+    void fileTellsItsDecimalMark();
+    void undecidableFileIsAskedAbout_data();
+    void undecidableFileIsAskedAbout();
+    void windowAsksAndStoresOnlyOnConfirming_data();
+    void windowAsksAndStoresOnlyOnConfirming();
+};
+
+void TestDecimalMark::fileTellsItsDecimalMark_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("records");
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        Records records;
+    };
+    const Case cases[] = {
+        {"';' with decimal points", "radius;name\n2.5;a\n1.500;b\n12.345;c\n", column({2.5, 1.5, 12.345})},
+        {"',' with grouping in quotes", "radius,name\n\"1,234.5\",a\n1.500,b\n", column({1234.5, 1.5})},
+        {"';' with decimal commas", "radius;name\n1,5;a\n2;b\n0,125;c\n", column({1.5, 2.0, 0.125})},
+        {"';' with grouping and decimal commas", "radius;name\n1.234,5;a\n1.500;b\n", column({1234.5, 1500.0})},
+        {"',' with points of three digits only", "radius,name\n1.500,a\n12.345,b\n", column({1.5, 12.345})},
+        {"a mark twice groups", "radius;name\n1.234.567;a\n2,5;b\n", column({1234567.0, 2.5})},
+        {"more than three digits before the mark", "radius;name\n1234.567;a\n1.500;b\n", column({1234.567, 1.5})},
+        {"a leading zero", "radius;name\n0,500;a\n1,500;b\n", column({0.5, 1.5})},
+        {"whole numbers only", "radius;name\n1500;a\n-12;b\n", column({1500.0, -12.0})},
+        {"negative numbers and exponents", "radius;name\n-1,5;a\n1,5E3;b\n", column({-1.5, 1500.0})},
+    };
+    for (const QString &locale : Locales) {
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", c.name, qPrintable(locale)) << locale << c.bytes << c.records;
+    }
+}
+
+void TestDecimalMark::fileTellsItsDecimalMark()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Records, records);
+    USE_SYSTEM_LOCALE(locale);
+    const SourceTable table = readAll(bytes);
+    QVERIFY(table.numbers.has_value());
+    ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
+    preview.setSource(&table);
+    QCOMPARE(preview.problem(), QString());
+    QCOMPARE(preview.records(), records);
+    QVERIFY(preview.leftOut().isEmpty());
+}
+
+void TestDecimalMark::undecidableFileIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<Records>("withPoint");
+    QTest::addColumn<Records>("withComma");
+
+    for (const QString &locale : Locales) {
+        QTest::addRow("';', every mark before three digits, %s", qPrintable(locale))
+            << locale << QByteArray("radius;name\n1.500;a\n12.345;b\n") << "1.500" << column({1.5, 12.345})
+            << column({1500.0, 12345.0});
+        QTest::addRow("',' with a comma in quotes, %s", qPrintable(locale))
+            << locale << QByteArray("radius,name\n\"1,500\",a\n") << "1,500" << column({1500.0})
+            << column({1.5});
+        QTest::addRow("tabs, %s", qPrintable(locale))
+            << locale << QByteArray("radius\tname\n2,250\ta\n") << "2,250" << column({2250.0}) << column({2.25});
+    }
+}
+
+void TestDecimalMark::undecidableFileIsAskedAbout()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, example);
+    QFETCH(Records, withPoint);
+    QFETCH(Records, withComma);
+    USE_SYSTEM_LOCALE(locale);
+    const SourceTable table = readAll(bytes);
+    QVERIFY(!table.numbers.has_value());
+    QCOMPARE(table.undecided, example);
+    ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
+    preview.setSource(&table);
+    QVERIFY(preview.records().isEmpty());
+    QCOMPARE(preview.problem(),
+             QStringLiteral("the file does not show its decimal mark: choose how %1 reads").arg(example));
+    preview.setNumbers({u'.', u','});
+    QCOMPARE(preview.records(), withPoint);
+    preview.setNumbers({u',', u'.'});
+    QCOMPARE(preview.records(), withComma);
+}
+
+void TestDecimalMark::windowAsksAndStoresOnlyOnConfirming_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("preselected");
+    QTest::addColumn<QString>("pointReading");
+    QTest::addColumn<QString>("commaReading");
+    QTest::newRow("C") << "C" << "decimalPoint" << "1.5 (decimal point)" << "1500 (decimal comma)";
+    QTest::newRow("en_US") << "en_US.UTF-8" << "decimalPoint" << "1.5 (decimal point)" << "1500 (decimal comma)";
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << "decimalComma" << "1,5 (decimal point)" << "1500 (decimal comma)";
+}
+
+void TestDecimalMark::windowAsksAndStoresOnlyOnConfirming()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, preselected);
+    QFETCH(QString, pointReading);
+    QFETCH(QString, commaReading);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "radius;name\n1.500;a\n2.750;b\n");
+    Records stored;
+    int stores = 0;
+    auto *window = new ImportWindow(path, {QStringLiteral("radius")}, operatorFormat(), nullptr);
+    window->setStore([&](const Records &records, const StoreProgress &) {
+        ++stores;
+        stored = records;
+        return StoreOutcome{true, int(records.size()), 0, QString()};
+    });
+    window->show();
+    window->start();
+    QTRY_VERIFY(!window->isReading());
+    auto *point = window->findChild<QRadioButton *>(QStringLiteral("decimalPoint"));
+    auto *comma = window->findChild<QRadioButton *>(QStringLiteral("decimalComma"));
+    QVERIFY(point && comma && point->isVisible());
+    QCOMPARE(point->text(), pointReading);
+    QCOMPARE(comma->text(), commaReading);
+    QVERIFY(window->findChild<QRadioButton *>(preselected)->isChecked());
+    // The other reading is chosen: the preview follows, nothing is stored.
+    (preselected == "decimalPoint" ? comma : point)->click();
+    const Records expected = preselected == "decimalPoint" ? column({1500.0, 2750.0}) : column({1.5, 2.75});
+    QCOMPARE(window->preview()->records(), expected);
+    QCOMPARE(stores, 0);
+    QPointer<ImportWindow> alive(window);
+    window->findChild<QPushButton *>(QStringLiteral("confirm"))->click();
+    QCOMPARE(stores, 1);
+    QCOMPARE(stored, expected);
+    QTRY_VERIFY(!alive);
+}
+
+QTEST_MAIN(TestDecimalMark)
+#include "tst_decimalmark.moc"
