@@ -1,6 +1,7 @@
 #include "csvreader.h"
 
 #include "csvformat.h"
+#include "csvtext.h"
 #include "decimalmark.h"
 #include "fieldtext.h"
 
@@ -260,6 +261,7 @@ bool CsvReader::nextRecord(QStringList &values, QString &error, qint64 &line)
                 skipLine();
                 return true;
             }
+            value = CsvText::unguarded(value);
         } else {
             readPlain(value);
         }

@@ -10,7 +10,9 @@
 // line breaks. The first row names the columns; a first row of numbers
 // only is taken as data, its columns numbered. A row with another count of
 // values than the header, or with a quote left open, is left out with its
-// line and the reason. Blank lines are skipped.
+// line and the reason. Blank lines are skipped. A quoted text that was
+// written with an apostrophe against a spreadsheet's formulas (csvtext.h)
+// is read without it.
 //
 // The decimal mark of the file's numbers is told by the file's own values
 // (decimalmark.h) once the whole file is read; where they do not tell, the

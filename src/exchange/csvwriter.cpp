@@ -1,5 +1,6 @@
 #include "csvwriter.h"
 
+#include "csvtext.h"
 #include "fieldtext.h"
 #include "step.h"
 
@@ -29,7 +30,7 @@ QString CsvWriter::cell(const QVariant &value) const
     if (value.isNull())
         return QString();
     if (!isNumber(value))
-        return quoted(value.toString());
+        return quoted(CsvText::guarded(value.toString()));
     // An infinity stored by another program has no text as a length: the
     // cell stays empty, as the field shows it.
     QString text;
@@ -39,7 +40,7 @@ QString CsvWriter::cell(const QVariant &value) const
 
 QString CsvWriter::quoted(const QString &text) const
 {
-    const bool plain = !text.contains(m_format.separator) && !text.contains(u'"') && !text.contains(u'\n')
+    const bool plain = !text.startsWith(u'\'') && !text.contains(m_format.separator) && !text.contains(u'"') && !text.contains(u'\n')
                        && !text.contains(u'\r') && text.trimmed().size() == text.size();
     if (plain)
         return text;
@@ -59,7 +60,7 @@ QByteArray CsvWriter::write(const QStringList &fields, const QList<QVariantList>
     QString out;
     QStringList header;
     for (const QString &field : fields)
-        header << quoted(field);
+        header << quoted(CsvText::guarded(field));
     appendLine(out, header);
     QStringList cells;
     for (const QVariantList &record : records) {

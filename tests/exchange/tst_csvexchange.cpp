@@ -1,5 +1,6 @@
 #include "csvreader.h"
 #include "csvwriter.h"
+#include "fieldtext.h"
 #include "importpreview.h"
 
 #include <QTest>
@@ -38,6 +39,8 @@ private slots:
     void fileProblems();
     void writtenThenReadIsTheSame_data();
     void writtenThenReadIsTheSame();
+    void formulasStayText_data();
+    void formulasStayText();
     void previewMatchesColumnsByName();
     void previewColumnCanBeChanged();
     void previewWithoutNumbers();
@@ -217,6 +220,51 @@ void TestCsvExchange::writtenThenReadIsTheSame()
         QCOMPARE(preview.records()[i].at(0).toDouble(), records[i].at(0).toDouble());
         QCOMPARE(preview.records()[i].at(1).isNull(), records[i].at(1).isNull());
         QCOMPARE(preview.records()[i].at(1).toDouble(), records[i].at(1).toDouble());
+    }
+}
+
+// Texts a spreadsheet would run as formulas (OWASP's CSV injection): the
+// file shows them as text, numbers stay numbers, reading gives them back.
+void TestCsvExchange::formulasStayText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addRow("point") << "point";
+    QTest::addRow("comma") << "comma";
+}
+
+void TestCsvExchange::formulasStayText()
+{
+    QFETCH(QString, format);
+    const NumberFormat numbers = format == "comma" ? NumberFormat::comma() : NumberFormat::point();
+    const QStringList texts{"=HYPERLINK(\"http://example.com\",\"x\")", "+1+1", "-2+3+cmd|' /C calc'!A0", "@SUM(A1)",
+                            "\t=1", "\r=1", "'=1", "'", "''", "'plain", "plain", "a=b", "-"};
+    Records records;
+    for (const QString &text : texts)
+        records << QVariantList{text, -3.25};
+    const QByteArray csv = CsvWriter(CsvFormat::forNumbers(numbers)).write({"=name", "-value"}, records);
+    // As a spreadsheet sees the file: each cell without its quotes.
+    const QChar separator = CsvFormat::forNumbers(numbers).separator;
+    const SourceTable raw = readAll(csv, numbers);
+    QStringList cells{QString()};
+    bool inQuotes = false;
+    for (QChar c : QString::fromUtf8(csv)) {
+        if (c == u'"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && (c == separator || c == u'\n'))
+            cells << QString();
+        else if (inQuotes || c != u'\r')
+            cells.last() += c;
+    }
+    for (const QString &cell : std::as_const(cells)) {
+        const bool number = parseDouble(cell, numbers).has_value();
+        QVERIFY2(number || cell.isEmpty() || !QStringLiteral("=+-@\t\r").contains(cell.front()), qPrintable(cell));
+    }
+    QVERIFY(cells.contains(writeDouble(-3.25, numbers)));
+    QCOMPARE(raw.columns, (QStringList{"=name", "-value"}));
+    QCOMPARE(raw.rows.size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QCOMPARE(raw.rows[i].at(0), texts[i]);
+        QCOMPARE(parseDouble(raw.rows[i].at(1), numbers), std::optional<double>(-3.25));
     }
 }
 
