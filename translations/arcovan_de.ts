@@ -885,6 +885,14 @@
         <source>job</source>
         <translation>Auftrag</translation>
     </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (nicht mehr da)</translation>
+    </message>
+    <message>
+        <source>remove the jobs that are gone</source>
+        <translation>Jobs entfernen, die nicht mehr da sind</translation>
+    </message>
 </context>
 <context>
     <name>JobFile</name>
@@ -1069,6 +1077,25 @@
     <message>
         <source>no permission to change the table, not saved</source>
         <translation>keine Berechtigung, die Tabelle zu ändern, nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

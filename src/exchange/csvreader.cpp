@@ -4,6 +4,7 @@
 #include "csvtext.h"
 #include "decimalmark.h"
 #include "fieldtext.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -73,8 +74,9 @@ bool allNumbers(const QStringList &values, NumberFormat format)
 CsvReader::CsvReader(const QString &path, NumberFormat operatorFormat) : m_operator(operatorFormat)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_problem = tr("cannot be read (%1)").arg(file.errorString());
+    QString refusal;
+    if (!RegularFile::open(file, &refusal)) {
+        m_problem = refusal.isEmpty() ? tr("cannot be read (%1)").arg(file.errorString()) : refusal;
         return;
     }
     if (file.size() > MaxBytes) {

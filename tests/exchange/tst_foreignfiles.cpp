@@ -1,3 +1,4 @@
+#include "accessfile.h"
 #include "csvreader.h"
 #include "importpreview.h"
 #include "importwindow.h"
@@ -8,6 +9,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using Records = QList<QVariantList>;
 
@@ -47,8 +50,9 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
 } // namespace
 
 // Files as machine controls, ERP systems and spreadsheets write them, read
-// under the C, a US and a German locale: the numbers are the file's.
-class TestDecimalMark : public QObject
+// under the C, a US and a German locale: the numbers are the file's. And
+// paths that name no file at all.
+class TestForeignFiles : public QObject
 {
     Q_OBJECT
 
@@ -60,9 +64,11 @@ private slots:
     void undecidableFileIsAskedAbout();
     void windowAsksAndStoresOnlyOnConfirming_data();
     void windowAsksAndStoresOnlyOnConfirming();
+    void noFileIsReadThatIsNoFile_data();
+    void noFileIsReadThatIsNoFile();
 };
 
-void TestDecimalMark::fileTellsItsDecimalMark_data()
+void TestForeignFiles::fileTellsItsDecimalMark_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("bytes");
@@ -92,7 +98,7 @@ void TestDecimalMark::fileTellsItsDecimalMark_data()
     }
 }
 
-void TestDecimalMark::fileTellsItsDecimalMark()
+void TestForeignFiles::fileTellsItsDecimalMark()
 {
     QFETCH(QString, locale);
     QFETCH(QByteArray, bytes);
@@ -107,7 +113,7 @@ void TestDecimalMark::fileTellsItsDecimalMark()
     QVERIFY(preview.leftOut().isEmpty());
 }
 
-void TestDecimalMark::undecidableFileIsAskedAbout_data()
+void TestForeignFiles::undecidableFileIsAskedAbout_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("bytes");
@@ -127,7 +133,7 @@ void TestDecimalMark::undecidableFileIsAskedAbout_data()
     }
 }
 
-void TestDecimalMark::undecidableFileIsAskedAbout()
+void TestForeignFiles::undecidableFileIsAskedAbout()
 {
     QFETCH(QString, locale);
     QFETCH(QByteArray, bytes);
@@ -149,7 +155,7 @@ void TestDecimalMark::undecidableFileIsAskedAbout()
     QCOMPARE(preview.records(), withComma);
 }
 
-void TestDecimalMark::windowAsksAndStoresOnlyOnConfirming_data()
+void TestForeignFiles::windowAsksAndStoresOnlyOnConfirming_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("preselected");
@@ -160,7 +166,7 @@ void TestDecimalMark::windowAsksAndStoresOnlyOnConfirming_data()
     QTest::newRow("de_DE") << "de_DE.UTF-8" << "decimalComma" << "1,5 (decimal point)" << "1500 (decimal comma)";
 }
 
-void TestDecimalMark::windowAsksAndStoresOnlyOnConfirming()
+void TestForeignFiles::windowAsksAndStoresOnlyOnConfirming()
 {
     QFETCH(QString, locale);
     QFETCH(QString, preselected);
@@ -198,5 +204,49 @@ void TestDecimalMark::windowAsksAndStoresOnlyOnConfirming()
     QTRY_VERIFY(!alive);
 }
 
-QTEST_MAIN(TestDecimalMark)
-#include "tst_decimalmark.moc"
+void TestForeignFiles::noFileIsReadThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    for (const char *suffix : {"csv", "mdb"}) {
+        QTest::addRow("a named pipe, .%s", suffix) << QStringLiteral("pipe.%1").arg(suffix)
+                                                 << "it is a named pipe, not a file";
+        QTest::addRow("a folder, .%s", suffix) << QStringLiteral("folder.%1").arg(suffix)
+                                             << "it is a folder, not a file";
+    }
+    QTest::addRow("a device") << "/dev/zero" << "it is a device, not a file";
+    QTest::addRow("gone") << "gone.csv" << "cannot be read (No such file or directory)";
+}
+
+// A pipe nobody writes to would make reading wait for ever, a device give
+// bytes without end: the import says what it is and reads nothing.
+void TestForeignFiles::noFileIsReadThatIsNoFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(name);
+    if (name.startsWith(QStringLiteral("pipe")))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (name.startsWith(QStringLiteral("folder")))
+        QVERIFY(QDir().mkdir(path));
+    QCOMPARE(CsvReader(path, operatorFormat()).problem(), refusal);
+    if (!name.startsWith(QStringLiteral("gone")))
+        QCOMPARE(AccessFile(path).problem(), refusal);
+    int stores = 0;
+    auto *window = new ImportWindow(path, {QStringLiteral("radius")}, operatorFormat(), nullptr);
+    window->setStore([&](const Records &, const StoreProgress &) {
+        ++stores;
+        return StoreOutcome{};
+    });
+    window->show();
+    window->start();
+    QTRY_VERIFY(!window->isReading());
+    QCOMPARE(window->notice(), refusal);
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("confirm"))->isEnabled());
+    QCOMPARE(stores, 0);
+    delete window;
+}
+
+QTEST_MAIN(TestForeignFiles)
+#include "tst_foreignfiles.moc"
