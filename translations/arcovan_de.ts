@@ -35,6 +35,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Language of the program&apos;s texts: de or en (default: the setting ui/language, else the system&apos;s).</source>
+        <translation>Sprache der Texte des Programms: de oder en (sonst die Einstellung ui/language, sonst die des Systems).</translation>
+    </message>
+    <message>
+        <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test) without a window, and end.</source>
+        <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test) und endet.</translation>
+    </message>
+    <message>
+        <source>Export the reference table TABLE to the CSV file FILE without a window, and end.</source>
+        <translation>Exportiert die Stammtabelle TABLE ohne Fenster in die CSV-Datei FILE und endet.</translation>
+    </message>
+    <message>
+        <source>The table of the Access file to import.</source>
+        <translation>Die Tabelle der Access-Datei, die importiert wird.</translation>
+    </message>
+    <message>
+        <source>The column of the file a field of the table takes (otherwise matched by name); may be given for each field.</source>
+        <translation>Die Spalte der Datei, aus der ein Feld der Tabelle seine Werte nimmt (sonst nach dem Namen); für jedes Feld einmal möglich.</translation>
+    </message>
+    <message>
+        <source>The decimal mark of a file that does not show its own.</source>
+        <translation>Das Dezimalzeichen einer Datei, die ihres nicht zeigt.</translation>
+    </message>
+    <message>
+        <source>Set-up calculator for ring rollers</source>
+        <translation>Einstellrechner für Rundbiegemaschinen</translation>
+    </message>
+    <message>
+        <source>a job file to open; with --import-table and --export-table the table&apos;s file</source>
+        <translation>eine Job-Datei zum Öffnen; mit --import-table und --export-table die Datei der Tabelle</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (de or en)</source>
+        <translation>unbekannte Sprache „%1“ (de oder en)</translation>
+    </message>
+    <message>
+        <source>--import-table and --export-table: one at a time</source>
+        <translation>--import-table und --export-table: nur eines auf einmal</translation>
+    </message>
+    <message>
+        <source>--import-table and --export-table take one FILE</source>
+        <translation>--import-table und --export-table brauchen genau eine Datei (FILE)</translation>
+    </message>
+    <message>
+        <source>one job file at a time</source>
+        <translation>nur eine Job-Datei auf einmal</translation>
+    </message>
+    <message>
+        <source>--source-table, --column and --decimal-mark go with --import-table</source>
+        <translation>--source-table, --column und --decimal-mark gehören zu --import-table</translation>
+    </message>
+</context>
+<context>
     <name>CsvReader</name>
     <message>
         <source>cannot be read (%1)</source>
@@ -1151,6 +1210,69 @@ Passwort von %1:</translation>
 %1</source>
         <translation>direkte Zustellung
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableCommand</name>
+    <message>
+        <source>--import-table: no table %1 (%2)</source>
+        <translation>--import-table: keine Tabelle %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--decimal-mark: point or comma, not %1</source>
+        <translation>--decimal-mark: point oder comma, nicht %1</translation>
+    </message>
+    <message>
+        <source>records stored: 0, the file holds no rows</source>
+        <translation>gespeicherte Datensätze: 0, die Datei enthält keine Zeilen</translation>
+    </message>
+    <message>
+        <source>nothing stored: %1</source>
+        <translation>nichts gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>--export-table: no table %1 (%2)</source>
+        <translation>--export-table: keine Tabelle %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--source-table: %1 is no Access file</source>
+        <translation>--source-table: %1 ist keine Access-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is an Access file: name its table with --source-table</source>
+        <translation>%1 ist eine Access-Datei: die Tabelle mit --source-table angeben</translation>
+    </message>
+    <message>
+        <source>%1: no table %2 (%3)</source>
+        <translation>%1: keine Tabelle %2 (%3)</translation>
+    </message>
+    <message>
+        <source>--column %1: FIELD=SOURCE expected</source>
+        <translation>--column %1: FELD=QUELLE erwartet</translation>
+    </message>
+    <message>
+        <source>--column %1: the table has no field %2 (%3)</source>
+        <translation>--column %1: die Tabelle hat kein Feld %2 (%3)</translation>
+    </message>
+    <message>
+        <source>--column %1: the file has no column %2</source>
+        <translation>--column %1: die Datei hat keine Spalte %2</translation>
+    </message>
+    <message>
+        <source>the file does not show its decimal mark: %1 is %2 with a decimal point, %3 with a decimal comma; name it with --decimal-mark point or --decimal-mark comma</source>
+        <translation>die Datei zeigt ihr Dezimalzeichen nicht: %1 ist %2 mit Dezimalpunkt, %3 mit Dezimalkomma; mit --decimal-mark point oder --decimal-mark comma angeben</translation>
+    </message>
+    <message>
+        <source>--decimal-mark %1: the file&apos;s numbers show the other decimal mark</source>
+        <translation>--decimal-mark %1: die Zahlen der Datei zeigen das andere Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>records stored: %1, already in the table: %2, rows left out: %3</source>
+        <translation>gespeicherte Datensätze: %1, schon in der Tabelle: %2, ausgelassene Zeilen: %3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "decimalmark.h"
 
+#include "fieldtext.h"
+#include "step.h"
+
 #include <algorithm>
 
 namespace {
@@ -128,4 +131,12 @@ std::optional<NumberFormat> DecimalMarkEvidence::decide(QChar separator) const
 NumberFormat DecimalMarkEvidence::chosen(QChar decimalMark)
 {
     return {decimalMark, otherMark(decimalMark)};
+}
+
+QString DecimalMarkEvidence::reading(const QString &example, QChar decimalMark, NumberFormat shownIn)
+{
+    QString text;
+    if (const auto value = parseDouble(example, chosen(decimalMark)))
+        step([&] { text = writeDouble(*value, shownIn); });
+    return text;
 }

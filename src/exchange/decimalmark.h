@@ -33,6 +33,9 @@ public:
     // The format that reads the file with the decimal mark chosen by the
     // operator where the file does not tell.
     static NumberFormat chosen(QChar decimalMark);
+    // The value the example is with this decimal mark, written in the
+    // format shownIn.
+    static QString reading(const QString &example, QChar decimalMark, NumberFormat shownIn);
 
 private:
     int m_point = 0;

@@ -1,24 +1,10 @@
 #include "decimalmarkchoice.h"
 
 #include "decimalmark.h"
-#include "fieldtext.h"
-#include "step.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-
-namespace {
-
-QString reading(const QString &example, QChar mark, NumberFormat operatorFormat)
-{
-    QString text;
-    if (const auto value = parseDouble(example, DecimalMarkEvidence::chosen(mark)))
-        step([&] { text = writeDouble(*value, operatorFormat); });
-    return text;
-}
-
-} // namespace
 
 DecimalMarkChoice::DecimalMarkChoice(NumberFormat operatorFormat, QWidget *parent)
     : QWidget(parent),
@@ -47,8 +33,8 @@ DecimalMarkChoice::DecimalMarkChoice(NumberFormat operatorFormat, QWidget *paren
 void DecimalMarkChoice::ask(const QString &example)
 {
     m_question->setText(tr("The file does not show its decimal mark. %1 is:").arg(example));
-    m_point->setText(tr("%1 (decimal point)").arg(reading(example, u'.', m_operator)));
-    m_comma->setText(tr("%1 (decimal comma)").arg(reading(example, u',', m_operator)));
+    m_point->setText(tr("%1 (decimal point)").arg(DecimalMarkEvidence::reading(example, u'.', m_operator)));
+    m_comma->setText(tr("%1 (decimal comma)").arg(DecimalMarkEvidence::reading(example, u',', m_operator)));
     QRadioButton *own = m_operator.decimalPoint == u',' ? m_comma : m_point;
     const QSignalBlocker blockPoint(m_point);
     const QSignalBlocker blockComma(m_comma);
