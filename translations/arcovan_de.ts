@@ -1435,6 +1435,17 @@ Passwort von %1:</translation>
     </message>
 </context>
 <context>
+    <name>TextEncoding</name>
+    <message>
+        <source>the file is in %1, not UTF-8: save it again as &quot;CSV UTF-8&quot; (in the spreadsheet&apos;s &quot;save as&quot;, or with the encoding UTF-8 in a text editor) and import it again</source>
+        <translation>die Datei ist in %1, nicht in UTF-8: bitte erneut als „CSV UTF-8“ speichern (in der Tabellenkalkulation unter „Speichern unter“, im Texteditor mit der Kodierung UTF-8) und wieder importieren</translation>
+    </message>
+    <message>
+        <source>UTF-16 without a byte order mark</source>
+        <translation>UTF-16 ohne Byte-Reihenfolge-Markierung</translation>
+    </message>
+</context>
+<context>
     <name>TrialBends</name>
     <message>
         <source>The trial bend could not be recorded: see &quot;trial bends&quot;.</source>

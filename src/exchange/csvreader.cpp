@@ -5,10 +5,10 @@
 #include "decimalmark.h"
 #include "fieldtext.h"
 #include "regularfile.h"
+#include "textencoding.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -20,19 +20,6 @@ QString tr(const char *text)
 bool isLineEnd(QChar c)
 {
     return c == u'\n' || c == u'\r';
-}
-
-// Bytes no text file holds: NUL and the control characters other than tab,
-// line feed, carriage return and form feed.
-bool looksBinary(const QByteArray &bytes)
-{
-    const qsizetype probe = qMin<qsizetype>(bytes.size(), 65536);
-    for (qsizetype i = 0; i < probe; ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f')
-            return true;
-    }
-    return false;
 }
 
 // The lines of the text's start, split where no quote is open.
@@ -113,19 +100,14 @@ bool CsvReader::decode(const QByteArray &bytes)
         m_problem = tr("the file is empty");
         return false;
     }
-    if (looksBinary(bytes)) {
-        m_problem = tr("not a CSV file: it holds no text");
+    if (!TextEncoding::decode(bytes, &m_text, &m_problem))
         return false;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    m_text = decoder(bytes);
-    if (decoder.hasError()) {
-        m_text.clear();
-        m_problem = tr("not UTF-8 text: save it as CSV in UTF-8 and import it again");
-        return false;
-    }
     if (m_text.startsWith(QChar(0xFEFF)))
         m_pos = 1;
+    if (QStringView(m_text).mid(m_pos).trimmed().isEmpty()) {
+        m_problem = tr("the file is empty");
+        return false;
+    }
     return true;
 }
 

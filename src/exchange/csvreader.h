@@ -5,7 +5,7 @@
 #include <QString>
 
 // Reads a CSV file (RFC 4180) for an import: UTF-8 with or without a byte
-// order mark, values separated by ';', ',' or a tab, whichever the header
+// order mark or UTF-16 with one (textencoding.h), values separated by ';', ',' or a tab, whichever the header
 // line shows, a value in quotes may hold the separator, doubled quotes and
 // line breaks. The first row names the columns; a first row of numbers
 // only is taken as data, its columns numbered. A row with another count of

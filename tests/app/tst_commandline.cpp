@@ -181,6 +181,10 @@ void TestCommandLine::importTable_data()
         {"nothing readable", "shaft distance\nabc\n", {}, 1, {}, "nothing stored"},
         {"no rows", "shaft distance\n", {}, 0, {}, ""},
         {"a named pipe", "", {}, 1, {}, "it is a named pipe, not a file"},
+        {"UTF-16 with a byte order mark", QByteArray("\xFF\xFEs\0h\0a\0f\0t\0 \0d\0i\0s\0t\0a\0n\0c\0e\0\n\0"
+                                                     "1\0.\0005\0\n\0", 40),
+         {"--decimal-mark", "point"}, 0, {1.5}, ""},
+        {"Windows-1252", "shaft distance;L\xE4nge\n1,5;2\n", {}, 1, {}, "Windows-1252 (ANSI)"},
     };
     for (const QString &locale : Locales) {
         for (const Case &c : cases) {

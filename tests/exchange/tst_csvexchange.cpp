@@ -176,8 +176,17 @@ void TestCsvExchange::fileProblems_data()
     QTest::newRow("blank lines only") << QByteArray("\r\n\n  \n") << "the file is empty";
     QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << "the file is empty";
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not a CSV file: it holds no text";
-    QTest::newRow("Latin-1, not UTF-8") << QByteArray("L\xE4nge\n5\n")
-                                        << "not UTF-8 text: save it as CSV in UTF-8 and import it again";
+    QTest::newRow("Windows-1252, not UTF-8")
+        << QByteArray("L\xE4nge \x80\n5\n")
+        << "the file is in Windows-1252 (ANSI), not UTF-8: save it again as \"CSV UTF-8\" (in the spreadsheet's "
+           "\"save as\", or with the encoding UTF-8 in a text editor) and import it again";
+    QTest::newRow("neither UTF-8 nor Windows-1252") << QByteArray("L\xE4nge\x81\n5\n")
+                                                    << "not UTF-8 text: save it as CSV in UTF-8 and import it again";
+    QTest::newRow("UTF-16 without a byte order mark")
+        << QByteArray("a\0\n\0\x35\0\n\0", 8)
+        << "the file is in UTF-16 without a byte order mark, not UTF-8: save it again as \"CSV UTF-8\" (in the "
+           "spreadsheet's \"save as\", or with the encoding UTF-8 in a text editor) and import it again";
+    QTest::newRow("UTF-16 with a byte order mark, blank") << QByteArray("\xFF\xFE \0\n\0", 6) << "the file is empty";
     QTest::newRow("past the size limit") << QByteArray(CsvReader::MaxBytes + 1, 'x')
                                          << "32 MB, too large for a table (at most 32 MB)";
 }

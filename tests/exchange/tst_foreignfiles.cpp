@@ -47,6 +47,27 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
     return path;
 }
 
+// The records the import window stores from the file when confirmed, its
+// notice where it refuses it.
+Records storedThroughWindow(const QString &path, QString *notice)
+{
+    Records stored;
+    auto *window = new ImportWindow(path, {QStringLiteral("radius")}, operatorFormat(), nullptr);
+    window->setStore([&](const Records &records, const StoreProgress &) {
+        stored = records;
+        return StoreOutcome{true, int(records.size()), 0, QString()};
+    });
+    window->show();
+    window->start();
+    if (!QTest::qWaitFor([&] { return !window->isReading(); }))
+        return {};
+    *notice = window->notice();
+    QPointer<ImportWindow> alive(window);
+    window->findChild<QPushButton *>(QStringLiteral("confirm"))->click();
+    delete alive.data();
+    return stored;
+}
+
 } // namespace
 
 // Files as machine controls, ERP systems and spreadsheets write them, read
@@ -66,6 +87,8 @@ private slots:
     void windowAsksAndStoresOnlyOnConfirming();
     void noFileIsReadThatIsNoFile_data();
     void noFileIsReadThatIsNoFile();
+    void encodingIsNamed_data();
+    void encodingIsNamed();
 };
 
 void TestForeignFiles::fileTellsItsDecimalMark_data()
@@ -95,6 +118,18 @@ void TestForeignFiles::fileTellsItsDecimalMark_data()
     for (const QString &locale : Locales) {
         for (const Case &c : cases)
             QTest::addRow("%s, %s", c.name, qPrintable(locale)) << locale << c.bytes << c.records;
+        // Saved as "Unicode text" by a spreadsheet: UTF-16 with a byte order mark.
+        const QString text = QString::fromUtf8(cases[0].bytes);
+        QByteArray little("\xFF\xFE");
+        QByteArray big("\xFE\xFF");
+        for (QChar c : text) {
+            little += char(c.unicode() & 0xFF);
+            little += char(c.unicode() >> 8);
+            big += char(c.unicode() >> 8);
+            big += char(c.unicode() & 0xFF);
+        }
+        QTest::addRow("UTF-16LE, %s", qPrintable(locale)) << locale << little << cases[0].records;
+        QTest::addRow("UTF-16BE, %s", qPrintable(locale)) << locale << big << cases[0].records;
     }
 }
 
@@ -111,6 +146,10 @@ void TestForeignFiles::fileTellsItsDecimalMark()
     QCOMPARE(preview.problem(), QString());
     QCOMPARE(preview.records(), records);
     QVERIFY(preview.leftOut().isEmpty());
+    // The same through the import window.
+    QTemporaryDir dir;
+    QString notice;
+    QCOMPARE(storedThroughWindow(writeFile(dir, bytes), &notice), records);
 }
 
 void TestForeignFiles::undecidableFileIsAskedAbout_data()
@@ -246,6 +285,34 @@ void TestForeignFiles::noFileIsReadThatIsNoFile()
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("confirm"))->isEnabled());
     QCOMPARE(stores, 0);
     delete window;
+}
+
+void TestForeignFiles::encodingIsNamed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    for (const QString &locale : Locales) {
+        QTest::addRow("Windows-1252, %s", qPrintable(locale))
+            << locale << QByteArray("radius;L\xE4nge\n1,5;2\n") << "Windows-1252 (ANSI)";
+        QTest::addRow("UTF-16 without a byte order mark, %s", qPrintable(locale))
+            << locale << QByteArray("r\0a\0d\0i\0u\0s\0\n\0\x31\0\n\0", 18) << "UTF-16 without a byte order mark";
+    }
+}
+
+// A file in another encoding is not guessed at: the window names it and
+// says how to save the file as UTF-8, and stores nothing.
+void TestForeignFiles::encodingIsNamed()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    QString notice;
+    QCOMPARE(storedThroughWindow(writeFile(dir, bytes), &notice), Records{});
+    QVERIFY2(notice.startsWith(QStringLiteral("the file is in %1, not UTF-8").arg(encoding)), qPrintable(notice));
+    QVERIFY(notice.contains(QStringLiteral("CSV UTF-8")));
 }
 
 QTEST_MAIN(TestForeignFiles)
