@@ -355,6 +355,25 @@
     </message>
 </context>
 <context>
+    <name>FieldName</name>
+    <message>
+        <source>shaft distance</source>
+        <translation>Achsabstand</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>brigde length</source>
+        <translation>Brückenlänge</translation>
+    </message>
+    <message>
+        <source>bridge thickn</source>
+        <translation>Brückendicke</translation>
+    </message>
+</context>
+<context>
     <name>FrmDruck</name>
     <message>
         <source>order:</source>
@@ -804,7 +823,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no number</source>
-        <translation>%1: &quot;%2&quot; ist keine Zahl</translation>
+        <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
         <source>no row can be read</source>
@@ -898,11 +917,11 @@
     <name>JobCommands</name>
     <message>
         <source>save</source>
-        <translation>sichern</translation>
+        <translation>spei­chern</translation>
     </message>
     <message>
         <source>save the job to a file (Ctrl+S)</source>
-        <translation>den Auftrag in einer Datei speichern (Strg+S)</translation>
+        <translation>den Job in einer Datei speichern (Strg+S)</translation>
     </message>
     <message>
         <source>open</source>
@@ -910,11 +929,11 @@
     </message>
     <message>
         <source>open a saved job (Ctrl+O); the arrow lists the recent jobs</source>
-        <translation>einen gespeicherten Auftrag öffnen (Strg+O); der Pfeil zeigt die letzten Aufträge</translation>
+        <translation>einen gespeicherten Job öffnen (Strg+O); der Pfeil zeigt die letzten Jobs</translation>
     </message>
     <message>
         <source>no recent jobs</source>
-        <translation>keine letzten Aufträge</translation>
+        <translation>keine letzten Jobs</translation>
     </message>
     <message>
         <source>clear the list</source>
@@ -922,19 +941,19 @@
     </message>
     <message>
         <source>save job</source>
-        <translation>Auftrag speichern</translation>
+        <translation>Job speichern</translation>
     </message>
     <message>
         <source>Arcovan jobs (*.arcovan);;all files (*)</source>
-        <translation>Arcovan-Aufträge (*.arcovan);;alle Dateien (*)</translation>
+        <translation>Arcovan-Jobs (*.arcovan);;alle Dateien (*)</translation>
     </message>
     <message>
         <source>open job</source>
-        <translation>Auftrag öffnen</translation>
+        <translation>Job öffnen</translation>
     </message>
     <message>
         <source>The job cannot be saved as &quot;%1&quot;: %2</source>
-        <translation>Der Auftrag kann nicht als „%1“ gespeichert werden: %2</translation>
+        <translation>Der Job kann nicht als „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
@@ -942,7 +961,7 @@
     </message>
     <message>
         <source>job</source>
-        <translation>Auftrag</translation>
+        <translation>Job</translation>
     </message>
     <message>
         <source>%1 (gone)</source>
@@ -961,7 +980,7 @@
     </message>
     <message>
         <source>it is too large for a job (%1 MB).</source>
-        <translation>die Datei ist zu groß für einen Auftrag (%1 MB).</translation>
+        <translation>die Datei ist zu groß für einen Job (%1 MB).</translation>
     </message>
     <message>
         <source>it cannot be read (%1).</source>
@@ -969,7 +988,7 @@
     </message>
     <message>
         <source>it is too large for a job.</source>
-        <translation>die Datei ist zu groß für einen Auftrag.</translation>
+        <translation>die Datei ist zu groß für einen Job.</translation>
     </message>
     <message>
         <source>it cannot be written (%1).</source>
@@ -1012,7 +1031,7 @@
     </message>
     <message>
         <source>it is not an Arcovan job.</source>
-        <translation>die Datei ist kein Arcovan-Auftrag.</translation>
+        <translation>die Datei ist kein Arcovan-Job.</translation>
     </message>
     <message>
         <source>its format version is not valid.</source>
@@ -1279,7 +1298,7 @@ Passwort von %1:</translation>
     <name>TableCopy</name>
     <message>
         <source>%1 has no table %2 with the field &quot;%3&quot;</source>
-        <translation>%1 hat keine Tabelle %2 mit dem Feld &quot;%3&quot;</translation>
+        <translation>%1 hat keine Tabelle %2 mit dem Feld „%3“</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
@@ -1408,7 +1427,7 @@ Passwort von %1:</translation>
     </message>
     <message>
         <source>unknown TLS mode &quot;%1&quot;</source>
-        <translation>unbekannter TLS-Modus &quot;%1&quot;</translation>
+        <translation>unbekannter TLS-Modus „%1“</translation>
     </message>
     <message>
         <source>control characters in the server settings</source>
@@ -1419,7 +1438,7 @@ Passwort von %1:</translation>
     <name>TablesOptions</name>
     <message>
         <source>Where the reference tables live for this run: &quot;files&quot; or postgresql://user@host:port/database?sslmode=mode.</source>
-        <translation>Wo die Stammtabellen in diesem Lauf liegen: &quot;files&quot; oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
+        <translation>Wo die Stammtabellen in diesem Lauf liegen: „files“ oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
     </message>
     <message>
         <source>Copy the working folder&apos;s three tables to an empty server database, all records or none, and end.</source>
@@ -1427,7 +1446,7 @@ Passwort von %1:</translation>
     </message>
     <message>
         <source>--tables: neither &quot;files&quot; nor a postgresql:// address without a password</source>
-        <translation>--tables: weder &quot;files&quot; noch eine postgresql://-Adresse ohne Passwort</translation>
+        <translation>--tables: weder „files“ noch eine postgresql://-Adresse ohne Passwort</translation>
     </message>
     <message>
         <source>--tables: no place the tables can live</source>
@@ -1449,7 +1468,7 @@ Passwort von %1:</translation>
     <name>TrialBends</name>
     <message>
         <source>The trial bend could not be recorded: see &quot;trial bends&quot;.</source>
-        <translation>Die Probebiegung wurde nicht gespeichert: siehe &quot;Probebiegungen&quot;.</translation>
+        <translation>Die Probebiegung wurde nicht gespeichert: siehe „Probebiegungen“.</translation>
     </message>
     <message>
         <source>(records left out: %1)</source>

@@ -1,5 +1,6 @@
 #include "importpreview.h"
 
+#include "fieldname.h"
 #include "fieldtext.h"
 #include "numbertext.h"
 #include "step.h"
@@ -54,7 +55,8 @@ void ImportPreview::matchByName()
         return;
     for (qsizetype field = 0; field < m_fields.size(); ++field) {
         for (qsizetype column = 0; column < m_source->columns.size(); ++column) {
-            if (nameKey(m_source->columns[column]) == nameKey(m_fields[field])) {
+            const QString name = nameKey(m_source->columns[column]);
+            if (name == nameKey(m_fields[field]) || name == nameKey(FieldName::shown(m_fields[field]))) {
                 m_columns[field] = int(column);
                 break;
             }
@@ -177,6 +179,6 @@ QVariant ImportPreview::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal)
-        return m_fields.value(section);
+        return FieldName::shown(m_fields.value(section));
     return section + 1;
 }

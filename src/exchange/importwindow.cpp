@@ -4,6 +4,7 @@
 #include "accesskind.h"
 #include "csvreader.h"
 #include "decimalmarkchoice.h"
+#include "fieldname.h"
 #include "importpreview.h"
 #include "look.h"
 
@@ -127,7 +128,7 @@ void ImportWindow::buildControls(const QStringList &fields)
         auto *column = new QComboBox(this);
         column->setObjectName(QStringLiteral("column%1").arg(i));
         column->setMinimumContentsLength(16);
-        auto *label = new QLabel(tr("%1 from column:").arg(fields[i]), this);
+        auto *label = new QLabel(tr("%1 from column:").arg(FieldName::shown(fields[i])), this);
         label->setBuddy(column);
         choices->addWidget(label, int(i) + 1, 0);
         choices->addWidget(column, int(i) + 1, 1);
