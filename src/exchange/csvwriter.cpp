@@ -30,7 +30,7 @@ QString CsvWriter::cell(const QVariant &value) const
     if (value.isNull())
         return QString();
     if (!isNumber(value))
-        return quoted(CsvText::guarded(value.toString()));
+        return quotedText(value.toString());
     // An infinity stored by another program has no text as a length: the
     // cell stays empty, as the field shows it.
     QString text;
@@ -49,6 +49,15 @@ QString CsvWriter::quoted(const QString &text) const
     return u'"' + inner + u'"';
 }
 
+QString CsvWriter::quotedText(const QString &text) const
+{
+    // A text with any of the separators a reader may take is quoted, so
+    // that no reader splits it, whichever separator it settles on.
+    const QString guarded = CsvText::guarded(text);
+    const bool separators = guarded.contains(u';') || guarded.contains(u',') || guarded.contains(u'\t');
+    return separators ? u'"' + QString(guarded).replace(u'"', QStringLiteral("\"\"")) + u'"' : quoted(guarded);
+}
+
 void CsvWriter::appendLine(QString &out, const QStringList &cells) const
 {
     out += cells.join(m_format.separator);
@@ -60,7 +69,7 @@ QByteArray CsvWriter::write(const QStringList &fields, const QList<QVariantList>
     QString out;
     QStringList header;
     for (const QString &field : fields)
-        header << quoted(CsvText::guarded(field));
+        header << quotedText(field);
     appendLine(out, header);
     QStringList cells;
     for (const QVariantList &record : records) {

@@ -27,6 +27,7 @@ public:
 private:
     QString cell(const QVariant &value) const;
     QString quoted(const QString &text) const;
+    QString quotedText(const QString &text) const;
     void appendLine(QString &out, const QStringList &cells) const;
 
     CsvFormat m_format;
