@@ -245,24 +245,30 @@ void TestForeignFiles::windowAsksAndStoresOnlyOnConfirming()
 
 void TestForeignFiles::noFileIsReadThatIsNoFile_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal");
-    for (const char *suffix : {"csv", "mdb"}) {
-        QTest::addRow("a named pipe, .%s", suffix) << QStringLiteral("pipe.%1").arg(suffix)
-                                                 << "it is a named pipe, not a file";
-        QTest::addRow("a folder, .%s", suffix) << QStringLiteral("folder.%1").arg(suffix)
-                                             << "it is a folder, not a file";
+    for (const QString &locale : Locales) {
+        const QByteArray in = locale.toLatin1();
+        for (const char *suffix : {"csv", "mdb"}) {
+            QTest::addRow("a named pipe, .%s, %s", suffix, in.constData())
+                << locale << QStringLiteral("pipe.%1").arg(suffix) << "it is a named pipe, not a file";
+            QTest::addRow("a folder, .%s, %s", suffix, in.constData())
+                << locale << QStringLiteral("folder.%1").arg(suffix) << "it is a folder, not a file";
+        }
+        QTest::addRow("a device, %s", in.constData()) << locale << "/dev/zero" << "it is a device, not a file";
     }
-    QTest::addRow("a device") << "/dev/zero" << "it is a device, not a file";
-    QTest::addRow("gone") << "gone.csv" << "cannot be read (No such file or directory)";
+    QTest::addRow("gone") << "C" << "gone.csv" << "cannot be read (No such file or directory)";
 }
 
 // A pipe nobody writes to would make reading wait for ever, a device give
 // bytes without end: the import says what it is and reads nothing.
 void TestForeignFiles::noFileIsReadThatIsNoFile()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, name);
     QFETCH(QString, refusal);
+    USE_SYSTEM_LOCALE(locale);
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(name);
     if (name.startsWith(QStringLiteral("pipe")))
