@@ -11,6 +11,7 @@
 #include <memory>
 
 class AccessFile;
+class DecimalMarkChoice;
 class ImportPreview;
 class QComboBox;
 class QLabel;
@@ -61,6 +62,7 @@ private:
     void readTable(int index);
     void readSome();
     void readingDone();
+    void askDecimalMark();
     void fillColumnChoices();
     void columnPicked(int field, int choice);
     void showPreview();
@@ -83,6 +85,7 @@ private:
     QList<QComboBox *> m_columns;
     QTableView *m_grid;
     QListWidget *m_leftOut;
+    DecimalMarkChoice *m_decimalMark;
     QLabel *m_notice;
     QProgressBar *m_progress;
     QPushButton *m_confirm;
