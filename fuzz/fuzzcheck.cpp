@@ -6,7 +6,7 @@
 
 void fail(const std::string &what)
 {
-    std::fprintf(stderr, "\n==== number rules differ from the oracle ====\n%s\n\n", what.c_str());
+    std::fprintf(stderr, "\n==== the rules differ from their oracle ====\n%s\n\n", what.c_str());
     std::fflush(stderr);
     std::abort();
 }

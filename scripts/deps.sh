@@ -8,12 +8,16 @@ set -euo pipefail
 
 # mdbtools-dev: the header of MDB Tools' library for reading Access files;
 # libmdb3: the library itself, loaded when the first Access file is opened.
+# libpq-dev: libpq's header, for the error codes of a failed connection to
+# the tables' server.
+# locales (tests): localedef, which makes the German and US locales the
+# tests of files from other programs run under.
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl-dev fonts-dejavu-core ccache
-          mdbtools-dev libmdb3 pkg-config)
+          mdbtools-dev libmdb3 pkg-config libpq-dev)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 for flag in "$@"; do
     case "$flag" in
-        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info postgresql "${fuzz_packages[@]}") ;;
+        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info postgresql locales "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
         --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind postgresql) ;;
         *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the number rules with Clang in build/fuzz and
+# Builds the fuzz targets of the number rules and of the job file and CSV
+# readers with Clang in build/fuzz and
 # runs each for the given seconds (default 30) from its seed corpus in
 # fuzz/corpus/<target>. The corpus is copied to a temporary folder first, so
 # a run does not grow the repository's corpus. Any difference from an oracle,
@@ -13,7 +14,8 @@ seconds="${1:-30}"
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(fuzz_read_double fuzz_read_decimal4 fuzz_write_number fuzz_decimal4_ops fuzz_round)
+    targets=(fuzz_read_double fuzz_read_decimal4 fuzz_write_number fuzz_decimal4_ops fuzz_round
+             fuzz_read_job fuzz_read_csv)
 fi
 
 bash scripts/deps.sh --fuzz
@@ -34,6 +36,8 @@ for target in "${targets[@]}"; do
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
              -artifact_prefix="$build/artifacts/$target-")
     case "$target" in
+        fuzz_read_job) options+=(-max_len=8192 -dict=fuzz/job.dict) ;;
+        fuzz_read_csv) options+=(-max_len=4096 -dict=fuzz/csv.dict) ;;
         fuzz_read_*) options+=(-max_len=2048 -dict=fuzz/numbers.dict) ;;
         *) options+=(-max_len=64) ;;
     esac
@@ -44,7 +48,7 @@ for target in "${targets[@]}"; do
         grep -E '^Done' "$log" || true
     else
         echo "FAILED: $target (report: $log)"
-        grep -A12 -E '==== number rules differ|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' "$log" | head -40 || tail -40 "$log"
+        grep -A12 -E '==== the rules differ|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' "$log" | head -40 || tail -40 "$log"
         failed+=("$target")
     fi
 done

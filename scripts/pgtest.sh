@@ -64,9 +64,22 @@ password="station-$RANDOM$RANDOM"
     echo "host all all 127.0.0.1/32 trust"
 } >"$dir/data/pg_hba.conf"
 
+# German server messages for the tests that ask for them (lc_messages): the
+# locale made with localedef (Debian's locales) where the machine lacks it.
+locpath=""
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && command -v localedef >/dev/null; then
+    mkdir -p "$dir/locales"
+    if localedef -i de_DE -f UTF-8 "$dir/locales/de_DE.UTF-8" >/dev/null 2>&1 \
+        || [[ -f "$dir/locales/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ]]; then
+        chmod -R a+rX "$dir/locales"
+        locpath="export LOCPATH=$dir/locales"
+    fi
+fi
+
 cat >"$dir/start" <<EOF
 #!/usr/bin/env bash
 cd /
+$locpath
 exec ${runas[*]} "$bindir/pg_ctl" -D "$dir/data" -w -l "$dir/server.log" \
     -o "-c listen_addresses=127.0.0.1 -c port=$port -k $dir -c fsync=off" start >/dev/null
 EOF

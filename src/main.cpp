@@ -1,10 +1,9 @@
 #include "application.h"
+#include "commandline.h"
 #include "eingang.h"
-#include "tablesoptions.h"
 #include "translation.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
 
@@ -13,31 +12,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication(app);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Set-up calculator for ring rollers"));
-    parser.addHelpOption();
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("Language of the program's texts: de or en (default: the setting "
-                                                     "ui/language, else the system's)."),
-                                      QStringLiteral("de|en"));
-    parser.addOption(language);
-    TablesOptions::add(parser);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a job file to open"),
-                                 QStringLiteral("[FILE]"));
-    parser.process(app);
-    if (parser.isSet(language) && !Translation::isKnown(parser.value(language))) {
-        std::fprintf(stderr, "arcovan: unknown language \"%s\" (de or en)\n", qPrintable(parser.value(language)));
+    const QString language = CommandLine::languageAsked(QCoreApplication::arguments());
+    if (!language.isEmpty() && !Translation::isKnown(language)) {
+        std::fprintf(stderr, "arcovan: unknown language \"%s\" (de or en)\n", qPrintable(language));
         return 2;
     }
-
-    const Translation translation(Translation::choose(parser.value(language)));
-    if (const std::optional<int> ended = TablesOptions::apply(parser))
+    // The command line's own texts (--help, its messages) are in the
+    // program's language too.
+    const Translation translation(Translation::choose(language));
+    CommandLine commandLine;
+    if (const std::optional<int> ended = commandLine.process(QCoreApplication::arguments()))
         return *ended;
     Eingang window;
     window.showMaximized();
     // Shown first, so that a file that cannot be opened is told over the
     // main window.
-    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
-        window.openJob(files.constFirst());
+    if (const QString file = commandLine.jobFile(); !file.isEmpty())
+        window.openJob(file);
     return app.exec();
 }

@@ -35,6 +35,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Language of the program&apos;s texts: de or en (default: the setting ui/language, else the system&apos;s).</source>
+        <translation>Sprache der Texte des Programms: de oder en (sonst die Einstellung ui/language, sonst die des Systems).</translation>
+    </message>
+    <message>
+        <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test) without a window, and end.</source>
+        <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test) und endet.</translation>
+    </message>
+    <message>
+        <source>Export the reference table TABLE to the CSV file FILE without a window, and end.</source>
+        <translation>Exportiert die Stammtabelle TABLE ohne Fenster in die CSV-Datei FILE und endet.</translation>
+    </message>
+    <message>
+        <source>The table of the Access file to import.</source>
+        <translation>Die Tabelle der Access-Datei, die importiert wird.</translation>
+    </message>
+    <message>
+        <source>The column of the file a field of the table takes (otherwise matched by name); may be given for each field.</source>
+        <translation>Die Spalte der Datei, aus der ein Feld der Tabelle seine Werte nimmt (sonst nach dem Namen); für jedes Feld einmal möglich.</translation>
+    </message>
+    <message>
+        <source>The decimal mark of a file that does not show its own.</source>
+        <translation>Das Dezimalzeichen einer Datei, die ihres nicht zeigt.</translation>
+    </message>
+    <message>
+        <source>Set-up calculator for ring rollers</source>
+        <translation>Einstellrechner für Rundbiegemaschinen</translation>
+    </message>
+    <message>
+        <source>a job file to open; with --import-table and --export-table the table&apos;s file</source>
+        <translation>eine Job-Datei zum Öffnen; mit --import-table und --export-table die Datei der Tabelle</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (de or en)</source>
+        <translation>unbekannte Sprache „%1“ (de oder en)</translation>
+    </message>
+    <message>
+        <source>--import-table and --export-table: one at a time</source>
+        <translation>--import-table und --export-table: nur eines auf einmal</translation>
+    </message>
+    <message>
+        <source>--import-table and --export-table take one FILE</source>
+        <translation>--import-table und --export-table brauchen genau eine Datei (FILE)</translation>
+    </message>
+    <message>
+        <source>one job file at a time</source>
+        <translation>nur eine Job-Datei auf einmal</translation>
+    </message>
+    <message>
+        <source>--source-table, --column and --decimal-mark go with --import-table</source>
+        <translation>--source-table, --column und --decimal-mark gehören zu --import-table</translation>
+    </message>
+</context>
+<context>
     <name>CsvReader</name>
     <message>
         <source>cannot be read (%1)</source>
@@ -75,6 +134,21 @@
     <message>
         <source>text after a closing quote</source>
         <translation>Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalMarkChoice</name>
+    <message>
+        <source>The file does not show its decimal mark. %1 is:</source>
+        <translation>Die Datei zeigt ihr Dezimalzeichen nicht. %1 ist:</translation>
+    </message>
+    <message>
+        <source>%1 (decimal point)</source>
+        <translation>%1 (Dezimalpunkt)</translation>
+    </message>
+    <message>
+        <source>%1 (decimal comma)</source>
+        <translation>%1 (Dezimalkomma)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +356,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FieldName</name>
+    <message>
+        <source>shaft distance</source>
+        <translation>Achsabstand</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>brigde length</source>
+        <translation>Brückenlänge</translation>
+    </message>
+    <message>
+        <source>bridge thickn</source>
+        <translation>Brückendicke</translation>
     </message>
 </context>
 <context>
@@ -766,7 +859,7 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no number</source>
-        <translation>%1: &quot;%2&quot; ist keine Zahl</translation>
+        <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
         <source>no row can be read</source>
@@ -787,6 +880,10 @@
     <message>
         <source>no row can be read with these columns</source>
         <translation>mit diesen Spalten ist keine Zeile lesbar</translation>
+    </message>
+    <message>
+        <source>the file does not show its decimal mark: choose how %1 reads</source>
+        <translation>die Datei zeigt ihr Dezimalzeichen nicht: wählen Sie, wie %1 zu lesen ist</translation>
     </message>
 </context>
 <context>
@@ -856,11 +953,11 @@
     <name>JobCommands</name>
     <message>
         <source>save</source>
-        <translation>sichern</translation>
+        <translation>spei­chern</translation>
     </message>
     <message>
         <source>save the job to a file (Ctrl+S)</source>
-        <translation>den Auftrag in einer Datei speichern (Strg+S)</translation>
+        <translation>den Job in einer Datei speichern (Strg+S)</translation>
     </message>
     <message>
         <source>open</source>
@@ -868,11 +965,11 @@
     </message>
     <message>
         <source>open a saved job (Ctrl+O); the arrow lists the recent jobs</source>
-        <translation>einen gespeicherten Auftrag öffnen (Strg+O); der Pfeil zeigt die letzten Aufträge</translation>
+        <translation>einen gespeicherten Job öffnen (Strg+O); der Pfeil zeigt die letzten Jobs</translation>
     </message>
     <message>
         <source>no recent jobs</source>
-        <translation>keine letzten Aufträge</translation>
+        <translation>keine letzten Jobs</translation>
     </message>
     <message>
         <source>clear the list</source>
@@ -880,19 +977,19 @@
     </message>
     <message>
         <source>save job</source>
-        <translation>Auftrag speichern</translation>
+        <translation>Job speichern</translation>
     </message>
     <message>
         <source>Arcovan jobs (*.arcovan);;all files (*)</source>
-        <translation>Arcovan-Aufträge (*.arcovan);;alle Dateien (*)</translation>
+        <translation>Arcovan-Jobs (*.arcovan);;alle Dateien (*)</translation>
     </message>
     <message>
         <source>open job</source>
-        <translation>Auftrag öffnen</translation>
+        <translation>Job öffnen</translation>
     </message>
     <message>
         <source>The job cannot be saved as &quot;%1&quot;: %2</source>
-        <translation>Der Auftrag kann nicht als „%1“ gespeichert werden: %2</translation>
+        <translation>Der Job kann nicht als „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
@@ -900,7 +997,15 @@
     </message>
     <message>
         <source>job</source>
-        <translation>Auftrag</translation>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>%1 (gone)</source>
+        <translation>%1 (nicht mehr da)</translation>
+    </message>
+    <message>
+        <source>remove the jobs that are gone</source>
+        <translation>Jobs entfernen, die nicht mehr da sind</translation>
     </message>
 </context>
 <context>
@@ -911,7 +1016,7 @@
     </message>
     <message>
         <source>it is too large for a job (%1 MB).</source>
-        <translation>die Datei ist zu groß für einen Auftrag (%1 MB).</translation>
+        <translation>die Datei ist zu groß für einen Job (%1 MB).</translation>
     </message>
     <message>
         <source>it cannot be read (%1).</source>
@@ -919,7 +1024,7 @@
     </message>
     <message>
         <source>it is too large for a job.</source>
-        <translation>die Datei ist zu groß für einen Auftrag.</translation>
+        <translation>die Datei ist zu groß für einen Job.</translation>
     </message>
     <message>
         <source>it cannot be written (%1).</source>
@@ -962,7 +1067,7 @@
     </message>
     <message>
         <source>it is not an Arcovan job.</source>
-        <translation>die Datei ist kein Arcovan-Auftrag.</translation>
+        <translation>die Datei ist kein Arcovan-Job.</translation>
     </message>
     <message>
         <source>its format version is not valid.</source>
@@ -1089,6 +1194,25 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>ServerConnection</name>
     <message>
         <source>The password was refused.
@@ -1144,10 +1268,73 @@ Passwort von %1:</translation>
     </message>
 </context>
 <context>
+    <name>TableCommand</name>
+    <message>
+        <source>--import-table: no table %1 (%2)</source>
+        <translation>--import-table: keine Tabelle %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--decimal-mark: point or comma, not %1</source>
+        <translation>--decimal-mark: point oder comma, nicht %1</translation>
+    </message>
+    <message>
+        <source>records stored: 0, the file holds no rows</source>
+        <translation>gespeicherte Datensätze: 0, die Datei enthält keine Zeilen</translation>
+    </message>
+    <message>
+        <source>nothing stored: %1</source>
+        <translation>nichts gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>--export-table: no table %1 (%2)</source>
+        <translation>--export-table: keine Tabelle %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--source-table: %1 is no Access file</source>
+        <translation>--source-table: %1 ist keine Access-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is an Access file: name its table with --source-table</source>
+        <translation>%1 ist eine Access-Datei: die Tabelle mit --source-table angeben</translation>
+    </message>
+    <message>
+        <source>%1: no table %2 (%3)</source>
+        <translation>%1: keine Tabelle %2 (%3)</translation>
+    </message>
+    <message>
+        <source>--column %1: FIELD=SOURCE expected</source>
+        <translation>--column %1: FELD=QUELLE erwartet</translation>
+    </message>
+    <message>
+        <source>--column %1: the table has no field %2 (%3)</source>
+        <translation>--column %1: die Tabelle hat kein Feld %2 (%3)</translation>
+    </message>
+    <message>
+        <source>--column %1: the file has no column %2</source>
+        <translation>--column %1: die Datei hat keine Spalte %2</translation>
+    </message>
+    <message>
+        <source>the file does not show its decimal mark: %1 is %2 with a decimal point, %3 with a decimal comma; name it with --decimal-mark point or --decimal-mark comma</source>
+        <translation>die Datei zeigt ihr Dezimalzeichen nicht: %1 ist %2 mit Dezimalpunkt, %3 mit Dezimalkomma; mit --decimal-mark point oder --decimal-mark comma angeben</translation>
+    </message>
+    <message>
+        <source>--decimal-mark %1: the file&apos;s numbers show the other decimal mark</source>
+        <translation>--decimal-mark %1: die Zahlen der Datei zeigen das andere Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>records stored: %1, already in the table: %2, rows left out: %3</source>
+        <translation>gespeicherte Datensätze: %1, schon in der Tabelle: %2, ausgelassene Zeilen: %3</translation>
+    </message>
+</context>
+<context>
     <name>TableCopy</name>
     <message>
         <source>%1 has no table %2 with the field &quot;%3&quot;</source>
-        <translation>%1 hat keine Tabelle %2 mit dem Feld &quot;%3&quot;</translation>
+        <translation>%1 hat keine Tabelle %2 mit dem Feld „%3“</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
@@ -1276,7 +1463,7 @@ Passwort von %1:</translation>
     </message>
     <message>
         <source>unknown TLS mode &quot;%1&quot;</source>
-        <translation>unbekannter TLS-Modus &quot;%1&quot;</translation>
+        <translation>unbekannter TLS-Modus „%1“</translation>
     </message>
     <message>
         <source>control characters in the server settings</source>
@@ -1287,7 +1474,7 @@ Passwort von %1:</translation>
     <name>TablesOptions</name>
     <message>
         <source>Where the reference tables live for this run: &quot;files&quot; or postgresql://user@host:port/database?sslmode=mode.</source>
-        <translation>Wo die Stammtabellen in diesem Lauf liegen: &quot;files&quot; oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
+        <translation>Wo die Stammtabellen in diesem Lauf liegen: „files“ oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
     </message>
     <message>
         <source>Copy the working folder&apos;s three tables to an empty server database, all records or none, and end.</source>
@@ -1295,11 +1482,22 @@ Passwort von %1:</translation>
     </message>
     <message>
         <source>--tables: neither &quot;files&quot; nor a postgresql:// address without a password</source>
-        <translation>--tables: weder &quot;files&quot; noch eine postgresql://-Adresse ohne Passwort</translation>
+        <translation>--tables: weder „files“ noch eine postgresql://-Adresse ohne Passwort</translation>
     </message>
     <message>
         <source>--tables: no place the tables can live</source>
         <translation>--tables: kein Ort, an dem die Tabellen liegen können</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>the file is in %1, not UTF-8: save it again as &quot;CSV UTF-8&quot; (in the spreadsheet&apos;s &quot;save as&quot;, or with the encoding UTF-8 in a text editor) and import it again</source>
+        <translation>die Datei ist in %1, nicht in UTF-8: bitte erneut als „CSV UTF-8“ speichern (in der Tabellenkalkulation unter „Speichern unter“, im Texteditor mit der Kodierung UTF-8) und wieder importieren</translation>
+    </message>
+    <message>
+        <source>UTF-16 without a byte order mark</source>
+        <translation>UTF-16 ohne Byte-Reihenfolge-Markierung</translation>
     </message>
 </context>
 <context>
@@ -1321,10 +1519,6 @@ Passwort von %1:</translation>
         <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
     </message>
     <message>
-        <source>The trial bend could not be recorded yet; it is kept and recorded as soon as the log takes it (trial bends waiting: %1). See &quot;trial bends&quot;.</source>
-        <translation>Die Probebiegung konnte noch nicht aufgezeichnet werden; sie wird behalten und aufgezeichnet, sobald das Protokoll sie annimmt (wartende Probebiegungen: %1). Siehe „Probebiegungen“.</translation>
-    </message>
-    <message>
         <source>The trial bends that were kept are now recorded.</source>
         <translation>Die behaltenen Probebiegungen sind jetzt aufgezeichnet.</translation>
     </message>
@@ -1343,6 +1537,10 @@ Passwort von %1:</translation>
     <message>
         <source>springback: %1 of the %2 trials needed for %3 on this machine and rolls</source>
         <translation>Rückfederung: %1 von %2 nötigen Probebiegungen für %3 auf dieser Maschine und diesen Walzen</translation>
+    </message>
+    <message>
+        <source>The trial bend could not be recorded yet; it is kept and recorded as soon as the log takes it. See &quot;trial bends&quot;.</source>
+        <translation>Die Probebiegung konnte noch nicht aufgezeichnet werden; sie wird behalten und aufgezeichnet, sobald das Protokoll sie annimmt. Siehe „Probebiegungen“.</translation>
     </message>
 </context>
 <context>
@@ -1509,10 +1707,6 @@ mm</translation>
     <message>
         <source>the record was not deleted (%1)</source>
         <translation>der Eintrag wurde nicht gelöscht (%1)</translation>
-    </message>
-    <message>
-        <source>its record was deleted</source>
-        <translation>sein Datensatz wurde gelöscht</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,12 @@ std::optional<int> apply(const QCommandLineParser &parser)
                                                  "password"));
             return 2;
         }
+        // The tables' module reads the address in full: one it cannot use
+        // ends the run here, never a start on the settings' tables.
+        if (WindowModule *module = WindowModuleLoader::module(); module && !module->useTablesForThisRun(where)) {
+            complain(QCoreApplication::translate("TablesOptions", "--tables: no place the tables can live"));
+            return 2;
+        }
         WindowModuleLoader::setTablesForThisRun(where);
     }
     if (!parser.isSet(CopyOption))

@@ -3,12 +3,16 @@
 #include "accesskind.h"
 #include "accesslibrary.h"
 #include "accesstablereader.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 AccessFile::AccessFile(const QString &path)
 {
+    m_problem = RegularFile::refusal(RegularFile::kindOf(path));
+    if (!m_problem.isEmpty())
+        return;
     if (accessKindOf(path) == AccessKind::None) {
         m_problem = QCoreApplication::translate("AccessFile", "not an Access database file");
         return;

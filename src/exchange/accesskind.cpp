@@ -1,5 +1,7 @@
 #include "accesskind.h"
 
+#include "regularfile.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -14,7 +16,8 @@ constexpr qsizetype VersionOffset = 0x14;
 AccessKind accessKindOf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString refusal;
+    if (!RegularFile::open(file, &refusal))
         return AccessKind::None;
     const QByteArray head = file.read(VersionOffset + 1);
     if (head.size() <= VersionOffset || !head.startsWith(QByteArray("\x00\x01\x00\x00", 4)))

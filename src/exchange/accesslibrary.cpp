@@ -36,7 +36,9 @@ std::unique_ptr<AccessLibrary> AccessLibrary::loadNamed(const QString &name, int
                           && resolve(library, "mdb_rewind_table", functions->rewindTable)
                           && resolve(library, "mdb_bind_column", functions->bindColumn)
                           && resolve(library, "mdb_fetch_row", functions->fetchRow)
-                          && resolve(library, "mdb_free_tabledef", functions->freeTable);
+                          && resolve(library, "mdb_free_tabledef", functions->freeTable)
+                          && resolve(library, "mdb_get_single", functions->getSingle)
+                          && resolve(library, "mdb_get_double", functions->getDouble);
     if (!complete) {
         *why = QCoreApplication::translate("AccessLibrary",
                                            "Access files cannot be read: MDB Tools' library (libmdb3) is of another version");

@@ -28,6 +28,8 @@ struct AccessLibrary
     decltype(&mdb_bind_column) bindColumn = nullptr;
     decltype(&mdb_fetch_row) fetchRow = nullptr;
     decltype(&mdb_free_tabledef) freeTable = nullptr;
+    decltype(&mdb_get_single) getSingle = nullptr;
+    decltype(&mdb_get_double) getDouble = nullptr;
 
     // The library, loaded on the first call; nullptr with why set when it
     // is not installed or lacks a function.

@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
+#include <clocale>
+#include <locale.h>
+
 namespace {
 
 bool isLongBinary(int type)
@@ -11,13 +15,50 @@ bool isLongBinary(int type)
     return type == MDB_OLE || type == MDB_BINARY || type == MDB_COMPLEX;
 }
 
+bool isFloatingPoint(int type)
+{
+    return type == MDB_FLOAT || type == MDB_DOUBLE;
+}
+
+// The shortest text that reads back to the same value, with a point.
+template <typename Number>
+QString numberText(Number value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+// The library writes the numbers it has no binary value for (currency,
+// decimal) with the C library, in the thread's locale: while a row is
+// fetched that is the C locale, whatever the program runs in.
+class CNumbers
+{
+public:
+    CNumbers() : m_c(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))), m_before(m_c ? uselocale(m_c) : nullptr) { }
+    ~CNumbers()
+    {
+        if (!m_c)
+            return;
+        uselocale(m_before);
+        freelocale(m_c);
+    }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_before;
+};
+
 } // namespace
 
 AccessTableReader::AccessTableReader(const AccessLibrary &library, void *entry, const QString &table)
     : m_library(library)
 {
-    // The library writes numbers with a decimal point.
-    m_table.numbers = NumberFormat::point();
+    // Numbers come as their binary value or in the C locale's text: with
+    // a decimal point and no grouping.
+    m_table.numbers = NumberFormat{u'.', QChar()};
     if (!open(entry))
         m_problem = QCoreApplication::translate("AccessTableReader", "no table %1 that can be read").arg(table);
 }
@@ -56,6 +97,7 @@ bool AccessTableReader::readRows(int count)
 {
     if (!m_def)
         return false;
+    const CNumbers numbers;
     QStringList row;
     for (int read = 0; read < count; ++read) {
         if (!m_library.fetchRow(m_def))
@@ -63,11 +105,26 @@ bool AccessTableReader::readRows(int count)
         ++m_read;
         row.clear();
         for (size_t i = 0; i < m_values.size(); ++i)
-            row << (m_values[i].empty() || m_lengths[i] == 0 ? QString() : QString::fromUtf8(m_values[i].data()));
+            row << value(i);
         m_table.rows.append(row);
         m_table.lines.append(m_read);
     }
     return true;
+}
+
+QString AccessTableReader::value(size_t column) const
+{
+    if (m_values[column].empty() || m_lengths[column] == 0)
+        return QString();
+    auto *def = m_def->columns ? static_cast<MdbColumn *>(g_ptr_array_index(m_def->columns, column)) : nullptr;
+    if (def && isFloatingPoint(def->col_type)) {
+        // The value itself, from the row the library has just read.
+        void *page = m_def->entry->mdb->pg_buf;
+        if (def->col_type == MDB_FLOAT)
+            return numberText(m_library.getSingle(page, def->cur_value_start));
+        return numberText(m_library.getDouble(page, def->cur_value_start));
+    }
+    return QString::fromUtf8(m_values[column].data());
 }
 
 int AccessTableReader::percent() const

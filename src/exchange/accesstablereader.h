@@ -9,7 +9,9 @@ struct S_MdbTableDef;
 
 // Reads one table of an open Access file row by row, every column bound to
 // a buffer that the library fills with the value's text; long binary
-// columns (pictures, documents) are left unread and come out empty.
+// columns (pictures, documents) are left unread and come out empty. Floating
+// point numbers are taken as the binary values they are, the others the
+// library writes in the C locale: a decimal point in any locale.
 class AccessTableReader : public SourceReader
 {
 public:
@@ -27,6 +29,7 @@ public:
 
 private:
     bool open(void *entry);
+    QString value(size_t column) const;
 
     const AccessLibrary &m_library;
     S_MdbTableDef *m_def = nullptr;

@@ -1,11 +1,14 @@
 #include "csvreader.h"
 
 #include "csvformat.h"
+#include "csvtext.h"
+#include "decimalmark.h"
 #include "fieldtext.h"
+#include "regularfile.h"
+#include "textencoding.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -17,19 +20,6 @@ QString tr(const char *text)
 bool isLineEnd(QChar c)
 {
     return c == u'\n' || c == u'\r';
-}
-
-// Bytes no text file holds: NUL and the control characters other than tab,
-// line feed, carriage return and form feed.
-bool looksBinary(const QByteArray &bytes)
-{
-    const qsizetype probe = qMin<qsizetype>(bytes.size(), 65536);
-    for (qsizetype i = 0; i < probe; ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f')
-            return true;
-    }
-    return false;
 }
 
 // The lines of the text's start, split where no quote is open.
@@ -71,8 +61,9 @@ bool allNumbers(const QStringList &values, NumberFormat format)
 CsvReader::CsvReader(const QString &path, NumberFormat operatorFormat) : m_operator(operatorFormat)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_problem = tr("cannot be read (%1)").arg(file.errorString());
+    QString refusal;
+    if (!RegularFile::open(file, &refusal)) {
+        m_problem = refusal.isEmpty() ? tr("cannot be read (%1)").arg(file.errorString()) : refusal;
         return;
     }
     if (file.size() > MaxBytes) {
@@ -100,9 +91,6 @@ void CsvReader::start(const QByteArray &bytes)
     if (!decode(bytes))
         return;
     m_separator = detectSeparator();
-    m_table.numbers = m_separator == u';'    ? NumberFormat::comma()
-                      : m_separator == u','  ? NumberFormat::point()
-                                             : m_operator;
     readHeader();
 }
 
@@ -112,19 +100,14 @@ bool CsvReader::decode(const QByteArray &bytes)
         m_problem = tr("the file is empty");
         return false;
     }
-    if (looksBinary(bytes)) {
-        m_problem = tr("not a CSV file: it holds no text");
+    if (!TextEncoding::decode(bytes, &m_text, &m_problem))
         return false;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    m_text = decoder(bytes);
-    if (decoder.hasError()) {
-        m_text.clear();
-        m_problem = tr("not UTF-8 text: save it as CSV in UTF-8 and import it again");
-        return false;
-    }
     if (m_text.startsWith(QChar(0xFEFF)))
         m_pos = 1;
+    if (QStringView(m_text).mid(m_pos).trimmed().isEmpty()) {
+        m_problem = tr("the file is empty");
+        return false;
+    }
     return true;
 }
 
@@ -176,7 +159,7 @@ void CsvReader::readHeader()
         m_problem = tr("line %1: %2").arg(line).arg(error);
         return;
     }
-    if (allNumbers(values, m_table.numbers)) {
+    if (allNumbers(values, m_operator)) {
         for (qsizetype i = 0; i < values.size(); ++i)
             m_table.columns << tr("column %1").arg(i + 1);
         addRow(values, line, QString());
@@ -194,11 +177,27 @@ bool CsvReader::readRows(int count)
     QString error;
     qint64 line = 0;
     for (int read = 0; read < count; ++read) {
-        if (!nextRecord(values, error, line))
+        if (!nextRecord(values, error, line)) {
+            decideNumbers();
             return false;
+        }
         addRow(values, line, error);
     }
-    return m_pos < m_text.size();
+    if (m_pos < m_text.size())
+        return true;
+    decideNumbers();
+    return false;
+}
+
+void CsvReader::decideNumbers()
+{
+    DecimalMarkEvidence evidence;
+    for (const QStringList &row : std::as_const(m_table.rows)) {
+        for (const QString &value : row)
+            evidence.add(value);
+    }
+    m_table.numbers = evidence.decide(m_separator);
+    m_table.undecided = m_table.numbers ? QString() : evidence.undecidedExample();
 }
 
 void CsvReader::addRow(QStringList &values, qint64 line, const QString &error)
@@ -246,6 +245,7 @@ bool CsvReader::nextRecord(QStringList &values, QString &error, qint64 &line)
                 skipLine();
                 return true;
             }
+            value = CsvText::unguarded(value);
         } else {
             readPlain(value);
         }

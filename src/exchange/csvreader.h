@@ -5,16 +5,18 @@
 #include <QString>
 
 // Reads a CSV file (RFC 4180) for an import: UTF-8 with or without a byte
-// order mark, values separated by ';', ',' or a tab, whichever the header
+// order mark or UTF-16 with one (textencoding.h), values separated by ';', ',' or a tab, whichever the header
 // line shows, a value in quotes may hold the separator, doubled quotes and
 // line breaks. The first row names the columns; a first row of numbers
 // only is taken as data, its columns numbered. A row with another count of
 // values than the header, or with a quote left open, is left out with its
-// line and the reason. Blank lines are skipped.
+// line and the reason. Blank lines are skipped. A quoted text that was
+// written with an apostrophe against a spreadsheet's formulas (csvtext.h)
+// is read without it.
 //
-// Numbers are read with the decimal mark that goes with the separator: a
-// comma in a file separated by ';', a point in one separated by ','; a
-// file separated by tabs is read in the operator's format first.
+// The decimal mark of the file's numbers is told by the file's own values
+// (decimalmark.h) once the whole file is read; where they do not tell, the
+// table's numbers stay unset and the operator chooses.
 class CsvReader : public SourceReader
 {
 public:
@@ -37,6 +39,7 @@ private:
     void start(const QByteArray &bytes);
     bool decode(const QByteArray &bytes);
     void readHeader();
+    void decideNumbers();
     QChar detectSeparator() const;
     // The next record from the current place and the line it starts on:
     // false at the end of the text.

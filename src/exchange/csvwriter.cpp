@@ -1,5 +1,6 @@
 #include "csvwriter.h"
 
+#include "csvtext.h"
 #include "fieldtext.h"
 #include "step.h"
 
@@ -29,7 +30,7 @@ QString CsvWriter::cell(const QVariant &value) const
     if (value.isNull())
         return QString();
     if (!isNumber(value))
-        return quoted(value.toString());
+        return quotedText(value.toString());
     // An infinity stored by another program has no text as a length: the
     // cell stays empty, as the field shows it.
     QString text;
@@ -39,13 +40,22 @@ QString CsvWriter::cell(const QVariant &value) const
 
 QString CsvWriter::quoted(const QString &text) const
 {
-    const bool plain = !text.contains(m_format.separator) && !text.contains(u'"') && !text.contains(u'\n')
+    const bool plain = !text.startsWith(u'\'') && !text.contains(m_format.separator) && !text.contains(u'"') && !text.contains(u'\n')
                        && !text.contains(u'\r') && text.trimmed().size() == text.size();
     if (plain)
         return text;
     QString inner = text;
     inner.replace(u'"', QStringLiteral("\"\""));
     return u'"' + inner + u'"';
+}
+
+QString CsvWriter::quotedText(const QString &text) const
+{
+    // A text with any of the separators a reader may take is quoted, so
+    // that no reader splits it, whichever separator it settles on.
+    const QString guarded = CsvText::guarded(text);
+    const bool separators = guarded.contains(u';') || guarded.contains(u',') || guarded.contains(u'\t');
+    return separators ? u'"' + QString(guarded).replace(u'"', QStringLiteral("\"\"")) + u'"' : quoted(guarded);
 }
 
 void CsvWriter::appendLine(QString &out, const QStringList &cells) const
@@ -59,7 +69,7 @@ QByteArray CsvWriter::write(const QStringList &fields, const QList<QVariantList>
     QString out;
     QStringList header;
     for (const QString &field : fields)
-        header << quoted(field);
+        header << quotedText(field);
     appendLine(out, header);
     QStringList cells;
     for (const QVariantList &record : records) {

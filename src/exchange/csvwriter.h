@@ -12,7 +12,8 @@
 // lines ended by CR LF, a value in quotes where it holds the separator, a
 // quote, a line break or blanks at its ends. Numbers are written as the
 // operator reads them in a field, 15 significant digits with the format's
-// decimal mark; an empty value stays empty.
+// decimal mark; an empty value stays empty. A text a spreadsheet would take
+// for a formula is written as text (csvtext.h).
 class CsvWriter
 {
 public:
@@ -26,6 +27,7 @@ public:
 private:
     QString cell(const QVariant &value) const;
     QString quoted(const QString &text) const;
+    QString quotedText(const QString &text) const;
     void appendLine(QString &out, const QStringList &cells) const;
 
     CsvFormat m_format;

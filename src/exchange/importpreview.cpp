@@ -1,5 +1,6 @@
 #include "importpreview.h"
 
+#include "fieldname.h"
 #include "fieldtext.h"
 #include "numbertext.h"
 #include "step.h"
@@ -15,11 +16,6 @@ QString nameKey(const QString &name)
     return name.simplified().toCaseFolded();
 }
 
-NumberFormat other(NumberFormat format)
-{
-    return format.decimalPoint == u',' ? NumberFormat::point() : NumberFormat::comma();
-}
-
 // How many rows are looked at to tell whether a column holds numbers.
 constexpr int SampleRows = 1000;
 
@@ -33,6 +29,7 @@ ImportPreview::ImportPreview(const QStringList &fields, NumberFormat operatorFor
 void ImportPreview::setSource(const SourceTable *source)
 {
     m_source = source;
+    m_numbers = source ? source->numbers : std::nullopt;
     matchByName();
     evaluate();
 }
@@ -45,6 +42,12 @@ void ImportPreview::setSourceColumn(int field, int column)
     evaluate();
 }
 
+void ImportPreview::setNumbers(NumberFormat numbers)
+{
+    m_numbers = numbers;
+    evaluate();
+}
+
 void ImportPreview::matchByName()
 {
     m_columns.fill(-1, m_fields.size());
@@ -52,7 +55,8 @@ void ImportPreview::matchByName()
         return;
     for (qsizetype field = 0; field < m_fields.size(); ++field) {
         for (qsizetype column = 0; column < m_source->columns.size(); ++column) {
-            if (nameKey(m_source->columns[column]) == nameKey(m_fields[field])) {
+            const QString name = nameKey(m_source->columns[column]);
+            if (name == nameKey(m_fields[field]) || name == nameKey(FieldName::shown(m_fields[field]))) {
                 m_columns[field] = int(column);
                 break;
             }
@@ -66,7 +70,7 @@ void ImportPreview::evaluate()
     m_records.clear();
     m_leftOut.clear();
     const bool chosen = std::any_of(m_columns.cbegin(), m_columns.cend(), [](int column) { return column >= 0; });
-    if (m_source && chosen) {
+    if (m_source && m_numbers && chosen) {
         m_leftOut = m_source->leftOut;
         m_records.reserve(m_source->rows.size());
         QVariantList record;
@@ -104,16 +108,12 @@ bool ImportPreview::readValue(const QString &text, int column, QVariant &value, 
 {
     if (text.trimmed().isEmpty())
         return true;
-    const NumberFormat first = m_source->numbers;
-    auto number = parseDouble(text, first);
-    if (!number)
-        number = parseDouble(text, other(first));
-    if (number) {
+    if (const auto number = parseDouble(text, *m_numbers)) {
         value = *number;
         return true;
     }
     const QString name = m_source->columns.value(column);
-    if (DecimalText::parse(text, first) || DecimalText::parse(text, other(first)))
+    if (DecimalText::parse(text, *m_numbers))
         reason = tr("%1: %2 is past the range of numbers").arg(name, text.trimmed());
     else
         reason = tr("%1: \"%2\" is no number").arg(name, text.trimmed());
@@ -127,7 +127,7 @@ bool ImportPreview::anyColumnHoldsNumbers() const
         for (qsizetype row = 0; row < rows; ++row) {
             const QString &text = m_source->rows[row].at(column);
             // A number past the range is a number too, told as such row by row.
-            if (DecimalText::parse(text, m_source->numbers) || DecimalText::parse(text, other(m_source->numbers)))
+            if (DecimalText::parse(text, NumberFormat::point()) || DecimalText::parse(text, NumberFormat::comma()))
                 return true;
         }
     }
@@ -142,6 +142,8 @@ QString ImportPreview::problem() const
         return tr("no column holds numbers: there is nothing to import");
     if (std::none_of(m_columns.cbegin(), m_columns.cend(), [](int column) { return column >= 0; }))
         return tr("pick the column for each value");
+    if (!m_numbers)
+        return tr("the file does not show its decimal mark: choose how %1 reads").arg(m_source->undecided);
     if (m_records.isEmpty())
         return tr("no row can be read with these columns");
     return QString();
@@ -177,6 +179,6 @@ QVariant ImportPreview::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal)
-        return m_fields.value(section);
+        return FieldName::shown(m_fields.value(section));
     return section + 1;
 }

@@ -25,6 +25,10 @@ public:
     // The column of the source a field takes its values from, or -1.
     int sourceColumn(int field) const { return m_columns.value(field, -1); }
     void setSourceColumn(int field, int column);
+    // The decimal mark chosen where the source does not tell its own (and
+    // the grouping that goes with it); nothing reads before it is chosen.
+    void setNumbers(NumberFormat numbers);
+    std::optional<NumberFormat> numbers() const { return m_numbers; }
 
     // The records to store, one value per field (a double, or null where the
     // chosen column is empty).
@@ -52,6 +56,7 @@ private:
     QStringList m_fields;
     NumberFormat m_operator;
     const SourceTable *m_source = nullptr;
+    std::optional<NumberFormat> m_numbers;
     QList<int> m_columns;
     QList<QVariantList> m_records;
     QList<LeftOutRow> m_leftOut;

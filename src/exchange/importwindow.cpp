@@ -3,6 +3,8 @@
 #include "accessfile.h"
 #include "accesskind.h"
 #include "csvreader.h"
+#include "decimalmarkchoice.h"
+#include "fieldname.h"
 #include "importpreview.h"
 #include "look.h"
 
@@ -82,6 +84,7 @@ ImportWindow::ImportWindow(const QString &path, const QStringList &fields, Numbe
       m_table(new QComboBox(this)),
       m_grid(new QTableView(this)),
       m_leftOut(new QListWidget(this)),
+      m_decimalMark(new DecimalMarkChoice(format, this)),
       m_notice(new QLabel(this)),
       m_progress(new QProgressBar(this)),
       m_confirm(new QPushButton(tr("import"), this)),
@@ -95,6 +98,7 @@ ImportWindow::ImportWindow(const QString &path, const QStringList &fields, Numbe
     buildControls(fields);
     connect(m_preview, &ImportPreview::evaluated, this, &ImportWindow::showPreview);
     connect(m_table, &QComboBox::currentIndexChanged, this, &ImportWindow::readTable);
+    connect(m_decimalMark, &DecimalMarkChoice::changed, m_preview, &ImportPreview::setNumbers);
     connect(m_confirm, &QPushButton::clicked, this, &ImportWindow::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &ImportWindow::cancel);
 }
@@ -154,6 +158,7 @@ void ImportWindow::buildControls(const QStringList &fields)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_source);
     layout->addLayout(choices);
+    layout->addWidget(m_decimalMark);
     layout->addLayout(lists, 1);
     layout->addWidget(m_notice);
     layout->addLayout(buttons);
@@ -171,7 +176,7 @@ QGridLayout *ImportWindow::buildChoices(const QStringList &fields)
         auto *column = new QComboBox(this);
         column->setObjectName(QStringLiteral("column%1").arg(i));
         column->setMinimumContentsLength(16);
-        auto *label = new QLabel(tr("%1 from column:").arg(fields[i]), this);
+        auto *label = new QLabel(tr("%1 from column:").arg(FieldName::shown(fields[i])), this);
         label->setBuddy(column);
         choices->addWidget(label, int(i) + 1, 0);
         choices->addWidget(column, int(i) + 1, 1);
@@ -210,6 +215,7 @@ void ImportWindow::start()
     m_confirm->setEnabled(false);
     const AccessKind kind = accessKindOf(m_path);
     const QString name = QFileInfo(m_path).fileName();
+    m_decimalMark->hide();
     m_tableLabel->setVisible(kind != AccessKind::None);
     m_table->setVisible(kind != AccessKind::None);
     if (kind == AccessKind::None) {
@@ -281,6 +287,17 @@ void ImportWindow::readingDone()
     }
     m_preview->setSource(&m_reader->table());
     fillColumnChoices();
+    askDecimalMark();
+}
+
+void ImportWindow::askDecimalMark()
+{
+    const SourceTable &table = m_reader->table();
+    m_decimalMark->setVisible(!table.numbers);
+    if (table.numbers)
+        return;
+    m_decimalMark->ask(table.undecided);
+    m_preview->setNumbers(m_decimalMark->chosen());
 }
 
 void ImportWindow::fillColumnChoices()

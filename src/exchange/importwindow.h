@@ -11,6 +11,7 @@
 #include <memory>
 
 class AccessFile;
+class DecimalMarkChoice;
 class ImportPreview;
 class QComboBox;
 class QGridLayout;
@@ -63,6 +64,7 @@ private:
     void readTable(int index);
     void readSome();
     void readingDone();
+    void askDecimalMark();
     void fillColumnChoices();
     void columnPicked(int field, int choice);
     void showPreview();
@@ -85,6 +87,7 @@ private:
     QList<QComboBox *> m_columns;
     QTableView *m_grid;
     QListWidget *m_leftOut;
+    DecimalMarkChoice *m_decimalMark;
     QLabel *m_notice;
     QProgressBar *m_progress;
     QPushButton *m_confirm;

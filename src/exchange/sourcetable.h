@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A row of an import's source that cannot be brought in, and why.
 struct LeftOutRow
 {
@@ -22,7 +24,10 @@ struct SourceTable
     QList<QStringList> rows;
     QList<qint64> lines;
     QList<LeftOutRow> leftOut;
-    // The decimal mark the source writes its numbers with; a number that
-    // does not read so is tried with the other one.
-    NumberFormat numbers = NumberFormat::point();
+    // The decimal mark the source writes its numbers with, and its digit
+    // grouping where it shows one; every number is read so. Unset when the
+    // source does not tell: undecided then holds a value that reads both
+    // ways, and the operator chooses.
+    std::optional<NumberFormat> numbers = NumberFormat{u'.', QChar()};
+    QString undecided;
 };

@@ -9,6 +9,7 @@
 #include "jobsheet.h"
 #include "look.h"
 #include "ordernumberwindow.h"
+#include "regularfile.h"
 #include "secondarywindow.h"
 #include "spiralfields.h"
 #include "step.h"
@@ -96,16 +97,26 @@ void JobCommands::fillRecentMenu()
 {
     m_recentMenu->clear();
     const QStringList files = m_recent.files();
+    QStringList gone;
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        QAction *action = m_recentMenu->addAction(
-            QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"))));
+        QString text =
+            QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&")));
+        if (RegularFile::kindOf(path) == RegularFile::Kind::Missing) {
+            gone << path;
+            text = tr("%1 (gone)").arg(text);
+        }
+        QAction *action = m_recentMenu->addAction(text);
         action->setToolTip(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] { openFrom(path); });
     }
     if (files.isEmpty())
         m_recentMenu->addAction(tr("no recent jobs"))->setEnabled(false);
     m_recentMenu->addSeparator();
+    if (!gone.isEmpty()) {
+        QAction *remove = m_recentMenu->addAction(tr("remove the jobs that are gone"));
+        connect(remove, &QAction::triggered, this, [this, gone] { m_recent.remove(gone); });
+    }
     QAction *clear = m_recentMenu->addAction(tr("clear the list"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [this] { m_recent.clear(); });

@@ -1,6 +1,7 @@
 #include "jobfile.h"
 
 #include "jobformat.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,10 +23,13 @@ Opening open(const QString &path)
         return {std::nullopt, QCoreApplication::translate("JobFile", "it is too large for a job (%1 MB).")
                                   .arg(info.size() / (1024 * 1024))};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString refusal;
+    if (!RegularFile::open(file, &refusal) && !refusal.isEmpty())
+        return {std::nullopt, refusal + u'.'};
+    if (!file.isOpen())
         return {std::nullopt,
                 QCoreApplication::translate("JobFile", "it cannot be read (%1).").arg(file.errorString())};
-    // A device or a file that grows while it is read stops here too.
+    // A file that grows while it is read stops here too.
     const QByteArray bytes = file.read(MaxSize + 1);
     if (bytes.size() > MaxSize)
         return {std::nullopt, QCoreApplication::translate("JobFile", "it is too large for a job.")};

@@ -9,7 +9,7 @@
 // Job files on disk. Saving writes a new file beside the old one and puts
 // it in its place only when it is whole, so that a crash or a full disk
 // leaves the earlier file as it was. Opening refuses a file larger than any
-// job before reading it.
+// job, and a named pipe, a device or a folder, before reading it.
 namespace JobFile {
 
 // A job file is a few kilobytes; one with every text at its longest stays

@@ -30,6 +30,15 @@ void RecentJobs::add(const QString &path)
     store();
 }
 
+void RecentJobs::remove(const QStringList &paths)
+{
+    QStringList list = files();
+    for (const QString &path : paths)
+        list.removeAll(path);
+    m_files = list;
+    store();
+}
+
 void RecentJobs::clear()
 {
     m_files = QStringList();

@@ -1,6 +1,7 @@
 #include "referencetable.h"
 
 #include "recordkeymodel.h"
+#include "regularfile.h"
 #include "serverconnection.h"
 #include "serverschema.h"
 #include "servertablemodel.h"
@@ -107,6 +108,10 @@ ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *paren
         return;
     }
     const QFileInfo file(m_definition.file);
+    if (const QString refusal = RegularFile::refusal(RegularFile::kindOf(m_definition.file)); !refusal.isEmpty()) {
+        setProblem(says(refusal));
+        return;
+    }
     if (!file.exists()) {
         if (!create())
             return;

@@ -1,5 +1,7 @@
 #include "serverconnection.h"
 
+#include "passwordprobe.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QInputDialog>
@@ -80,10 +82,12 @@ ServerConnection::PasswordPrompt &prompt()
     return current;
 }
 
-bool wantsPassword(const QSqlError &error)
+// Whether the open failed for want of the right password: by the server's
+// error code, whatever language its messages are in.
+bool wantsPassword(const TableLocation &location, const QString &password)
 {
-    const QString text = error.databaseText();
-    return text.contains(u"no password supplied") || text.contains(u"password authentication failed");
+    const PasswordProbe::Outcome outcome = PasswordProbe::probe(location, password);
+    return outcome == PasswordProbe::Outcome::NeedsPassword || outcome == PasswordProbe::Outcome::Refused;
 }
 
 } // namespace
@@ -110,7 +114,7 @@ QString ServerConnection::open(const QString &name, const TableLocation &locatio
     db.setPassword(passwords().value(who));
     if (db.open())
         return QString();
-    for (int attempt = 0; attempt < Attempts && wantsPassword(db.lastError()); ++attempt) {
+    for (int attempt = 0; attempt < Attempts && wantsPassword(location, db.password()); ++attempt) {
         const bool refused = passwords().contains(who) || attempt > 0;
         passwords().remove(who);
         const std::optional<QString> password = prompt() ? prompt()(location, refused) : std::nullopt;

@@ -1,5 +1,20 @@
 #include "tabledefinitions.h"
 
+#include <QtGlobal>
+
+namespace {
+
+// The fields as the windows show them in the program's language; the
+// tables keep their own names (FieldName::shown reads these).
+[[maybe_unused]] constexpr const char *ShownFields[] = {
+    QT_TRANSLATE_NOOP("FieldName", "shaft distance"),
+    QT_TRANSLATE_NOOP("FieldName", "radius"),
+    QT_TRANSLATE_NOOP("FieldName", "brigde length"),
+    QT_TRANSLATE_NOOP("FieldName", "bridge thickn"),
+};
+
+} // namespace
+
 namespace TableDefinitions {
 
 TableDefinition machines()

@@ -162,9 +162,15 @@ bool TrialBends::storeWaiting()
         return true;
     log().retry(); // each trial tries a log that could not be used again
     if (m_pieceChanged && m_piece && m_piece->id > 0) {
-        if (!log().update(*m_piece))
+        const TrialLog::Update outcome = log().update(*m_piece);
+        if (outcome == TrialLog::Update::Failed)
             return false;
         m_pieceChanged = false;
+        // Its record gone from the log meanwhile: the piece is recorded anew.
+        if (outcome == TrialLog::Update::Missing) {
+            m_piece->id = 0;
+            m_waiting.append(*m_piece);
+        }
     }
     while (!m_waiting.isEmpty()) {
         TrialRecord trial = m_waiting.constFirst();
@@ -184,8 +190,7 @@ void TrialBends::tellOperator(bool stored, bool toldBefore)
     if (!stored) {
         m_waitingTold = true;
         m_sheet.showNotice(tr("The trial bend could not be recorded yet; it is kept and recorded as soon as the log "
-                              "takes it (trial bends waiting: %1). See \"trial bends\".")
-                               .arg(std::max(1, waiting())));
+                              "takes it. See \"trial bends\"."));
         return;
     }
     if (toldBefore) {

@@ -1,24 +1,31 @@
 #include "trialcsv.h"
 
+#include "csvtext.h"
 #include "trialcolumns.h"
 
 namespace TrialCsv {
 
 namespace {
 
+// The column of the order number, typed text.
+constexpr int OrderColumn = 1;
+
 QString field(const QString &text, QChar separator)
 {
-    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+    if (!text.startsWith(u'\'') && !text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
 }
 
-QString line(const QStringList &cells, QChar separator)
+QString line(QStringList cells, QChar separator)
 {
+    // The numbers, negative ones too, stay numbers; the texts stay texts.
+    if (cells.size() > OrderColumn)
+        cells[OrderColumn] = CsvText::guarded(cells[OrderColumn]);
     QStringList fields;
-    for (const QString &cell : cells)
+    for (const QString &cell : std::as_const(cells))
         fields << field(cell, separator);
     return fields.join(separator) + QStringLiteral("\r\n");
 }

@@ -253,10 +253,12 @@ bool TrialLog::append(TrialRecord &record)
     return true;
 }
 
-bool TrialLog::update(const TrialRecord &record)
+TrialLog::Update TrialLog::update(const TrialRecord &record)
 {
-    if (record.id <= 0 || !writable() || !addMissingFields())
-        return false;
+    if (record.id <= 0)
+        return Update::Missing;
+    if (!writable() || !addMissingFields())
+        return Update::Failed;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     QStringList assignments;
@@ -266,11 +268,8 @@ bool TrialLog::update(const TrialRecord &record)
     bindValues(query, record);
     query.addBindValue(record.id);
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
-        return false;
-    if (query.numRowsAffected() == 1)
-        return true;
-    refuse(tr("the trial bend was not recorded (%1)").arg(tr("its record was deleted")));
-    return false;
+        return Update::Failed;
+    return query.numRowsAffected() == 1 ? Update::Done : Update::Missing;
 }
 
 bool TrialLog::writable()

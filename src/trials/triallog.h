@@ -40,7 +40,8 @@ public:
     // Every record, newest first; empty when there is no log or it cannot be read.
     QList<TrialRecord> records();
     // Writes the record over the one with its id: a piece read again.
-    bool update(const TrialRecord &record);
+    enum class Update { Done, Missing, Failed };
+    Update update(const TrialRecord &record);
     // Deletes the record with this id, and only it.
     bool remove(qint64 id);
 

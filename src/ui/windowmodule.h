@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tableimportrequest.h"
+
 #include <QString>
 #include <QtPlugin>
 
@@ -42,6 +44,13 @@ public:
     // Copies the working folder's tables to the server in force, all or
     // nothing; message: one line on what happened.
     virtual bool copyTablesToServer(QString &message) = 0;
+    // The command line's import into a reference table and its export, on
+    // the tables' place in force, without a window: one summary line on
+    // standard output, what went wrong on standard error. The exit code:
+    // 0 done (or nothing to do), 1 the file or the table refused, 2 a
+    // usage error.
+    virtual int importTable(const TableImportRequest &request) = 0;
+    virtual int exportTable(const QString &table, const QString &file) = 0;
 
     // The widget that takes the focus each time the window comes to the
     // front: the material field of the material dialog, OK in the other
@@ -54,5 +63,5 @@ public:
     virtual QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) = 0;
 };
 
-#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/3"
+#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/4"
 Q_DECLARE_INTERFACE(WindowModule, ArcovanWindowModule_iid)

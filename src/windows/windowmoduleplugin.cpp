@@ -10,6 +10,7 @@
 #include "frmrol.h"
 #include "frmsettings.h"
 #include "frmwkz.h"
+#include "tablecommand.h"
 #include "tablecopy.h"
 #include "tabledefinitions.h"
 #include "tablelocation.h"
@@ -47,6 +48,7 @@ SecondaryWindow *WindowModulePlugin::settings(QWidget *mainWindow)
 
 bool WindowModulePlugin::useTablesForThisRun(const QString &where)
 {
+    // fromText takes only an address the tables can use.
     const std::optional<TableLocation> location = TableLocation::fromText(where);
     if (location)
         TableLocation::setForThisRun(*location);
@@ -63,6 +65,16 @@ bool WindowModulePlugin::copyTablesToServer(QString &message)
     const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), server);
     message = outcome.message;
     return outcome.copied;
+}
+
+int WindowModulePlugin::importTable(const TableImportRequest &request)
+{
+    return TableCommand::importTable(request);
+}
+
+int WindowModulePlugin::exportTable(const QString &table, const QString &file)
+{
+    return TableCommand::exportTable(table, file);
 }
 
 QWidget *WindowModulePlugin::focusOnOpening(SecondaryWindow &window)

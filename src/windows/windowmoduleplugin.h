@@ -22,6 +22,8 @@ public:
     SecondaryWindow *settings(QWidget *mainWindow) override;
     bool useTablesForThisRun(const QString &where) override;
     bool copyTablesToServer(QString &message) override;
+    int importTable(const TableImportRequest &request) override;
+    int exportTable(const QString &table, const QString &file) override;
     QWidget *focusOnOpening(SecondaryWindow &window) override;
     QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) override;
 };

@@ -1,6 +1,8 @@
 #include "commandbutton.h"
 #include "eingang.h"
 #include "guitest.h"
+#include "importpreview.h"
+#include "importwindow.h"
 #include "programtexts.h"
 #include "translation.h"
 #include "windowtexts.h"
@@ -10,9 +12,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 // The program in German and in English: every window walked as an operator
@@ -38,6 +42,8 @@ private slots:
     void choiceAtStart_data();
     void choiceAtStart();
     void germanTextsComeAndGoWithTheTranslation();
+    void importWindowShowsTheFieldsInTheLanguage_data();
+    void importWindowShowsTheFieldsInTheLanguage();
 };
 
 namespace {
@@ -406,6 +412,49 @@ void TestTranslation::germanTextsComeAndGoWithTheTranslation()
         QLocale::setDefault(before);
     }
     QCOMPARE(QCoreApplication::translate("Eingang", "NEW"), QStringLiteral("NEW"));
+}
+
+void TestTranslation::importWindowShowsTheFieldsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("headers");
+    QTest::newRow("de") << "de" << QStringList{"Brückenlänge aus Spalte:", "Brückendicke aus Spalte:"}
+                        << QStringList{"Brückenlänge", "Brückendicke"};
+    QTest::newRow("en") << "en" << QStringList{"brigde length from column:", "bridge thickn from column:"}
+                        << QStringList{"brigde length", "bridge thickn"};
+}
+
+// The tables' own field names are the program's English; German shows
+// German words, in the column choices and over the preview.
+void TestTranslation::importWindowShowsTheFieldsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, headers);
+    const Translation translation(language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gauges.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A German spreadsheet's header: matched by the German names too.
+    file.write(language == u"de" ? "Brückenlänge;Brückendicke\n200;5\n" : "brigde length;bridge thickn\n200;5\n");
+    file.close();
+    ImportWindow window(path, {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")},
+                        NumberFormat::comma(), nullptr);
+    window.start();
+    QTRY_VERIFY(!window.isReading());
+    QStringList shown;
+    for (int i = 0; i < 2; ++i) {
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->buddy() && label->buddy()->objectName() == QStringLiteral("column%1").arg(i))
+                shown << label->text();
+        }
+    }
+    QCOMPARE(shown, labels);
+    QCOMPARE(window.preview()->headerData(0, Qt::Horizontal).toString(), headers.at(0));
+    QCOMPARE(window.preview()->headerData(1, Qt::Horizontal).toString(), headers.at(1));
+    QCOMPARE(window.preview()->records(), (QList<QVariantList>{{200.0, 5.0}}));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTranslation)

@@ -3,7 +3,9 @@
 #include "accesslibrary.h"
 #include "accesstestdata.h"
 #include "importpreview.h"
+#include "systemlocale.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +33,8 @@ private slots:
     void tablesAreListed_data();
     void tablesAreListed();
     void unitPricesOfNorthwind();
+    void numbersAreTheSameInEveryLocale_data();
+    void numbersAreTheSameInEveryLocale();
     void costsOfTheAccdbSample();
     void missingLibraryIsToldNotCrashed();
 };
@@ -129,6 +133,50 @@ void TestAccessFiles::unitPricesOfNorthwind()
     QCOMPARE(preview.records()[2], QVariantList{10.0});     // Aniseed Syrup
     QCOMPARE(preview.records()[76], QVariantList{13.0});    // Original Frankfurter grüne Soße
     QCOMPARE(preview.index(0, 0).data().toString(), "18");
+}
+
+// MDB Tools' library writes numbers with the C library, in the locale the
+// program runs under: a German one must not turn 0,125 into 125.
+void TestAccessFiles::numbersAreTheSameInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariantList>("some"); // values as Access shows them
+    for (const char *locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+        QTest::addRow("Products.UnitPrice (currency), %s", locale)
+            << locale << "Products" << "UnitPrice" << QVariantList{18.0, 19.0, 10.0, 21.35};
+        QTest::addRow("Order Details.Discount (single), %s", locale)
+            << locale << "Order Details" << "Discount" << QVariantList{0.0, 0.05, 0.15, 0.2, 0.25};
+    }
+}
+
+void TestAccessFiles::numbersAreTheSameInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QVariantList, some);
+    ACCESS_TEST_DATA(path, "nwind.mdb");
+    const auto read = [&] {
+        AccessFile access(path);
+        std::unique_ptr<SourceReader> reader = access.reader(table);
+        const SourceTable source = readAll(*reader);
+        ImportPreview preview({QStringLiteral("radius")}, NumberFormat::fromLocale(QLocale()));
+        preview.setSource(&source);
+        preview.setSourceColumn(0, int(source.columns.indexOf(column)));
+        QVariantList values;
+        for (const QVariantList &record : preview.records())
+            values << record.value(0);
+        return values;
+    };
+    USE_SYSTEM_LOCALE(QStringLiteral("C"));
+    const QVariantList inC = read();
+    for (const QVariant &value : std::as_const(some))
+        QVERIFY2(inC.contains(value), qPrintable(value.toString()));
+    USE_SYSTEM_LOCALE(locale);
+    QCOMPARE(read(), inC);
+    SystemLocale::reset();
 }
 
 void TestAccessFiles::costsOfTheAccdbSample()

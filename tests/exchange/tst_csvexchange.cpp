@@ -1,5 +1,6 @@
 #include "csvreader.h"
 #include "csvwriter.h"
+#include "fieldtext.h"
 #include "importpreview.h"
 
 #include <QTest>
@@ -38,6 +39,8 @@ private slots:
     void fileProblems();
     void writtenThenReadIsTheSame_data();
     void writtenThenReadIsTheSame();
+    void formulasStayText_data();
+    void formulasStayText();
     void previewMatchesColumnsByName();
     void previewColumnCanBeChanged();
     void previewWithoutNumbers();
@@ -173,8 +176,17 @@ void TestCsvExchange::fileProblems_data()
     QTest::newRow("blank lines only") << QByteArray("\r\n\n  \n") << "the file is empty";
     QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << "the file is empty";
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not a CSV file: it holds no text";
-    QTest::newRow("Latin-1, not UTF-8") << QByteArray("L\xE4nge\n5\n")
-                                        << "not UTF-8 text: save it as CSV in UTF-8 and import it again";
+    QTest::newRow("Windows-1252, not UTF-8")
+        << QByteArray("L\xE4nge \x80\n5\n")
+        << "the file is in Windows-1252 (ANSI), not UTF-8: save it again as \"CSV UTF-8\" (in the spreadsheet's "
+           "\"save as\", or with the encoding UTF-8 in a text editor) and import it again";
+    QTest::newRow("neither UTF-8 nor Windows-1252") << QByteArray("L\xE4nge\x81\n5\n")
+                                                    << "not UTF-8 text: save it as CSV in UTF-8 and import it again";
+    QTest::newRow("UTF-16 without a byte order mark")
+        << QByteArray("a\0\n\0\x35\0\n\0", 8)
+        << "the file is in UTF-16 without a byte order mark, not UTF-8: save it again as \"CSV UTF-8\" (in the "
+           "spreadsheet's \"save as\", or with the encoding UTF-8 in a text editor) and import it again";
+    QTest::newRow("UTF-16 with a byte order mark, blank") << QByteArray("\xFF\xFE \0\n\0", 6) << "the file is empty";
     QTest::newRow("past the size limit") << QByteArray(CsvReader::MaxBytes + 1, 'x')
                                          << "32 MB, too large for a table (at most 32 MB)";
 }
@@ -217,6 +229,51 @@ void TestCsvExchange::writtenThenReadIsTheSame()
         QCOMPARE(preview.records()[i].at(0).toDouble(), records[i].at(0).toDouble());
         QCOMPARE(preview.records()[i].at(1).isNull(), records[i].at(1).isNull());
         QCOMPARE(preview.records()[i].at(1).toDouble(), records[i].at(1).toDouble());
+    }
+}
+
+// Texts a spreadsheet would run as formulas (OWASP's CSV injection): the
+// file shows them as text, numbers stay numbers, reading gives them back.
+void TestCsvExchange::formulasStayText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addRow("point") << "point";
+    QTest::addRow("comma") << "comma";
+}
+
+void TestCsvExchange::formulasStayText()
+{
+    QFETCH(QString, format);
+    const NumberFormat numbers = format == "comma" ? NumberFormat::comma() : NumberFormat::point();
+    const QStringList texts{"=HYPERLINK(\"http://example.com\",\"x\")", "+1+1", "-2+3+cmd|' /C calc'!A0", "@SUM(A1)",
+                            "\t=1", "\r=1", "'=1", "'", "''", "'plain", "plain", "a=b", "-"};
+    Records records;
+    for (const QString &text : texts)
+        records << QVariantList{text, -3.25};
+    const QByteArray csv = CsvWriter(CsvFormat::forNumbers(numbers)).write({"=name", "-value"}, records);
+    // As a spreadsheet sees the file: each cell without its quotes.
+    const QChar separator = CsvFormat::forNumbers(numbers).separator;
+    const SourceTable raw = readAll(csv, numbers);
+    QStringList cells{QString()};
+    bool inQuotes = false;
+    for (QChar c : QString::fromUtf8(csv)) {
+        if (c == u'"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && (c == separator || c == u'\n'))
+            cells << QString();
+        else if (inQuotes || c != u'\r')
+            cells.last() += c;
+    }
+    for (const QString &cell : std::as_const(cells)) {
+        const bool number = parseDouble(cell, numbers).has_value();
+        QVERIFY2(number || cell.isEmpty() || !QStringLiteral("=+-@\t\r").contains(cell.front()), qPrintable(cell));
+    }
+    QVERIFY(cells.contains(writeDouble(-3.25, numbers)));
+    QCOMPARE(raw.columns, (QStringList{"=name", "-value"}));
+    QCOMPARE(raw.rows.size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QCOMPARE(raw.rows[i].at(0), texts[i]);
+        QCOMPARE(parseDouble(raw.rows[i].at(1), numbers), std::optional<double>(-3.25));
     }
 }
 

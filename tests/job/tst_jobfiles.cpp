@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 using namespace RefdataTesting;
 
 // Jobs saved and opened through the main window's "save" and "open", as the
@@ -49,6 +51,7 @@ private slots:
     void nonLatinFileName();
     void newForgetsTheOpenedJob();
     void recentJobs();
+    void goneRecentJobIsShownAndRemoved();
     void keys_data();
     void keys();
     void commandLineTakesAFile();
@@ -441,6 +444,9 @@ void TestJobFiles::badFileLeavesTheSheet_data()
     QTest::newRow("missing file") << "gone.arcovan" << QByteArray() << "it cannot be read (No such file or directory).";
     QTest::newRow("unreadable file") << "locked.arcovan" << good << "it cannot be read (Permission denied).";
     QTest::newRow("a folder") << "folder.arcovan" << QByteArray() << "it is a folder.";
+    // A pipe nobody writes to would make reading wait for ever.
+    QTest::newRow("a named pipe") << "pipe.arcovan" << QByteArray() << "it is a named pipe, not a file.";
+    QTest::newRow("a device") << "/dev/zero" << QByteArray() << "it is a device, not a file.";
 }
 
 void TestJobFiles::badFileLeavesTheSheet()
@@ -452,6 +458,10 @@ void TestJobFiles::badFileLeavesTheSheet()
     const QString path = QDir(workDir()).filePath(name);
     if (name == QLatin1String("folder.arcovan")) {
         QVERIFY(QDir().mkdir(path));
+    } else if (name == QLatin1String("pipe.arcovan")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (name.startsWith(u'/')) {
+        QVERIFY(QFileInfo::exists(path));
     } else if (name != QLatin1String("gone.arcovan")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -480,7 +490,7 @@ void TestJobFiles::badFileLeavesTheSheet()
     else
         main->openJob(path);
 
-    QCOMPARE(notice(*main), QStringLiteral("\"%1\" cannot be opened: %2").arg(name, reason));
+    QCOMPARE(notice(*main), QStringLiteral("\"%1\" cannot be opened: %2").arg(QFileInfo(path).fileName(), reason));
     compare(sheetOf(*main), before);
     if (QTest::currentTestFailed())
         return;
@@ -632,6 +642,34 @@ void TestJobFiles::recentJobs()
     emit menu->aboutToShow();
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("no recent jobs"));
     QVERIFY(!menu->actions().at(0)->isEnabled());
+}
+
+// A job file deleted or moved since: the list says so and lets it go.
+void TestJobFiles::goneRecentJobIsShownAndRemoved()
+{
+    auto main = showMain();
+    fillSheet(*main);
+    const QString kept = QDir(workDir()).filePath(QStringLiteral("kept.arcovan"));
+    const QString gone = QDir(workDir()).filePath(QStringLiteral("gone.arcovan"));
+    QVERIFY(main->jobs()->saveTo(gone));
+    QVERIFY(main->jobs()->saveTo(kept));
+    QVERIFY(QFile::remove(gone));
+    QMenu *menu = main->findChild<QToolButton *>(QStringLiteral("oeffnen"))->menu();
+    emit menu->aboutToShow();
+    QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 5); // two jobs, a separator, "remove..." and "clear the list"
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("&1  kept.arcovan"));
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("&2  gone.arcovan (gone)"));
+    QCOMPARE(actions.at(3)->text(), QStringLiteral("remove the jobs that are gone"));
+    // Opening it says why, as any file that cannot be read.
+    actions.at(1)->trigger();
+    QCOMPARE(notice(*main),
+             QStringLiteral("\"gone.arcovan\" cannot be opened: it cannot be read (No such file or directory)."));
+    actions.at(3)->trigger();
+    QCOMPARE(main->jobs()->recentJobs().files(), QStringList{kept});
+    QCOMPARE(QSettings().value(QStringLiteral("jobs/recent")).toStringList(), QStringList{kept});
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 3); // nothing gone: no "remove..."
 }
 
 void TestJobFiles::keys_data()

@@ -32,6 +32,17 @@ const QRegularExpression &notANumberWord()
     return word;
 }
 
+// Boxes that show what the operator named, not a number: the material
+// kind's name on the sheet and in the trial bends window, with its list.
+bool showsOperatorName(const QWidget *widget)
+{
+    for (const QObject *object = widget; object; object = object->parent()) {
+        if (object->objectName() == QLatin1String("txtwerkstoff") || object->objectName() == QLatin1String("werkstoff"))
+            return true;
+    }
+    return false;
+}
+
 QString key(const char *window, const char *field)
 {
     return QString::fromLatin1(window) + u'.' + QString::fromLatin1(field);
@@ -114,11 +125,13 @@ QString RunChecks::nanProblem() const
     for (const QWidget *window : windows) {
         const QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
         for (const QLineEdit *field : fields) {
-            if (showsNotANumber(field->text()))
+            if (showsNotANumber(field->text()) && !showsOperatorName(field))
                 return QStringLiteral("%1 shows \"%2\"").arg(Survey::nameOf(field), field->text().left(200));
         }
         const QList<QAbstractItemView *> grids = window->findChildren<QAbstractItemView *>();
         for (const QAbstractItemView *grid : grids) {
+            if (showsOperatorName(grid))
+                continue;
             if (const QString problem = gridProblem(grid); !problem.isEmpty())
                 return problem;
         }

@@ -185,6 +185,22 @@ void execute(const QString &file, const QString &statement)
     });
 }
 
+bool tryExecute(const QString &file, const QStringList &statements, QString *message)
+{
+    bool done = true;
+    withDatabase(file, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (!query.exec(statement)) {
+                *message = query.lastError().databaseText();
+                done = false;
+                return;
+            }
+        }
+    });
+    return done;
+}
+
 bool onServer()
 {
     return qEnvironmentVariable("ARCOVAN_TEST_TABLES") == u"server";

@@ -55,6 +55,9 @@ QList<QStringList> gridRows(QWidget *dialog);
 void createTable(const QString &file, const QString &table, const QStringList &fields,
                  const QList<QVariantList> &records, bool withKey = true);
 void execute(const QString &file, const QString &statement);
+// The statements one after another up to the first that fails: false with
+// the database's message for it.
+bool tryExecute(const QString &file, const QStringList &statements, QString *message);
 // The values of these fields, record by record, in the table's order.
 QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
 QByteArray bytes(const QString &file);

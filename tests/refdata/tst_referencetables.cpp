@@ -2,6 +2,7 @@
 #include "field.h"
 #include "guitest.h"
 #include "refdatatesting.h"
+#include "regularfile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -297,7 +300,7 @@ void TestReferenceTables::unusableFileIsLeftAlone_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("content"); // SQL making the file, or "garbage" or "empty"
+    QTest::addColumn<QString>("content"); // SQL making the file, or "garbage", "empty" or "pipe"
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("sheetField");
     QTest::addColumn<QString>("why");
@@ -314,6 +317,9 @@ void TestReferenceTables::unusableFileIsLeftAlone_data()
         << "txtbruecke" << "test.mdb: no field \"brigde length\" in table Tabelle1";
     QTest::newRow("maschine.mdb of no bytes") << "maschine" << "frmmas" << "maschine.mdb" << "empty"
                                               << QStringList{"maschine"} << "txtmas" << "maschine.mdb: no table maschine";
+    // Opened, a pipe nobody writes to would hold the program for ever.
+    QTest::newRow("walzen.mdb a named pipe") << "rolle" << "frmrol" << "walzen.mdb" << "pipe" << QStringList{"rolle"}
+                                             << "txtrolle" << "walzen.mdb: it is a named pipe, not a file";
 }
 
 void TestReferenceTables::unusableFileIsLeftAlone()
@@ -331,7 +337,10 @@ void TestReferenceTables::unusableFileIsLeftAlone()
         QSKIP("a case of files");
     if (onServer())
         why = noteStart(file, QStringLiteral("Tabelle1")) + why.section(QStringLiteral(": "), 1);
-    if (content == QLatin1String("garbage") || content == QLatin1String("empty")) {
+    const bool pipe = content == QLatin1String("pipe");
+    if (pipe) {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else if (content == QLatin1String("garbage") || content == QLatin1String("empty")) {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         for (int i = 0; content == QLatin1String("garbage") && i < 4096; ++i)
@@ -339,7 +348,7 @@ void TestReferenceTables::unusableFileIsLeftAlone()
     } else {
         execute(file, content);
     }
-    const QByteArray before = bytes(file);
+    const QByteArray before = pipe ? QByteArray() : bytes(file);
 
     auto main = showMain();
     QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
@@ -354,7 +363,10 @@ void TestReferenceTables::unusableFileIsLeftAlone()
     confirm(window);
 
     QCOMPARE(main->text(sheetField), QStringLiteral("5"));
-    QCOMPARE(bytes(file), before);
+    if (pipe)
+        QCOMPARE(RegularFile::kindOf(file), RegularFile::Kind::Pipe);
+    else
+        QCOMPARE(bytes(file), before);
     if (onServer())
         QCOMPARE(records(file, QStringLiteral("Tabelle1"), {QStringLiteral("bridge length")}), Records{});
 }

@@ -103,6 +103,7 @@ private slots:
     void oneConnectionKeptBetweenOpenings();
     void serverThatCannotBeReached();
     void passwordAskedOnceAndNeverStored();
+    void passwordRefusedThenNotGiven_data();
     void passwordRefusedThenNotGiven();
     void copyPutsTheFilesOnTheServer_data();
     void copyPutsTheFilesOnTheServer();
@@ -110,8 +111,30 @@ private slots:
     void failedCopyLeavesTheServerEmpty();
 
 private:
+    static bool serverMessagesIn(const QString &locale, QString *why);
+
     TableLocation m_location;
 };
+
+// Sets the server's lc_messages; why: its message for a division by zero
+// then, or why it cannot.
+bool TestServerTables::serverMessagesIn(const QString &locale, QString *why)
+{
+    QString message;
+    const QString server = QStringLiteral("postgres:postgres");
+    if (!tryExecute(server, {QStringLiteral("ALTER SYSTEM SET lc_messages = '%1'").arg(locale),
+                             QStringLiteral("SELECT pg_reload_conf()")},
+                    &message)) {
+        if (why)
+            *why = message;
+        return false;
+    }
+    // A new connection takes the new language.
+    tryExecute(server, {QStringLiteral("SELECT 1/0")}, &message);
+    if (why)
+        *why = message;
+    return true;
+}
 
 void TestServerTables::initTestCase()
 {
@@ -130,6 +153,8 @@ void TestServerTables::init()
 void TestServerTables::cleanup()
 {
     TableLocation::setForThisRun(m_location);
+    if (QTest::currentTestFunction() == QByteArrayView("passwordRefusedThenNotGiven"))
+        serverMessagesIn(QStringLiteral("C"), nullptr);
     ServerConnection::forgetPasswords();
     ServerConnection::closeKept();
     leaveTemporaryDir();
@@ -277,8 +302,25 @@ void TestServerTables::passwordAskedOnceAndNeverStored()
         QVERIFY(!settings.value(key).toString().contains(password));
 }
 
+void TestServerTables::passwordRefusedThenNotGiven_data()
+{
+    QTest::addColumn<QString>("messages"); // the server's lc_messages
+    QTest::addColumn<QString>("divisionByZero"); // its message, to see that it took them
+    QTest::newRow("English server messages") << "C" << "division by zero";
+    QTest::newRow("German server messages") << "de_DE.UTF-8" << "Division durch null";
+}
+
+// The password is asked again by the server's error code, whatever the
+// language of its messages.
 void TestServerTables::passwordRefusedThenNotGiven()
 {
+    QFETCH(QString, messages);
+    QFETCH(QString, divisionByZero);
+    QString why;
+    if (!serverMessagesIn(messages, &why))
+        QSKIP(qPrintable(QStringLiteral("the test server cannot speak %1: %2").arg(messages, why)));
+    QVERIFY2(why.contains(divisionByZero, Qt::CaseInsensitive), qPrintable(why));
+
     TableLocation station = m_location;
     station.host = QStringLiteral("127.0.0.1");
     station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");

@@ -269,9 +269,16 @@ void TestTableExchange::badInputsLeaveTheTableUnchanged_data()
     QTest::newRow("not CSV: an SQLite database")
         << "other.db" << QByteArray("SQLite format 3\0\x10\0\x01\x01\0\x40\x20\x20\0\0\0\0", 24) << qint64(0)
         << "not a CSV file: it holds no text" << "";
+    // Latin-1 text is Windows-1252 too: the notice names it.
     QTest::newRow("wrong encoding: Latin-1") << "latin1.csv" << QByteArray("shaft distance;L\xE4nge\n1000;5\n")
                                              << qint64(0)
-                                             << "not UTF-8 text: save it as CSV in UTF-8 and import it again" << "";
+                                             << "the file is in Windows-1252 (ANSI), not UTF-8: save it again as "
+                                                "\"CSV UTF-8\" (in the spreadsheet's \"save as\", or with the "
+                                                "encoding UTF-8 in a text editor) and import it again"
+                                             << "";
+    QTest::newRow("wrong encoding: neither UTF-8 nor Windows-1252")
+        << "other.csv" << QByteArray("shaft distance;L\xE4nge\x81\n1000;5\n") << qint64(0)
+        << "not UTF-8 text: save it as CSV in UTF-8 and import it again" << "";
     QTest::newRow("empty file") << "empty.csv" << QByteArray() << qint64(0) << "the file is empty" << "";
     QTest::newRow("ragged rows") << "ragged.csv" << QByteArray("shaft distance;radius\n1000\n1250;6;7\n")
                                  << qint64(0) << "no row can be read" << "line 2: values: 1, columns in the header: 2";

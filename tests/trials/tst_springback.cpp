@@ -1,3 +1,4 @@
+#include "csvreader.h"
 #include "springback.h"
 #include "trialcsv.h"
 
@@ -56,6 +57,8 @@ private slots:
     void materialKindsFormGroups_data();
     void materialKindsFormGroups();
     void radiusReallySetBeatsTheRadiusAsked();
+    void csvOrderNumbersStayText_data();
+    void csvOrderNumbersStayText();
 };
 
 void TestSpringback::adviceReproducesTheWantedRadius_data()
@@ -311,6 +314,35 @@ void TestSpringback::materialKindsFormGroups()
     record.materialName = trial;
     const Springback::Combination combination{40, 500, 60, job};
     QCOMPARE(combination.matches(record), matches);
+}
+
+void TestSpringback::csvOrderNumbersStayText_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("cell"); // as written
+    QTest::newRow("a formula") << "=HYPERLINK(\"http://x\")" << "\"'=HYPERLINK(\"\"http://x\"\")\"";
+    QTest::newRow("a sum") << "+1+1" << "\"'+1+1\"";
+    QTest::newRow("a minus") << "-12" << "\"'-12\"";
+    QTest::newRow("an at") << "@A1" << "\"'@A1\"";
+    QTest::newRow("a tab") << "\tA1" << "\"'\tA1\"";
+    QTest::newRow("an apostrophe") << "'A1" << "\"''A1\"";
+    QTest::newRow("plain") << "A-17" << "A-17";
+}
+
+void TestSpringback::csvOrderNumbersStayText()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, cell);
+    TrialRecord record = trial(1000, 1041.67);
+    record.order = order;
+    record.correction = -3.7;
+    const QString csv = TrialCsv::write({record}, NumberFormat::point());
+    const QStringList cells = csv.split(QStringLiteral("\r\n")).value(1).split(u',');
+    QCOMPARE(cells.value(1), cell);
+    QCOMPARE(cells.value(11), "-3.7"); // a number stays a number
+    CsvReader reader(csv.toUtf8(), NumberFormat::point());
+    while (reader.readRows(10)) { }
+    QCOMPARE(reader.table().rows.value(0).value(1), order);
 }
 
 QTEST_GUILESS_MAIN(TestSpringback)

@@ -26,6 +26,14 @@
 
 #include <cmath>
 
+namespace {
+
+// The notice of a trial the log could not take yet.
+const QString Waits = QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the "
+                                     "log takes it. See \"trial bends\".");
+
+} // namespace
+
 // The trial-bend log and the springback advice through the main window, the
 // bend radius dialog and the trial bends window, as the operator uses them.
 class TestTrialBends : public GuiTestCase
@@ -47,6 +55,7 @@ private slots:
     void workshopDayWithASimulatedMachine();
     void logLockedAtFirstUseComesBack();
     void materialKindsGroupTheTrials();
+    void orderNumberOfTheJob();
 
 private:
     struct Job
@@ -433,17 +442,17 @@ void TestTrialBends::foreignFileIsNeverChanged()
     // The operator is told each time that the trial waits.
     QVERIFY(m_window->noticeDialog());
     QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(),
-             QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the log "
-                            "takes it (trial bends waiting: 1). See \"trial bends\"."));
+             Waits);
     m_window->noticeDialog()->close();
     FrmVersuche *window = openWindow();
     QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("naechstes")), Qt::LeftButton);
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QVERIFY(m_window->noticeDialog());
-    QVERIFY(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText().contains(
-        QStringLiteral("(trial bends waiting: 2)")));
+    QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(), Waits);
     QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(
+        QStringLiteral("waiting to be recorded: 2")));
     QVERIFY2(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QStringLiteral("not a trial log")),
              qPrintable(window->findChild<QLabel *>(QStringLiteral("status"))->text()));
     QVERIFY(foreign.open(QIODevice::ReadOnly));
@@ -602,8 +611,7 @@ void TestTrialBends::logLockedAtFirstUseComesBack()
         readPiece(job, 4e-5);
         auto *notice = m_window->noticeDialog();
         QVERIFY(notice);
-        QVERIFY(notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText().contains(
-            QStringLiteral("(trial bends waiting: 1)")));
+        QCOMPARE(notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(), Waits);
         notice->close();
         FrmVersuche *window = openWindow();
         QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 1);
@@ -694,6 +702,29 @@ void TestTrialBends::materialKindsGroupTheTrials()
     QVERIFY(m_window->jobs()->openFrom(file));
     QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40x3"));
     QVERIFY(m_window->isShown(QStringLiteral("lbwerkstoff")));
+}
+
+// The order number a trial is recorded with is the one the sheet prints:
+// the print window's while it is open, else the job's.
+void TestTrialBends::orderNumberOfTheJob()
+{
+    const Job job;
+    setUpJob(job);
+    QTest::mouseClick(buttonOf("Command2"), Qt::LeftButton);
+    SecondaryWindow *print = m_window->printWindow();
+    QVERIFY(print);
+    typeInto(print->findChild<Field *>(QStringLiteral("auftrag")), QStringLiteral("K-4711"));
+    bendTrial(job, QStringLiteral("1000"), 4e-5);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().constFirst().order, QStringLiteral("K-4711"));
+    // Saved, then opened with the print window closed.
+    const QString file = QDir(workDir()).filePath(QStringLiteral("K-4711.arcovan"));
+    QVERIFY(m_window->jobs()->saveTo(file));
+    print->close();
+    QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton); // NEW
+    QVERIFY(m_window->jobs()->openFrom(file));
+    QVERIFY(!m_window->printWindow());
+    bendTrial(job, QStringLiteral("1100"), 4e-5);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().constFirst().order, QStringLiteral("K-4711"));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)

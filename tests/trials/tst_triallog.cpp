@@ -78,6 +78,8 @@ private slots:
     void firstRecordMakesTheLog();
     void recordsComeBackNewestFirst();
     void removeDeletesOnlyThatRecord();
+    void updateRewritesOnlyThatRecord();
+    void olderLogGetsTheLaterFields();
     void valuesOtherProgramsStored_data();
     void valuesOtherProgramsStored();
     void unusableFileIsNeverChanged_data();
@@ -160,6 +162,58 @@ void TestTrialLog::removeDeletesOnlyThatRecord()
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].id, ids[2]);
     QCOMPARE(records[1].id, ids[0]);
+}
+
+void TestTrialLog::updateRewritesOnlyThatRecord()
+{
+    TrialLog log(m_file);
+    TrialRecord first = someTrial(1.0);
+    TrialRecord second = someTrial(2.0);
+    QVERIFY(log.append(first));
+    QVERIFY(log.append(second));
+    first.reading = 1.5;
+    first.radiusSet = 812.25;
+    first.materialName = QStringLiteral("S235 tube 40x3");
+    QCOMPARE(log.update(first), TrialLog::Update::Done);
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[1].reading, 1.5);
+    QCOMPARE(records[1].radiusSet, 812.25);
+    QCOMPARE(records[1].materialName, QStringLiteral("S235 tube 40x3"));
+    QCOMPARE(records[0].reading, 2.0);
+    QVERIFY(log.remove(first.id));
+    QCOMPARE(log.update(first), TrialLog::Update::Missing);
+}
+
+// A log an earlier version made, without the radius set and the material
+// kind: read as it is, and given both fields by the first record written.
+void TestTrialLog::olderLogGetsTheLaterFields()
+{
+    QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA application_id=1095918420"),
+                              QStringLiteral("CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, order_number TEXT, "
+                                             "material REAL, shaft_distance REAL, roll_radius REAL, bridge_length REAL, "
+                                             "deduction REAL, radius_asked REAL, direct_adjustment REAL, reading REAL, "
+                                             "radius_achieved REAL, correction REAL)"),
+                              QStringLiteral("INSERT INTO trials (reading, radius_asked) VALUES (17.5, 800)")}),
+             QStringList());
+    {
+        TrialLog log(m_file);
+        const QList<TrialRecord> records = log.records();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].radiusAsked, 800.0);
+        QVERIFY(std::isnan(records[0].radiusSet));
+        QVERIFY(records[0].materialName.isEmpty());
+        TrialRecord trial = someTrial(18.0);
+        trial.radiusSet = 790.5;
+        trial.materialName = QStringLiteral("S355");
+        QVERIFY(log.append(trial));
+    }
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].radiusSet, 790.5);
+    QCOMPARE(records[0].materialName, QStringLiteral("S355"));
+    QCOMPARE(records[1].radiusAsked, 800.0);
+    QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA integrity_check")}), QStringList{QStringLiteral("ok")});
 }
 
 void TestTrialLog::valuesOtherProgramsStored_data()

@@ -1,0 +1,200 @@
+#include "tablecommand.h"
+
+#include "accessfile.h"
+#include "csvformat.h"
+#include "csvreader.h"
+#include "csvwriter.h"
+#include "decimalmark.h"
+#include "importpreview.h"
+#include "referencetable.h"
+#include "tabledefinitions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int Refused = 1;
+constexpr int Usage = 2;
+
+int say(int code, const QString &text)
+{
+    std::fprintf(code == Done ? stdout : stderr, "%s\n", text.toLocal8Bit().constData());
+    return code;
+}
+
+NumberFormat operatorFormat()
+{
+    return NumberFormat::fromLocale(QLocale());
+}
+
+// The table by the name of its file: maschine, walzen, test.
+std::optional<TableDefinition> definitionNamed(const QString &name)
+{
+    for (const TableDefinition &definition : TableDefinitions::all()) {
+        if (QFileInfo(definition.file).completeBaseName().compare(name, Qt::CaseInsensitive) == 0)
+            return definition;
+    }
+    return std::nullopt;
+}
+
+QString tableNames()
+{
+    QStringList names;
+    for (const TableDefinition &definition : TableDefinitions::all())
+        names << QFileInfo(definition.file).completeBaseName();
+    return names.join(QStringLiteral(", "));
+}
+
+QString nameKey(const QString &name)
+{
+    return name.simplified().toCaseFolded();
+}
+
+qsizetype indexByName(const QStringList &names, const QString &name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (nameKey(names[i]) == nameKey(name))
+            return i;
+    }
+    return -1;
+}
+
+// The source read whole, or the code the command ends with.
+struct Source
+{
+    std::unique_ptr<AccessFile> access;
+    std::unique_ptr<SourceReader> reader;
+};
+
+int readSource(const TableImportRequest &request, Source &source)
+{
+    const QString name = QFileInfo(request.file).fileName();
+    if (accessKindOf(request.file) == AccessKind::None) {
+        if (!request.sourceTable.isEmpty())
+            return say(Usage, QCoreApplication::translate("TableCommand", "--source-table: %1 is no Access file").arg(name));
+        source.reader = std::make_unique<CsvReader>(request.file, operatorFormat());
+    } else {
+        if (request.sourceTable.isEmpty())
+            return say(Usage, QCoreApplication::translate("TableCommand", "%1 is an Access file: name its table with --source-table").arg(name));
+        source.access = std::make_unique<AccessFile>(request.file);
+        if (!source.access->isOpen())
+            return say(Refused, QStringLiteral("%1: %2").arg(name, source.access->problem()));
+        if (!source.access->tables().contains(request.sourceTable))
+            return say(Refused, QCoreApplication::translate("TableCommand", "%1: no table %2 (%3)")
+                                    .arg(name, request.sourceTable, source.access->tables().join(QStringLiteral(", "))));
+        source.reader = source.access->reader(request.sourceTable);
+    }
+    while (source.reader->readRows(5000)) { }
+    if (!source.reader->problem().isEmpty())
+        return say(Refused, QStringLiteral("%1: %2").arg(name, source.reader->problem()));
+    return Done;
+}
+
+int chooseColumns(const TableImportRequest &request, const QStringList &fields, ImportPreview &preview,
+                  const SourceTable &table)
+{
+    for (const QString &pair : request.columns) {
+        const qsizetype equals = pair.indexOf(u'=');
+        if (equals <= 0)
+            return say(Usage, QCoreApplication::translate("TableCommand", "--column %1: FIELD=SOURCE expected").arg(pair));
+        const qsizetype field = indexByName(fields, pair.left(equals));
+        if (field < 0)
+            return say(Usage, QCoreApplication::translate("TableCommand", "--column %1: the table has no field %2 (%3)")
+                                  .arg(pair, pair.left(equals), fields.join(QStringLiteral(", "))));
+        const qsizetype column = indexByName(table.columns, pair.mid(equals + 1));
+        if (column < 0)
+            return say(Refused, QCoreApplication::translate("TableCommand", "--column %1: the file has no column %2").arg(pair, pair.mid(equals + 1)));
+        preview.setSourceColumn(int(field), int(column));
+    }
+    return Done;
+}
+
+int chooseNumbers(const QString &decimalMark, const SourceTable &table, ImportPreview &preview)
+{
+    if (decimalMark.isEmpty() && !table.numbers) {
+        return say(Refused, QCoreApplication::translate("TableCommand", "the file does not show its decimal mark: %1 is %2 with a decimal point, %3 with a "
+                               "decimal comma; name it with --decimal-mark point or --decimal-mark comma")
+                                .arg(table.undecided, DecimalMarkEvidence::reading(table.undecided, u'.', operatorFormat()),
+                                     DecimalMarkEvidence::reading(table.undecided, u',', operatorFormat())));
+    }
+    if (decimalMark.isEmpty())
+        return Done;
+    const QChar mark = decimalMark == u"comma" ? u',' : u'.';
+    if (table.numbers && table.numbers->decimalPoint != mark)
+        return say(Refused, QCoreApplication::translate("TableCommand", "--decimal-mark %1: the file's numbers show the other decimal mark").arg(decimalMark));
+    if (!table.numbers)
+        preview.setNumbers(DecimalMarkEvidence::chosen(mark));
+    return Done;
+}
+
+void tellLeftOut(const QList<LeftOutRow> &rows)
+{
+    for (const LeftOutRow &row : rows)
+        say(Refused, QCoreApplication::translate("TableCommand", "line %1: %2").arg(row.line).arg(row.reason));
+}
+
+int store(const TableDefinition &definition, const ImportPreview &preview)
+{
+    ReferenceTable table(definition);
+    if (!table.model())
+        return say(Refused, QCoreApplication::translate("TableCommand", "nothing stored: %1").arg(table.problem()));
+    const StoreOutcome outcome = table.addRecords(preview.records(), [](qsizetype) { return true; });
+    if (!outcome.stored)
+        return say(Refused, QCoreApplication::translate("TableCommand", "nothing stored: %1").arg(outcome.problem));
+    return say(Done, QCoreApplication::translate("TableCommand", "records stored: %1, already in the table: %2, rows left out: %3")
+                         .arg(outcome.added)
+                         .arg(outcome.skipped)
+                         .arg(preview.leftOut().size()));
+}
+
+} // namespace
+
+int TableCommand::importTable(const TableImportRequest &request)
+{
+    const std::optional<TableDefinition> definition = definitionNamed(request.table);
+    if (!definition)
+        return say(Usage, QCoreApplication::translate("TableCommand", "--import-table: no table %1 (%2)").arg(request.table, tableNames()));
+    if (!request.decimalMark.isEmpty() && request.decimalMark != u"point" && request.decimalMark != u"comma")
+        return say(Usage, QCoreApplication::translate("TableCommand", "--decimal-mark: point or comma, not %1").arg(request.decimalMark));
+    Source source;
+    if (const int code = readSource(request, source); code != Done)
+        return code;
+    const SourceTable &table = source.reader->table();
+    ImportPreview preview(definition->fields, operatorFormat());
+    preview.setSource(&table);
+    if (const int code = chooseColumns(request, definition->fields, preview, table); code != Done)
+        return code;
+    if (const int code = chooseNumbers(request.decimalMark, table, preview); code != Done)
+        return code;
+    tellLeftOut(preview.leftOut());
+    if (table.rows.isEmpty() && table.leftOut.isEmpty())
+        return say(Done, QCoreApplication::translate("TableCommand", "records stored: 0, the file holds no rows"));
+    if (const QString problem = preview.problem(); !problem.isEmpty())
+        return say(Refused, QCoreApplication::translate("TableCommand", "nothing stored: %1").arg(problem));
+    return store(*definition, preview);
+}
+
+int TableCommand::exportTable(const QString &name, const QString &file)
+{
+    const std::optional<TableDefinition> definition = definitionNamed(name);
+    if (!definition)
+        return say(Usage, QCoreApplication::translate("TableCommand", "--export-table: no table %1 (%2)").arg(name, tableNames()));
+    ReferenceTable table(*definition);
+    if (!table.model())
+        return say(Refused, QCoreApplication::translate("TableExchange", "nothing exported: %1").arg(table.problem()));
+    const QList<QVariantList> records = table.records();
+    QString why;
+    const QString fileName = QFileInfo(file).fileName();
+    if (!CsvWriter(CsvFormat::forNumbers(operatorFormat())).writeFile(file, definition->fields, records, &why))
+        return say(Refused, QCoreApplication::translate("TableExchange", "%1: not written (%2)").arg(fileName, why));
+    return say(Done, QCoreApplication::translate("TableExchange", "records written to %1: %2")
+                         .arg(fileName)
+                         .arg(records.size()));
+}

@@ -1,0 +1,260 @@
+#include "accesstestdata.h"
+#include "systemlocale.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using Values = QList<double>;
+
+namespace {
+
+const QStringList Locales{QStringLiteral("C"), QStringLiteral("en_US.UTF-8"), QStringLiteral("de_DE.UTF-8")};
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// The program as an administrator runs it, in a folder of the test's own
+// and the locale asked for.
+Run run(const QString &folder, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+    if (qEnvironmentVariableIsSet("LOCPATH"))
+        environment.insert(QStringLiteral("LOCPATH"), qEnvironmentVariable("LOCPATH"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(ARCOVAN_PROGRAM), arguments);
+    // A program that started its windows instead would not end.
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The shaft distances stored in the machine table, as the file holds them.
+Values stored(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("maschine.mdb"));
+    if (!QFileInfo::exists(path))
+        return {};
+    Values values;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT \"shaft distance\" FROM maschine ORDER BY ID"), db);
+            while (query.next())
+                values << query.value(0).toDouble();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return values;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SystemLocale::reset(); }
+    void usageErrorsEndTheProgram_data();
+    void usageErrorsEndTheProgram();
+    void helpIsInTheProgramsLanguage_data();
+    void helpIsInTheProgramsLanguage();
+    void importTable_data();
+    void importTable();
+    void importTwiceStoresOnce();
+    void accessTableImported_data();
+    void accessTableImported();
+};
+
+void TestCommandLine::usageErrorsEndTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'";
+    QTest::newRow("a server without a database") << QStringList{"--tables", "postgresql://u@h"} << "--tables";
+    QTest::newRow("no address at all") << QStringList{"--tables", "ftp://h/db"} << "--tables";
+    QTest::newRow("an unknown language") << QStringList{"--language", "xx"} << "unknown language";
+    QTest::newRow("a value missing") << QStringList{"--tables"} << "Missing value after '--tables'";
+    QTest::newRow("two job files") << QStringList{"a.arcovan", "b.arcovan"} << "one job file at a time";
+    QTest::newRow("an import without a file") << QStringList{"--import-table", "maschine"} << "take one FILE";
+    QTest::newRow("an unknown table") << QStringList{"--import-table", "spindel", "a.csv"} << "no table spindel";
+    QTest::newRow("an unknown decimal mark")
+        << QStringList{"--import-table", "maschine", "a.csv", "--decimal-mark", "dot"} << "--decimal-mark";
+    QTest::newRow("a column without =") << QStringList{"--import-table", "maschine", "a.csv", "--column", "x"}
+                                        << "FIELD=SOURCE";
+    QTest::newRow("a column for no field")
+        << QStringList{"--import-table", "maschine", "a.csv", "--column", "radius=x"} << "no field radius";
+    QTest::newRow("import options without an import") << QStringList{"--column", "a=b"} << "--import-table";
+    QTest::newRow("import and export at once")
+        << QStringList{"--import-table", "maschine", "--export-table", "walzen", "a.csv"} << "one at a time";
+    QTest::newRow("an Access file without its table")
+        << QStringList{"--import-table", "maschine", accessTestData(QStringLiteral("nwind.mdb"))} << "--source-table";
+}
+
+void TestCommandLine::usageErrorsEndTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    if (arguments.contains(QString()))
+        QSKIP("the sample Access files are not there: set ARCOVAN_TESTDATA to the folder holding access/");
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.csv")), "shaft distance\n1000\n");
+    const Run ran = run(dir.path(), arguments);
+    QCOMPARE(ran.code, 2);
+    QVERIFY2(ran.err.contains(message), qPrintable(ran.err));
+    QCOMPARE(stored(dir.path()), Values{});
+}
+
+void TestCommandLine::helpIsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("de") << "de" << "Importiert FILE";
+    QTest::newRow("en") << "en" << "Import FILE";
+}
+
+void TestCommandLine::helpIsInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const Run ran = run(dir.path(), {QStringLiteral("--language"), language, QStringLiteral("--help")});
+    QCOMPARE(ran.code, 0);
+    QVERIFY2(ran.out.contains(text), qPrintable(ran.out));
+    QVERIFY(ran.out.contains(QStringLiteral("--import-table")));
+}
+
+void TestCommandLine::importTable_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("message"); // on standard error
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QStringList options;
+        int code;
+        Values values;
+        QString message;
+    };
+    const Case cases[] = {
+        {"';' with decimal points", "shaft distance;name\n2.5;a\n1.500;b\n12.345;c\n", {}, 0, {2.5, 1.5, 12.345}, ""},
+        {"',' with grouping in quotes", "shaft distance,name\n\"1,234.5\",a\n2.5,b\n", {}, 0, {1234.5, 2.5}, ""},
+        {"';' with decimal commas", "shaft distance;name\n1,5;a\n812;b\n", {}, 0, {1.5, 812}, ""},
+        {"undecidable: refused", "shaft distance;name\n1.500;a\n", {}, 1, {}, "1500 with a decimal comma"},
+        {"undecidable, named", "shaft distance;name\n1.500;a\n", {"--decimal-mark", "comma"}, 0, {1500}, ""},
+        {"a column named", "Abstand;name\n1,5;a\n", {"--column", "shaft distance=Abstand"}, 0, {1.5}, ""},
+        {"a row left out", "shaft distance\n1000\nabc\n", {}, 0, {1000}, "line 3: shaft distance: \"abc\" is no number"},
+        {"nothing readable", "shaft distance\nabc\n", {}, 1, {}, "nothing stored"},
+        {"no rows", "shaft distance\n", {}, 0, {}, ""},
+        {"a named pipe", "", {}, 1, {}, "it is a named pipe, not a file"},
+        {"UTF-16 with a byte order mark", QByteArray("\xFF\xFEs\0h\0a\0f\0t\0 \0d\0i\0s\0t\0a\0n\0c\0e\0\n\0"
+                                                     "1\0.\0005\0\n\0", 40),
+         {"--decimal-mark", "point"}, 0, {1.5}, ""},
+        {"Windows-1252", "shaft distance;L\xE4nge\n1,5;2\n", {}, 1, {}, "Windows-1252 (ANSI)"},
+    };
+    for (const QString &locale : Locales) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s, %s", c.name, qPrintable(locale))
+                << locale << c.bytes << c.options << c.code << c.values << c.message;
+        }
+    }
+}
+
+void TestCommandLine::importTable()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(Values, values);
+    QFETCH(QString, message);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("table.csv"));
+    if (QString::fromUtf8(QTest::currentDataTag()).startsWith(QStringLiteral("a named pipe")))
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    else
+        writeFile(file, bytes);
+    const Run ran = run(dir.path(), QStringList{"--import-table", "maschine", "table.csv"} + options, locale);
+    QVERIFY2(ran.code == code, qPrintable(QStringLiteral("%1: %2").arg(ran.code).arg(ran.err)));
+    QVERIFY2(ran.err.contains(message), qPrintable(ran.err));
+    QCOMPARE(stored(dir.path()), values);
+    if (code == 0)
+        QVERIFY2(ran.out.startsWith(QStringLiteral("records stored: %1").arg(values.size())), qPrintable(ran.out));
+}
+
+void TestCommandLine::importTwiceStoresOnce()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.csv")), "shaft distance\n1000\n812,5\n");
+    const QStringList import{"--import-table", "maschine", "a.csv"};
+    QCOMPARE(run(dir.path(), import).code, 0);
+    const Run again = run(dir.path(), import);
+    QCOMPARE(again.code, 0);
+    QVERIFY2(again.out.startsWith(QStringLiteral("records stored: 0, already in the table: 2")), qPrintable(again.out));
+    QCOMPARE(stored(dir.path()), (Values{1000, 812.5}));
+    // Exported and imported again: nothing new.
+    QCOMPARE(run(dir.path(), {"--export-table", "maschine", "out.csv"}).code, 0);
+    QVERIFY(run(dir.path(), {"--import-table", "maschine", "out.csv"}).out.contains("already in the table: 2"));
+}
+
+void TestCommandLine::accessTableImported_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const QString &locale : Locales)
+        QTest::newRow(qPrintable(locale)) << locale;
+}
+
+void TestCommandLine::accessTableImported()
+{
+    QFETCH(QString, locale);
+    ACCESS_TEST_DATA(nwind, "nwind.mdb");
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    const Run ran = run(dir.path(),
+                        {"--import-table", "maschine", nwind, "--source-table", "Products", "--column",
+                         "shaft distance=UnitPrice"},
+                        locale);
+    QVERIFY2(ran.code == 0, qPrintable(ran.err));
+    const Values values = stored(dir.path());
+    QCOMPARE(values.size(), 62); // 77 products, equal prices once
+    QCOMPARE(values.mid(0, 4), (Values{18, 19, 10, 22}));
+    QVERIFY(values.contains(21.35));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
