@@ -1,7 +1,8 @@
 # What `cmake --install` puts in place runs from where it is installed and
 # names no folder of the source or build tree; without its windows module,
 # the program says so and loads none from elsewhere:
-#   cmake -DSOURCE=<project> -DBUILD=<build dir> -DDRIVER=<driver> -DWORK=<scratch> -P installedprogram.cmake
+#   cmake -DSOURCE=<project> -DBUILD=<build dir> -DDRIVER=<driver> -DWORK=<scratch> [-DSANITIZED=ON]
+#         -P installedprogram.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/driveprogram.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../installbuild.cmake)
 install_build("${BUILD}" "${WORK}")
@@ -12,8 +13,17 @@ if(NOT EXISTS "${program}" OR NOT module)
     message(FATAL_ERROR "the program or its windows module is not installed")
 endif()
 
+# A sanitized build is a test instrument, never installed for the workshop:
+# the sanitizer keeps the source file of every global it watches, by the
+# path the compiler was given, so only the plain build is read for folders.
 find_program(STRINGS strings REQUIRED)
-foreach(file IN LISTS program libraries)
+if(SANITIZED)
+    set(libraries "")
+    set(program_read "")
+else()
+    set(program_read "${program}")
+endif()
+foreach(file IN LISTS program_read libraries)
     execute_process(COMMAND ${STRINGS} -a "${file}" OUTPUT_VARIABLE text RESULT_VARIABLE read)
     if(NOT read EQUAL 0)
         message(FATAL_ERROR "strings cannot read ${file}")
