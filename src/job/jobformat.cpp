@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString FormatName = QStringLiteral("arcovan-job");
@@ -114,7 +117,10 @@ void checkFormat(const QJsonObject &file)
         refuse(QCoreApplication::translate("JobFormat", "it is not an Arcovan job."));
     const QJsonValue version = member(file, QStringLiteral("version"), QStringLiteral("version"));
     const double number = version.toDouble(-1);
-    if (!version.isDouble() || number != int(number) || number < 1)
+    // A whole number from 1 on; one past an int's range is no version either,
+    // and is not converted to an int to find out.
+    if (!version.isDouble() || !(number >= 1 && number <= std::numeric_limits<int>::max())
+        || number != std::floor(number))
         refuse(QCoreApplication::translate("JobFormat", "its format version is not valid."));
     if (number > JobFormat::Version)
         refuse(QCoreApplication::translate("JobFormat", "it was saved by a newer Arcovan (format version %1).")

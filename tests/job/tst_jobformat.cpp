@@ -161,6 +161,9 @@ void TestJobFormat::refusedBytes_data()
                                << "its format version is not valid.";
     QTest::newRow("version 1.5") << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 1.5); })
                                  << "its format version is not valid.";
+    QTest::newRow("version past any whole number an int holds")
+        << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 8e69); })
+        << "its format version is not valid.";
     QTest::newRow("version as a text") << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), QStringLiteral("1")); })
                                        << "its format version is not valid.";
     QTest::newRow("version missing") << spoiled([](QJsonObject &f) { f.remove(QStringLiteral("version")); })
