@@ -1,5 +1,6 @@
 #include "trialbookproxy.h"
 
+#include "jobsheet.h"
 #include "windowmodule.h"
 #include "windowmoduleloader.h"
 
@@ -29,10 +30,27 @@ void TrialBookProxy::corrected(const CorrectionFigures &figures)
         trials->corrected(figures);
 }
 
+// Advice rests on a log of trials, on the material of a material kind
+// named on the sheet (an estimate from the materials table), or on the
+// workshop's log on the server. Without any of them there is nothing to
+// advise, and nothing to load for it.
+bool TrialBookProxy::mayAdvise() const
+{
+    return m_object || QFileInfo::exists(TrialBook::standardFile())
+           || !m_sheet.text(QStringLiteral("txtwerkstoff")).trimmed().isEmpty() || WindowModuleLoader::tablesOnServer();
+}
+
+void TrialBookProxy::beginAdvice()
+{
+    if (!mayAdvise())
+        return;
+    if (TrialBook *trials = book())
+        trials->beginAdvice();
+}
+
 RadiusAdvice TrialBookProxy::adviceFor(const QString &radius)
 {
-    // Without a log there is nothing to advise, and nothing to load for it.
-    if (!m_object && !QFileInfo::exists(TrialBook::standardFile()))
+    if (!mayAdvise())
         return {};
     TrialBook *trials = book();
     return trials ? trials->adviceFor(radius) : RadiusAdvice{};

@@ -25,9 +25,12 @@ public:
     TrialBook *book();
 
     void corrected(const CorrectionFigures &figures) override;
+    void beginAdvice() override;
     RadiusAdvice adviceFor(const QString &radius) override;
 
 private:
+    bool mayAdvise() const;
+
     JobSheet &m_sheet;
     std::function<QString()> m_orderNumber;
     QObject *m_owner;

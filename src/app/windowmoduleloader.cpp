@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QSettings>
 
 namespace {
 
@@ -45,6 +46,14 @@ QString &WindowModuleLoader::tablesForThisRun()
 {
     static QString where;
     return where;
+}
+
+bool WindowModuleLoader::tablesOnServer()
+{
+    const QString where = tablesForThisRun();
+    if (!where.isEmpty())
+        return where.startsWith(QLatin1String("postgresql:"), Qt::CaseInsensitive);
+    return QSettings().value(QStringLiteral("tables/kind")).toString() == u"postgresql";
 }
 
 void WindowModuleLoader::setTablesForThisRun(const QString &where)

@@ -22,6 +22,9 @@ public:
     // Where the reference tables live for this run (--tables), handed to
     // the module when it loads.
     static void setTablesForThisRun(const QString &where);
+    // The reference tables, and with them the trial log, live on a server:
+    // for this run, or by the settings (the key TableLocation keeps there).
+    static bool tablesOnServer();
 
 private:
     static WindowModule *find();

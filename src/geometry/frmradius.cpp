@@ -152,6 +152,8 @@ void FrmRadius::showRadiusToSet(const QString &toSet)
 void FrmRadius::setAdvisor(RadiusAdvisor *advisor)
 {
     m_advisor = advisor;
+    if (m_advisor)
+        step([&] { m_advisor->beginAdvice(); });
     if (!m_advice) {
         m_advice = makeLabel(QStringLiteral("advice"), QString(), this);
         m_advice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -11,10 +11,14 @@ struct RadiusAdvice
 };
 
 // Gives the bend radius dialog its advice for the radius typed. The dialog
-// asks on every change of its radius and never writes a field by itself.
+// says when it opens, then asks on every change of its radius, and never
+// writes a field by itself.
 class RadiusAdvisor
 {
 public:
     virtual ~RadiusAdvisor(); // in radiusadvisor.cpp: its type information is once in the process
+    // The dialog opens: what the advice rests on is read anew (once per
+    // opening, not per keystroke).
+    virtual void beginAdvice() = 0;
     virtual RadiusAdvice adviceFor(const QString &radius) = 0;
 };

@@ -45,6 +45,16 @@ bool Combination::matches(const TrialRecord &trial) const
            && same(rolls, trial.rolls) && sameMaterialName(materialName, trial.materialName);
 }
 
+bool Combination::sameGroup(const Combination &other) const
+{
+    TrialRecord trial;
+    trial.material = other.material;
+    trial.shaftDistance = other.shaftDistance;
+    trial.rolls = other.rolls;
+    trial.materialName = other.materialName;
+    return other.isComplete() && matches(trial);
+}
+
 bool sameMaterialName(const QString &a, const QString &b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;

@@ -36,6 +36,8 @@ struct Combination
     // Same values to the ten-thousandth of a millimetre the job sheet holds,
     // and the same name, whatever its case and outer blanks.
     bool matches(const TrialRecord &trial) const;
+    // The same group: matches() between two combinations.
+    bool sameGroup(const Combination &other) const;
 };
 
 // Two names of one material kind: the same but for case and outer blanks.

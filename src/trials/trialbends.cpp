@@ -6,10 +6,6 @@
 #include "rounding.h"
 #include "step.h"
 
-#include <QFont>
-#include <QFontMetrics>
-
-
 #include <algorithm>
 #include <cmath>
 
@@ -139,6 +135,7 @@ bool TrialBends::take(const TrialRecord &trial)
     if (!newPiece && sameReading(trial, *m_piece))
         return false;
     m_nextPiece = false;
+    m_advice.reset(); // the advice learns from the new reading
     if (newPiece) {
         m_waiting.append(trial);
         m_piece = trial;
@@ -219,6 +216,8 @@ bool TrialBends::remove(const TrialRecord &trial)
     } else {
         removed = log().remove(trial.id);
     }
+    if (removed)
+        m_advice.reset();
     // With its record gone, the next reading is of a new piece.
     if (removed && m_piece && m_piece->id == trial.id && (trial.id != 0 || m_piece->taken == trial.taken))
         m_piece.reset();
@@ -232,56 +231,25 @@ SecondaryWindow *TrialBends::makeWindow(QWidget *mainWindow)
     return window;
 }
 
+void TrialBends::beginAdvice()
+{
+    m_advice.reset();
+}
+
+// The group's trials and its material are read once per opening of the
+// bend radius dialog (beginAdvice), and again when a trial is taken or
+// deleted or the job sheet names another group meanwhile.
 RadiusAdvice TrialBends::adviceFor(const QString &radius)
 {
-    const Springback::Combination combination = currentCombination();
-    if (!combination.isComplete())
+    const Springback::Combination group = currentCombination();
+    if (!group.isComplete())
         return {};
-    const auto wanted = parseDouble(radius, m_sheet.numberFormat());
-    const Springback::Advice advice
-        = Springback::advise(records(), combination, wanted ? *wanted : TrialRecord::None);
-    const auto mm = [&](double value) { return writeDouble(roundHalfEven(Real(value), 2), m_sheet.numberFormat()); };
-    QString leftOut;
-    if (advice.leftOut > 0)
-        leftOut = QLatin1Char(' ') + tr("(records left out: %1)").arg(advice.leftOut);
-    using Status = Springback::Advice::Status;
-    // The group the advice speaks for, when the material kind has a name.
-    const QString kind = QFontMetrics(QFont()).elidedText(combination.materialName, Qt::ElideRight, 160);
-    switch (advice.status) {
-    case Status::Given: {
-        const QString toAsk = mm(advice.radiusToAsk);
-        const QString trials = kind.isEmpty()
-                                   ? tr("%1 trials, spread \u00b1 %2 mm").arg(advice.trials).arg(mm(advice.radiusSpread))
-                                   : tr("%1 trials of %3, spread \u00b1 %2 mm")
-                                         .arg(advice.trials)
-                                         .arg(mm(advice.radiusSpread), kind);
-        return {tr("ask for %1 mm to get %2 mm after springback").arg(toAsk, mm(*wanted)) + QLatin1Char('\n') + trials
-                    + leftOut,
-                toAsk};
+    if (!m_advice || !m_advice->group().sameGroup(group)) {
+        std::optional<Material> material;
+        if (m_materials && !group.materialName.isEmpty())
+            material = m_materials(group.materialName, group.material);
+        QList<TrialRecord> trials = records();
+        m_advice.emplace(group, std::move(trials), std::move(material));
     }
-    case Status::TooFewTrials:
-        if (advice.trials == 0 && advice.leftOut == 0)
-            return {};
-        if (!kind.isEmpty())
-            return {tr("springback: %1 of the %2 trials needed for %3 on this machine and rolls")
-                            .arg(advice.trials)
-                            .arg(Springback::TrialsNeeded)
-                            .arg(kind)
-                        + leftOut,
-                    {}};
-        return {tr("springback: %1 of the %2 trials needed on this material, machine and rolls")
-                        .arg(advice.trials)
-                        .arg(Springback::TrialsNeeded)
-                    + leftOut,
-                {}};
-    case Status::TooWideSpread:
-        return {tr("springback: the %1 trials disagree more than they spring back; no advice").arg(advice.trials)
-                    + leftOut,
-                {}};
-    case Status::NoRadius:
-        return {};
-    case Status::OutOfReach:
-        return {tr("springback: no radius to ask for gives this radius on this machine and rolls"), {}};
-    }
-    return {};
+    return m_advice->adviceFor(radius, m_sheet.numberFormat());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "groupadvice.h"
 #include "springback.h"
 #include "trialbook.h"
 #include "triallog.h"
@@ -68,7 +69,13 @@ public:
     // from earlier trials, the material size too.
     void nameMaterial(const QString &name, std::optional<double> size = std::nullopt);
 
+    // Finds the material of a material kind by its name and material size
+    // in the materials table; nothing when the table has none.
+    using MaterialLookup = std::function<std::optional<Material>(const QString &name, double size)>;
+    void setMaterialLookup(MaterialLookup lookup) { m_materials = std::move(lookup); }
+
     void corrected(const CorrectionFigures &figures) override;
+    void beginAdvice() override;
     RadiusAdvice adviceFor(const QString &radius) override;
     // The window follows every record the log takes.
     SecondaryWindow *makeWindow(QWidget *mainWindow) override;
@@ -90,4 +97,6 @@ private:
     bool m_nextPiece = false;
     bool m_waitingTold = false; // the operator was told that trials wait
     QPointer<FrmVersuche> m_window;
+    MaterialLookup m_materials;
+    std::optional<GroupAdvice> m_advice; // for the group on the sheet, since the dialog opened
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "section.h"
+
+// What bending physics expects of a material's springback, on the centre
+// line of its section (sectionbending.h): the curvature a piece keeps after
+// release, the curvature to bend it to so that it keeps the one wanted, and
+// back from a trial piece the yield strength that explains it.
+//
+// Curvatures in 1/mm; NaN where there is no answer.
+namespace SpringbackModel {
+
+// The curvature the piece keeps when bent to k and released.
+double keptCurvature(const Material &material, double curvature);
+
+// The curvature to bend to so that the piece keeps the curvature wanted.
+// Bent wider than the elastic limit a piece keeps nothing; just past it,
+// a little: any curvature wanted has one to bend to.
+double curvatureToBend(const Material &material, double wanted);
+
+// The material with its yield strength times a factor.
+Material withYieldFactor(Material material, double factor);
+
+// The factor on the yield strength with which the model gives what a trial
+// piece did: bent to the curvature set, it kept the curvature reached. NaN
+// when no factor can: a piece that lost no curvature, or all of it, or
+// came out tighter than it was bent.
+double yieldFactor(const Material &material, double curvatureSet, double curvatureReached);
+
+} // namespace SpringbackModel

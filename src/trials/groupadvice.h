@@ -1,0 +1,44 @@
+#pragma once
+
+#include "radiusadvisor.h"
+#include "section.h"
+#include "springback.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <optional>
+
+struct NumberFormat;
+
+// The advice for one group of trials (one material kind, machine and roll
+// set) as the bend radius dialog shows it. Made from what the log and the
+// materials table hold when the dialog opens; every radius typed then only
+// computes.
+//
+// With the group's material in the materials table the advice comes from
+// the physics of bending: an estimate before any trial, corrected by the
+// trials there are (springbackestimate.h). Without it, the trials alone
+// advise, from three on (springback.h).
+class GroupAdvice
+{
+    Q_DECLARE_TR_FUNCTIONS(GroupAdvice)
+
+public:
+    GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials, std::optional<Material> material);
+
+    const Springback::Combination &group() const { return m_group; }
+    const std::optional<Material> &material() const { return m_material; }
+
+    RadiusAdvice adviceFor(const QString &radius, const NumberFormat &format) const;
+
+private:
+    RadiusAdvice fromEstimate(double wanted, const NumberFormat &format) const;
+    RadiusAdvice fromTrials(double wanted, const NumberFormat &format) const;
+    QString leftOut(int records) const;
+    QString kind(const QString &name) const;
+
+    Springback::Combination m_group;
+    QList<TrialRecord> m_trials;
+    std::optional<Material> m_material;
+};

@@ -1,0 +1,96 @@
+#include "springbackestimate.h"
+
+#include "bendcurvature.h"
+#include "sectionbending.h"
+#include "springbackmodel.h"
+
+#include <cmath>
+
+namespace SpringbackEstimate {
+
+namespace {
+
+constexpr double None = TrialRecord::None;
+
+// The curvature of the centre line for a radius on the sheet.
+double curvatureOf(double sheetRadius, double material)
+{
+    return 1 / BendCurvature::centreLine(sheetRadius, material);
+}
+
+// The radius to set on the sheet for the radius wanted, with the table's
+// yield strength times the factor; NaN when there is none.
+double radiusToSet(const Material &material, double factor, double wanted)
+{
+    const Material fitted = SpringbackModel::withYieldFactor(material, factor);
+    const double bend
+        = SpringbackModel::curvatureToBend(fitted, curvatureOf(wanted, material.section.height));
+    return BendCurvature::sheetRadius(1 / bend, material.section.height);
+}
+
+// Half the band between the radii to set for two factors.
+double halfBand(const Material &material, double low, double high, double wanted)
+{
+    return std::abs(radiusToSet(material, low, wanted) - radiusToSet(material, high, wanted)) / 2;
+}
+
+} // namespace
+
+double yieldFactor(const Material &material, const TrialRecord &trial)
+{
+    // Records of older logs know only the radius asked.
+    const double set = std::isfinite(trial.radiusSet) ? trial.radiusSet : trial.radiusAsked;
+    return SpringbackModel::yieldFactor(material, curvatureOf(set, trial.material),
+                                        curvatureOf(trial.radiusAchieved, trial.material));
+}
+
+Advice advise(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group,
+              double wanted)
+{
+    Advice advice;
+    if (!std::isfinite(SectionBending::elasticLimit(material)))
+        return advice;
+    QList<double> factors;
+    for (const TrialRecord &trial : trials) {
+        if (!group.matches(trial))
+            continue;
+        const double factor = yieldFactor(material, trial);
+        if (std::isfinite(factor))
+            factors.append(factor);
+        else
+            ++advice.leftOut;
+    }
+    advice.trials = int(factors.size());
+    if (!factors.isEmpty())
+        advice.yieldFactor = Springback::median(factors);
+    advice.status = Advice::Status::NoRadius;
+    if (!std::isfinite(wanted) || wanted <= 0 || !std::isfinite(BendCurvature::centreLine(wanted, material.section.height)))
+        return advice;
+    // Wider than E c / yield the section stays elastic all through.
+    const Material fitted = SpringbackModel::withYieldFactor(material, advice.yieldFactor);
+    if (curvatureOf(wanted, material.section.height) <= SectionBending::elasticLimit(fitted)) {
+        advice.status = Advice::Status::Straight;
+        return advice;
+    }
+    advice.radiusToAsk = radiusToSet(material, advice.yieldFactor, wanted);
+    // The bent arc must still reach both lower rolls: R + Rr > A / 2.
+    if (!std::isfinite(advice.radiusToAsk) || advice.radiusToAsk + group.rolls <= group.shaftDistance / 2) {
+        advice.radiusToAsk = None;
+        advice.status = Advice::Status::OutOfReach;
+        return advice;
+    }
+    const double f = advice.yieldFactor;
+    if (factors.isEmpty()) {
+        advice.radiusSpread = halfBand(material, f * (1 - YieldSpread), f * (1 + YieldSpread), wanted);
+    } else if (factors.size() >= Springback::TrialsNeeded) {
+        QList<double> deviations;
+        for (double factor : std::as_const(factors))
+            deviations.append(std::abs(factor - f));
+        const double spread = Springback::median(deviations);
+        advice.radiusSpread = halfBand(material, std::max(f - spread, 1e-6), f + spread, wanted);
+    }
+    advice.status = Advice::Status::Given;
+    return advice;
+}
+
+} // namespace SpringbackEstimate

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "section.h"
+#include "springback.h"
+
+#include <QList>
+
+// Springback advice from the physics of bending (springbackmodel.h), for a
+// material of the materials table: before any trial an estimate, with
+// trials the estimate corrected by them.
+//
+// Each trial of the group tells the factor on the yield strength with which
+// the model gives what that piece did; the median of the factors, which one
+// wrong reading among several does not move, corrects the table's yield
+// strength. The model then gives the radius to set at the radius wanted, so
+// that advice for a radius far from the trials' still follows the physics,
+// and at the trials' own radius it is the median trial's, as the trials
+// alone would advise.
+//
+// Radii on the job sheet are the outside of the bend; the model works on
+// the section's centre line, half the material size inside it.
+namespace SpringbackEstimate {
+
+// How far the yield strength of a delivery may stray from the table's: the
+// band an estimate without trials lies in.
+constexpr double YieldSpread = 0.15;
+
+struct Advice
+{
+    enum class Status {
+        Given,      // radiusToAsk holds the advice
+        NoRadius,   // the radius wanted is no number greater than 0
+        Straight,   // so wide that the section stays elastic: it springs back straight
+        OutOfReach, // the radius to set cannot be set on this machine and rolls
+        NoModel,    // the material or its section gives no model
+    };
+    Status status = Status::NoModel;
+    double radiusToAsk = TrialRecord::None;
+    // Half the band the advice lies in, in mm: from the yield strength's
+    // spread without trials, from the trials' spread with three or more;
+    // NaN with one or two trials, which show no spread.
+    double radiusSpread = TrialRecord::None;
+    int trials = 0;  // trials that corrected the estimate
+    int leftOut = 0; // trials of the group that cannot tell a factor
+    double yieldFactor = 1; // the correction: the yield strength that fits the trials over the table's
+};
+
+// The advice for the radius wanted, from the material and the trials of
+// its group (others are passed over).
+Advice advise(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group,
+              double wanted);
+
+// The factor on the table's yield strength that one trial tells, or NaN.
+double yieldFactor(const Material &material, const TrialRecord &trial);
+
+} // namespace SpringbackEstimate
