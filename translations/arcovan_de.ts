@@ -833,6 +833,61 @@
     </message>
 </context>
 <context>
+    <name>GroupAdvice</name>
+    <message>
+        <source>(records left out: %1)</source>
+        <translation>(nicht verwendet: %1)</translation>
+    </message>
+    <message>
+        <source>estimate from the material %1, ± %2 mm for its yield strength ± 15 %</source>
+        <translation>Schätzung aus dem Werkstoff %1, ± %2 mm bei ± 15 % Streckgrenze</translation>
+    </message>
+    <message>
+        <source>estimate from the material %1, corrected by 1 trial</source>
+        <translation>Schätzung aus dem Werkstoff %1, korrigiert durch 1 Probebiegung</translation>
+    </message>
+    <message>
+        <source>estimate from the material %1, corrected by %2 trials</source>
+        <translation>Schätzung aus dem Werkstoff %1, korrigiert durch %2 Probebiegungen</translation>
+    </message>
+    <message>
+        <source>estimate from the material %1, corrected by %2 trials, spread ± %3 mm</source>
+        <translation>Schätzung aus dem Werkstoff %1, korrigiert durch %2 Probebiegungen, Streuung ± %3 mm</translation>
+    </message>
+    <message>
+        <source>ask for %1 mm to get %2 mm after springback</source>
+        <translation>%1 mm einstellen für %2 mm nach Rückfederung</translation>
+    </message>
+    <message>
+        <source>at %1 mm %2 stays elastic: the piece springs back straight</source>
+        <translation>bei %1 mm bleibt %2 elastisch: das Stück federt gerade zurück</translation>
+    </message>
+    <message>
+        <source>springback: no radius to ask for gives this radius on this machine and rolls</source>
+        <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
+    </message>
+    <message>
+        <source>%1 trials, spread ± %2 mm</source>
+        <translation>%1 Probebiegungen, Streuung ± %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 trials of %3, spread ± %2 mm</source>
+        <translation>%1 Probebiegungen mit %3, Streuung ± %2 mm</translation>
+    </message>
+    <message>
+        <source>springback: %1 of the %2 trials needed for %3 on this machine and rolls</source>
+        <translation>Rückfederung: %1 von %2 nötigen Probebiegungen für %3 auf dieser Maschine und diesen Walzen</translation>
+    </message>
+    <message>
+        <source>springback: %1 of the %2 trials needed on this material, machine and rolls</source>
+        <translation>Rückfederung: %1 von %2 nötigen Probebiegungen dieser Kombination</translation>
+    </message>
+    <message>
+        <source>springback: the %1 trials disagree more than they spring back; no advice</source>
+        <translation>Rückfederung: die %1 Probebiegungen streuen mehr als sie federn; keine Empfehlung</translation>
+    </message>
+</context>
+<context>
     <name>Hinweis</name>
     <message>
         <source>ATTENTION</source>
@@ -1503,40 +1558,8 @@ Passwort von %1:</translation>
 <context>
     <name>TrialBends</name>
     <message>
-        <source>(records left out: %1)</source>
-        <translation>(nicht verwendet: %1)</translation>
-    </message>
-    <message>
-        <source>springback: %1 of the %2 trials needed on this material, machine and rolls</source>
-        <translation>Rückfederung: %1 von %2 nötigen Probebiegungen dieser Kombination</translation>
-    </message>
-    <message>
-        <source>springback: the %1 trials disagree more than they spring back; no advice</source>
-        <translation>Rückfederung: die %1 Probebiegungen streuen mehr als sie federn; keine Empfehlung</translation>
-    </message>
-    <message>
-        <source>springback: no radius to ask for gives this radius on this machine and rolls</source>
-        <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
-    </message>
-    <message>
         <source>The trial bends that were kept are now recorded.</source>
         <translation>Die behaltenen Probebiegungen sind jetzt aufgezeichnet.</translation>
-    </message>
-    <message>
-        <source>%1 trials, spread ± %2 mm</source>
-        <translation>%1 Probebiegungen, Streuung ± %2 mm</translation>
-    </message>
-    <message>
-        <source>%1 trials of %3, spread ± %2 mm</source>
-        <translation>%1 Probebiegungen mit %3, Streuung ± %2 mm</translation>
-    </message>
-    <message>
-        <source>ask for %1 mm to get %2 mm after springback</source>
-        <translation>%1 mm einstellen für %2 mm nach Rückfederung</translation>
-    </message>
-    <message>
-        <source>springback: %1 of the %2 trials needed for %3 on this machine and rolls</source>
-        <translation>Rückfederung: %1 von %2 nötigen Probebiegungen für %3 auf dieser Maschine und diesen Walzen</translation>
     </message>
     <message>
         <source>The trial bend could not be recorded yet; it is kept and recorded as soon as the log takes it. See &quot;trial bends&quot;.</source>
