@@ -11,14 +11,36 @@ namespace {
 
 constexpr double None = Section::None;
 
-// Bisection of a function that rises with x over [low, high], where it
-// crosses the target; to the last bits of a double.
+// The x in [low, high] where a function that rises with x meets the target,
+// f(low) < target <= f(high): false position with the Illinois rule, which
+// keeps the crossing bracketed and needs a handful of steps where bisection
+// needs fifty; each step costs an integration over the section.
 template<typename F>
 double solveRising(F f, double target, double low, double high)
 {
-    for (int i = 0; i < 200 && high - low > 1e-15 * high; ++i) {
-        const double middle = (low + high) / 2;
-        (f(middle) < target ? low : high) = middle;
+    double below = f(low) - target;
+    double above = f(high) - target;
+    int lastMoved = 0; // -1: low, 1: high
+    for (int i = 0; i < 100 && high - low > 1e-15 * high; ++i) {
+        double x = (low * above - high * below) / (above - below);
+        if (!(x > low && x < high))
+            x = (low + high) / 2;
+        const double error = f(x) - target;
+        if (std::abs(error) <= 1e-14 * std::abs(target))
+            return x;
+        if (error < 0) {
+            low = x;
+            below = error;
+            if (lastMoved == -1)
+                above /= 2;
+            lastMoved = -1;
+        } else {
+            high = x;
+            above = error;
+            if (lastMoved == 1)
+                below /= 2;
+            lastMoved = 1;
+        }
     }
     return (low + high) / 2;
 }

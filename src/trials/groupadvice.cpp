@@ -26,6 +26,8 @@ GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord
     // A material whose figures make no model leaves the advice to the trials.
     if (m_material && !std::isfinite(SectionBending::elasticLimit(*m_material)))
         m_material.reset();
+    if (m_material)
+        m_fit = SpringbackEstimate::fit(*m_material, m_trials, m_group);
 }
 
 RadiusAdvice GroupAdvice::adviceFor(const QString &radius, const NumberFormat &format) const
@@ -50,7 +52,7 @@ QString GroupAdvice::kind(const QString &name) const
 
 RadiusAdvice GroupAdvice::fromEstimate(double wanted, const NumberFormat &format) const
 {
-    const auto advice = SpringbackEstimate::advise(*m_material, m_trials, m_group, wanted);
+    const auto advice = SpringbackEstimate::advise(*m_material, m_fit, m_group, wanted);
     const auto mm = [&](double value) { return millimetres(value, format); };
     const QString name = kind(m_material->name);
     using Status = SpringbackEstimate::Advice::Status;

@@ -3,6 +3,7 @@
 #include "radiusadvisor.h"
 #include "section.h"
 #include "springback.h"
+#include "springbackestimate.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -41,4 +42,5 @@ private:
     Springback::Combination m_group;
     QList<TrialRecord> m_trials;
     std::optional<Material> m_material;
+    SpringbackEstimate::Fit m_fit; // what the trials tell of the material
 };

@@ -44,12 +44,9 @@ double yieldFactor(const Material &material, const TrialRecord &trial)
                                         curvatureOf(trial.radiusAchieved, trial.material));
 }
 
-Advice advise(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group,
-              double wanted)
+Fit fit(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group)
 {
-    Advice advice;
-    if (!std::isfinite(SectionBending::elasticLimit(material)))
-        return advice;
+    Fit fit;
     QList<double> factors;
     for (const TrialRecord &trial : trials) {
         if (!group.matches(trial))
@@ -58,37 +55,56 @@ Advice advise(const Material &material, const QList<TrialRecord> &trials, const 
         if (std::isfinite(factor))
             factors.append(factor);
         else
-            ++advice.leftOut;
+            ++fit.leftOut;
     }
-    advice.trials = int(factors.size());
-    if (!factors.isEmpty())
-        advice.yieldFactor = Springback::median(factors);
+    fit.trials = int(factors.size());
+    if (factors.isEmpty())
+        return fit;
+    fit.yieldFactor = Springback::median(factors);
+    if (fit.trials >= Springback::TrialsNeeded) {
+        QList<double> deviations;
+        for (double factor : std::as_const(factors))
+            deviations.append(std::abs(factor - fit.yieldFactor));
+        fit.spread = Springback::median(deviations);
+    }
+    return fit;
+}
+
+Advice advise(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group,
+              double wanted)
+{
+    return advise(material, fit(material, trials, group), group, wanted);
+}
+
+Advice advise(const Material &material, const Fit &fit, const Springback::Combination &group, double wanted)
+{
+    Advice advice;
+    if (!std::isfinite(SectionBending::elasticLimit(material)))
+        return advice;
+    advice.trials = fit.trials;
+    advice.leftOut = fit.leftOut;
+    advice.yieldFactor = fit.yieldFactor;
     advice.status = Advice::Status::NoRadius;
-    if (!std::isfinite(wanted) || wanted <= 0 || !std::isfinite(BendCurvature::centreLine(wanted, material.section.height)))
+    const double height = material.section.height;
+    if (!std::isfinite(wanted) || wanted <= 0 || !std::isfinite(BendCurvature::centreLine(wanted, height)))
         return advice;
     // Wider than E c / yield the section stays elastic all through.
-    const Material fitted = SpringbackModel::withYieldFactor(material, advice.yieldFactor);
-    if (curvatureOf(wanted, material.section.height) <= SectionBending::elasticLimit(fitted)) {
+    const double f = fit.yieldFactor;
+    if (curvatureOf(wanted, height) <= SectionBending::elasticLimit(SpringbackModel::withYieldFactor(material, f))) {
         advice.status = Advice::Status::Straight;
         return advice;
     }
-    advice.radiusToAsk = radiusToSet(material, advice.yieldFactor, wanted);
+    advice.radiusToAsk = radiusToSet(material, f, wanted);
     // The bent arc must still reach both lower rolls: R + Rr > A / 2.
     if (!std::isfinite(advice.radiusToAsk) || advice.radiusToAsk + group.rolls <= group.shaftDistance / 2) {
         advice.radiusToAsk = None;
         advice.status = Advice::Status::OutOfReach;
         return advice;
     }
-    const double f = advice.yieldFactor;
-    if (factors.isEmpty()) {
+    if (fit.trials == 0)
         advice.radiusSpread = halfBand(material, f * (1 - YieldSpread), f * (1 + YieldSpread), wanted);
-    } else if (factors.size() >= Springback::TrialsNeeded) {
-        QList<double> deviations;
-        for (double factor : std::as_const(factors))
-            deviations.append(std::abs(factor - f));
-        const double spread = Springback::median(deviations);
-        advice.radiusSpread = halfBand(material, std::max(f - spread, 1e-6), f + spread, wanted);
-    }
+    else if (std::isfinite(fit.spread))
+        advice.radiusSpread = halfBand(material, std::max(f - fit.spread, 1e-6), f + fit.spread, wanted);
     advice.status = Advice::Status::Given;
     return advice;
 }

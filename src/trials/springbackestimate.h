@@ -45,10 +45,23 @@ struct Advice
     double yieldFactor = 1; // the correction: the yield strength that fits the trials over the table's
 };
 
+// What the trials of a group tell of the material: the factor on the
+// table's yield strength, from as many trials, and its spread. Worked out
+// once per look at the log; the advice for each radius typed reuses it.
+struct Fit
+{
+    double yieldFactor = 1; // 1 without trials: the table's yield strength
+    int trials = 0;
+    int leftOut = 0;
+    double spread = TrialRecord::None; // median deviation of the factors, from three trials
+};
+Fit fit(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group);
+
 // The advice for the radius wanted, from the material and the trials of
 // its group (others are passed over).
 Advice advise(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group,
               double wanted);
+Advice advise(const Material &material, const Fit &fit, const Springback::Combination &group, double wanted);
 
 // The factor on the table's yield strength that one trial tells, or NaN.
 double yieldFactor(const Material &material, const TrialRecord &trial);

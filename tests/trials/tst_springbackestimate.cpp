@@ -118,7 +118,7 @@ void TestSpringbackEstimate::firstPieceRightOnAStrongerDelivery()
     const double unadvised = offBy(machine.released(wanted), wanted);
     QVERIFY2(unadvised > 0.08 && unadvised < 0.12, qPrintable(QString::number(unadvised)));
 
-    const auto estimate = SpringbackEstimate::advise(tube40x3(), {}, Group, wanted);
+    const auto estimate = SpringbackEstimate::advise(tube40x3(), QList<TrialRecord>(), Group, wanted);
     QCOMPARE(estimate.status, SpringbackEstimate::Advice::Status::Given);
     QCOMPARE(estimate.trials, 0);
     const double first = machine.released(estimate.radiusToAsk);
@@ -194,7 +194,7 @@ void TestSpringbackEstimate::elasticLimitSpringsBackStraight()
     QFETCH(double, centreLine);
     QFETCH(bool, straight);
     const double wanted = centreLine * E * 20 / TableYield + 20;
-    const auto advice = SpringbackEstimate::advise(tube40x3(), {}, Group, wanted);
+    const auto advice = SpringbackEstimate::advise(tube40x3(), QList<TrialRecord>(), Group, wanted);
     QCOMPARE(advice.status == SpringbackEstimate::Advice::Status::Straight, straight);
     QCOMPARE(std::isfinite(advice.radiusToAsk), !straight);
     const RadiusAdvice shown
