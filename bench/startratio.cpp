@@ -3,7 +3,9 @@
 // fresh starts, exec to the first paint of the maximised main window, as
 // ratios of time, CPU time and peak memory; with --instructions also the
 // instructions counted by callgrind, which do not wander with the load of
-// the machine. scripts/startratio.sh builds and runs it.
+// the machine. scripts/startratio.sh builds and runs it. With --against, the
+// start program of another build (an earlier commit's) takes its turns in
+// the same run, so that both are measured on the machine as it is then.
 #include "startcomparison.h"
 
 #include <QCommandLineParser>
@@ -44,14 +46,19 @@ int main(int argc, char *argv[])
         QStringLiteral("name"));
     const QCommandLineOption instructionsOption(QStringLiteral("instructions"),
                                                 QStringLiteral("Also count instructions with callgrind."));
-    parser.addOptions({runsOption, platformOption, instructionsOption});
+    const QCommandLineOption againstOption(
+        QStringLiteral("against"), QStringLiteral("The start program of another build, measured in the same run."),
+        QStringLiteral("program"));
+    parser.addOptions({runsOption, platformOption, instructionsOption, againstOption});
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList platforms = parser.values(platformOption);
     if (platforms.isEmpty())
         platforms = {QStringLiteral("offscreen")};
 
-    const QStringList programs{QStringLiteral(START_PROGRAM), QStringLiteral(START_TEXT), QStringLiteral(START_BARE)};
+    QStringList programs{QStringLiteral(START_PROGRAM), QStringLiteral(START_TEXT), QStringLiteral(START_BARE)};
+    if (parser.isSet(againstOption))
+        programs.append(parser.value(againstOption));
     bool allStarted = true;
     for (const QString &platform : platforms) {
         const QList<StartComparison::Medians> medians = StartComparison::run(programs, platform, runs);
@@ -61,13 +68,22 @@ int main(int argc, char *argv[])
         printLine("time", program.startSeconds, text.startSeconds, bare.startSeconds, 1e3, " ms", 1);
         printLine("CPU", program.startCpuSeconds, text.startCpuSeconds, bare.startCpuSeconds, 1e3, " ms", 1);
         printLine("peak", program.peakKib, text.peakKib, bare.peakKib, 1.0 / 1024, " MiB", 1);
+        if (medians.size() > 3) {
+            const StartComparison::Medians &other = medians[3];
+            std::printf("  the other build (%s):\n", qPrintable(programs[3]));
+            printLine("time", other.startSeconds, text.startSeconds, bare.startSeconds, 1e3, " ms", 1);
+            printLine("CPU", other.startCpuSeconds, text.startCpuSeconds, bare.startCpuSeconds, 1e3, " ms", 1);
+            printLine("peak", other.peakKib, text.peakKib, bare.peakKib, 1.0 / 1024, " MiB", 1);
+        }
         allStarted = allStarted && !std::isnan(program.startSeconds) && !std::isnan(text.startSeconds)
                      && !std::isnan(bare.startSeconds);
         if (parser.isSet(instructionsOption)) {
             std::printf("%s, instructions from the exec to the first paint (callgrind):\n", qPrintable(platform));
-            printLine("instr.", StartComparison::instructions(programs[0], platform),
-                      StartComparison::instructions(programs[1], platform),
-                      StartComparison::instructions(programs[2], platform), 1e-6, " M", 1);
+            const double text = StartComparison::instructions(programs[1], platform);
+            const double bare = StartComparison::instructions(programs[2], platform);
+            printLine("instr.", StartComparison::instructions(programs[0], platform), text, bare, 1e-6, " M", 1);
+            if (programs.size() > 3)
+                printLine("other", StartComparison::instructions(programs[3], platform), text, bare, 1e-6, " M", 1);
         }
         std::fflush(stdout);
     }

@@ -8,17 +8,21 @@
 #   bash scripts/startratio.sh               # 60 starts of each, both platforms
 #   bash scripts/startratio.sh --runs 20     # fewer starts
 #   bash scripts/startratio.sh --quick       # offscreen only, no callgrind
+#   bash scripts/startratio.sh --against OLD/build/bench/bench/arcovan_start_program
+#                                            # an earlier build's start, in the same run
 # Builds in Release in build/bench, as scripts/bench.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=60
 quick=0
+against=()
 while (($#)); do
     case "$1" in
         --runs) runs="$2"; shift 2 ;;
         --quick) quick=1; shift ;;
-        *) echo "usage: $0 [--runs N] [--quick]" >&2; exit 2 ;;
+        --against) against=(--against "$(realpath "$2")"); shift 2 ;;
+        *) echo "usage: $0 [--runs N] [--quick] [--against PROGRAM]" >&2; exit 2 ;;
     esac
 done
 
@@ -38,11 +42,11 @@ echo "Commit $(git rev-parse --short HEAD 2>/dev/null || echo '?'); machine: $(n
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 ratio=build/bench/bench/arcovan_startratio
 if ((quick)); then
-    "$ratio" --runs "$runs" --platform offscreen
+    "$ratio" --runs "$runs" --platform offscreen "${against[@]}"
     exit
 fi
-"$ratio" --runs "$runs" --platform offscreen --instructions
+"$ratio" --runs "$runs" --platform offscreen --instructions "${against[@]}"
 source scripts/ownxvfb.sh
 start_own_xvfb
-"$ratio" --runs "$runs" --platform xcb
+"$ratio" --runs "$runs" --platform xcb "${against[@]}"
 echo "Load average afterwards $(cut -d' ' -f1-3 /proc/loadavg)"
