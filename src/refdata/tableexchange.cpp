@@ -2,6 +2,7 @@
 
 #include "csvwriter.h"
 #include "filechooser.h"
+#include "importpreview.h"
 #include "importwindow.h"
 #include "referencetable.h"
 #include "tabledialog.h"
@@ -118,6 +119,7 @@ ImportWindow *TableExchange::openWindow(const QString &path)
     if (m_window)
         m_window->close();
     m_window = new ImportWindow(path, m_dialog.table()->definition().fields, m_format, &m_dialog);
+    m_window->preview()->setTextFields(m_dialog.table()->definition().textFields);
     // In the middle of the main window, which the entry dialog stands on.
     const QWidget *main = m_dialog.parentWidget() ? m_dialog.parentWidget()->window() : &m_dialog;
     m_window->move(main->geometry().center() - m_window->rect().center());
