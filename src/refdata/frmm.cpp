@@ -21,8 +21,8 @@ FrmM::FrmM(JobSheet &sheet, QWidget *mainWindow)
     // Beside OK, under the label: a material from the table instead.
     m_layout.place(m_materials, 120, 660, 2880, 480);
     setDesignSize(4752, 1260);
-    setTabOrder(m_ok, m_material);
-    setTabOrder(m_material, m_materials);
+    setTabOrder(m_ok, m_materials);
+    setTabOrder(m_materials, m_material);
     connect(m_materials, &QPushButton::clicked, this, &FrmM::openMaterials);
 }
 

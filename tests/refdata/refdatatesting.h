@@ -50,8 +50,9 @@ void confirm(QWidget *dialog);
 // The texts the grid shows in its visible columns, row by row.
 QList<QStringList> gridRows(QWidget *dialog);
 
-// Creates a table of REAL fields behind an integer key (or without one) and
-// fills it, one list of values per record.
+// Creates a table of REAL fields (TEXT where the program's table has a text
+// field) behind an integer key (or without one) and fills it, one list of
+// values per record.
 void createTable(const QString &file, const QString &table, const QStringList &fields,
                  const QList<QVariantList> &records, bool withKey = true);
 void execute(const QString &file, const QString &statement);
