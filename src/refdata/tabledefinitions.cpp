@@ -43,7 +43,8 @@ QList<QVariantList> commonGrades()
         grade(QStringLiteral("S235 tube 40 × 3"), 210000, 235, {Kind::Tube, 40, none, 3}),
         grade(QStringLiteral("S235 tube 42.4 × 2.6"), 210000, 235, {Kind::Tube, 42.4, none, 2.6}),
         grade(QStringLiteral("S235 solid round 20"), 210000, 235, {Kind::SolidRound, 20, none, none}),
-        grade(QStringLiteral("S235 flat bar 10"), 210000, 235, {Kind::FlatBar, 10, none, none}),
+        // Bent on its flat side: the thickness is the height.
+        grade(QStringLiteral("S235 flat bar 50 × 8"), 210000, 235, {Kind::FlatBar, 8, none, none}),
         grade(QStringLiteral("S235 rectangular tube 40 × 20 × 2"), 210000, 235, {Kind::RectangularTube, 40, 20, 2}),
         grade(QStringLiteral("S355 tube 48.3 × 3.2"), 210000, 355, {Kind::Tube, 48.3, none, 3.2}),
         grade(QStringLiteral("stainless 1.4301 tube 42.4 × 2"), 200000, 230, {Kind::Tube, 42.4, none, 2}),
