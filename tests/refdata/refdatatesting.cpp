@@ -2,6 +2,7 @@
 
 #include "eingang.h"
 #include "field.h"
+#include "importwindow.h"
 #include "secondarywindow.h"
 #include "tabledefinitions.h"
 #include "tablelocation.h"
@@ -309,6 +310,23 @@ QByteArray bytes(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+bool confirmImport(ImportWindow *window)
+{
+    QPointer<ImportWindow> open = window;
+    auto *confirm = control<QPushButton>(window, "confirm");
+    if (!confirm || !confirm->isEnabled())
+        return false;
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return open.isNull(); });
 }
 
 void machines(const Records &records)

@@ -12,6 +12,7 @@
 
 class Eingang;
 class Field;
+class ImportWindow;
 class QTableView;
 
 // What the reference data tests share: driving the dialogs as the operator
@@ -62,6 +63,11 @@ bool tryExecute(const QString &file, const QStringList &statements, QString *mes
 // The values of these fields, record by record, in the table's order.
 QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
 QByteArray bytes(const QString &file);
+void writeFile(const QString &path, const QByteArray &content);
+
+// Clicks the import window's confirm button and waits until it has closed;
+// false when the button cannot be pressed.
+bool confirmImport(ImportWindow *window);
 
 // The tables on a PostgreSQL server instead of the files: with
 // ARCOVAN_TEST_TABLES=server, on the throwaway server that

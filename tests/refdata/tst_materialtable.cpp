@@ -87,23 +87,6 @@ bool readWhole(ImportWindow *window)
     return window && QTest::qWaitFor([&] { return !window->isReading(); }, 20000);
 }
 
-bool confirmImport(ImportWindow *window)
-{
-    QPointer<ImportWindow> open = window;
-    auto *confirm = control<QPushButton>(window, "confirm");
-    if (!confirm || !confirm->isEnabled())
-        return false;
-    QTest::mouseClick(confirm, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return open.isNull(); });
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 } // namespace
 
 // The materials table through the cases of the other reference tables: on
@@ -468,16 +451,12 @@ void TestMaterialTable::lookupWithoutAUsableTable()
 void TestMaterialTable::lookupOfAServerAway()
 {
     // Nobody answers on this port: nothing found, soon.
-    TableLocation away;
-    away.kind = TableLocation::Kind::Server;
-    away.host = QStringLiteral("127.0.0.1");
-    away.port = 1;
-    away.database = QStringLiteral("arcovan");
-    away.user = QStringLiteral("station");
-    away.sslmode = QStringLiteral("disable");
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:1/arcovan?sslmode=disable"));
+    QVERIFY(away);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!MaterialTable(away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
     QVERIFY(clock.elapsed() < 6000);
 }
 

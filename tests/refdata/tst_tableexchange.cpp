@@ -65,13 +65,6 @@ void pickFileNext(const QString &path)
     });
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 // "import" with the file picked, the import window's reading done.
 ImportWindow *importInto(QWidget *dialog, const QString &path)
 {
@@ -81,17 +74,6 @@ ImportWindow *importInto(QWidget *dialog, const QString &path)
     if (window && !QTest::qWaitFor([&] { return !window->isReading(); }, 20000))
         qWarning("the import window did not finish reading");
     return window;
-}
-
-// Clicks the window's confirm button and waits until it has closed.
-bool confirmImport(ImportWindow *window)
-{
-    QPointer<ImportWindow> open = window;
-    auto *confirm = control<QPushButton>(window, "confirm");
-    if (!confirm || !confirm->isEnabled())
-        return false;
-    QTest::mouseClick(confirm, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return open.isNull(); });
 }
 
 void cancelImport(ImportWindow *window)
