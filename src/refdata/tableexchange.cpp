@@ -159,6 +159,8 @@ StoreOutcome TableExchange::convert(const QList<QVariantList> &records, const St
     // is moved aside only when the new table holds every record, and the
     // new table takes its name.
     definition.file = buildingName(original);
+    // The converted table holds the Access file's records alone.
+    definition.firstRecords.clear();
     if (definition.file.isEmpty()) {
         outcome.problem = tr("%1: no new table can be made beside it, nothing converted").arg(original);
         return outcome;
