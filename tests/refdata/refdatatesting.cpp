@@ -8,6 +8,7 @@
 #include "tablelocation.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -327,6 +328,15 @@ bool confirmImport(ImportWindow *window)
         return false;
     QTest::mouseClick(confirm, Qt::LeftButton);
     return QTest::qWaitFor([&] { return open.isNull(); });
+}
+
+void pick(QWidget *window, const char *combo, const QString &text)
+{
+    auto *box = control<QComboBox>(window, combo);
+    QVERIFY(box);
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
 }
 
 void machines(const Records &records)

@@ -68,6 +68,8 @@ void writeFile(const QString &path, const QByteArray &content);
 // Clicks the import window's confirm button and waits until it has closed;
 // false when the button cannot be pressed.
 bool confirmImport(ImportWindow *window);
+// Picks the entry of this text in a choice box of the window.
+void pick(QWidget *window, const char *combo, const QString &text);
 
 // The tables on a PostgreSQL server instead of the files: with
 // ARCOVAN_TEST_TABLES=server, on the throwaway server that

@@ -1,3 +1,4 @@
+#include "accesstestdata.h"
 #include "eingang.h"
 #include "field.h"
 #include "frmwerkstoff.h"
@@ -110,6 +111,7 @@ private slots:
     void exportWritesTheTextsAndNumbers();
     void importTakesTextColumns_data();
     void importTakesTextColumns();
+    void accessFileUnderTheTablesNameIsConverted();
     void lookupFindsTheMaterial_data();
     void lookupFindsTheMaterial();
     void lookupWithoutAUsableTable_data();
@@ -351,6 +353,35 @@ void TestMaterialTable::importTakesTextColumns()
         QCOMPARE(window->preview()->leftOut().constFirst().reason, leftOut);
     QVERIFY(confirmImport(window));
     QCOMPARE(materials(), expected);
+}
+
+// An Access file under the materials table's name becomes the table with
+// its records alone: the conversion adds no first grades.
+void TestMaterialTable::accessFileUnderTheTablesNameIsConverted()
+{
+    if (onServer())
+        QSKIP("a case of files");
+    ACCESS_TEST_DATA(nwind, "nwind.mdb");
+    QVERIFY(QFile::copy(nwind, Werkstoff));
+    auto main = showMain();
+    QWidget *dialog = openMaterials(*main);
+    QVERIFY(dialog);
+    QCOMPARE(status(dialog), QStringLiteral("werkstoff.mdb: Access file (Jet 3)"));
+    click(dialog, "convert");
+    QPointer<ImportWindow> window = dialog->findChild<ImportWindow *>(QStringLiteral("frmimport"));
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    pick(window, "table", QStringLiteral("Products"));
+    QTRY_VERIFY(!window->isReading());
+    pick(window, "column0", QStringLiteral("ProductName"));
+    pick(window, "column2", QStringLiteral("UnitPrice"));
+    QVERIFY(confirmImport(window));
+    QCOMPARE(status(dialog), QStringLiteral("records converted: 77; the Access file is kept as werkstoff (Access backup).mdb"));
+
+    const Records stored = materials();
+    QCOMPARE(stored.size(), 77);
+    QCOMPARE(stored.first(), (QVariantList{QStringLiteral("Chai"), NoNumber, 18, NoNumber, NoNumber, NoNumber, NoNumber}));
+    QCOMPARE(entry(dialog, "werkstoff"), QStringLiteral("Chai"));
 }
 
 void TestMaterialTable::lookupFindsTheMaterial_data()

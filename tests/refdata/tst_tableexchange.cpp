@@ -83,15 +83,6 @@ void cancelImport(ImportWindow *window)
     QTRY_VERIFY(open.isNull());
 }
 
-void pick(QWidget *window, const char *combo, const QString &text)
-{
-    auto *box = control<QComboBox>(window, combo);
-    QVERIFY(box);
-    const int index = box->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-}
-
 void closeDialog(QWidget *dialog)
 {
     QPointer<QWidget> window = dialog;
