@@ -376,6 +376,34 @@
         <source>bridge thickn</source>
         <translation>Brückendicke</translation>
     </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>modulus E</source>
+        <translation>E-Modul</translation>
+    </message>
+    <message>
+        <source>yield strength</source>
+        <translation>Streckgrenze</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>Querschnitt</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Wand</translation>
+    </message>
 </context>
 <context>
     <name>FrmDruck</name>
@@ -453,6 +481,10 @@
     <message>
         <source>tube diam. / material height in mm.:</source>
         <translation>Rohrdurchmesser / Materialhöhe in mm:</translation>
+    </message>
+    <message>
+        <source>materials table</source>
+        <translation>Werkstofftabelle</translation>
     </message>
 </context>
 <context>
@@ -767,6 +799,49 @@
     <message>
         <source>please enter spiral radius, total height, step width and number of steps!</source>
         <translation>Bitte Wendelradius, Gesamthöhe, Auftritt und Stufenzahl eingeben!</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWerkstoff</name>
+    <message>
+        <source>MATERIALS</source>
+        <translation>WERKSTOFFE</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>height in mm.:</source>
+        <translation>Höhe in mm:</translation>
+    </message>
+    <message>
+        <source>modulus E in N/mm²:</source>
+        <translation>E-Modul in N/mm²:</translation>
+    </message>
+    <message>
+        <source>yield strength Rp0.2 N/mm²:</source>
+        <translation>Streckgrenze Rp0,2 N/mm²:</translation>
+    </message>
+    <message>
+        <source>section:</source>
+        <translation>Querschnitt:</translation>
+    </message>
+    <message>
+        <source>width in mm.:</source>
+        <translation>Breite in mm:</translation>
+    </message>
+    <message>
+        <source>wall in mm.:</source>
+        <translation>Wand in mm:</translation>
+    </message>
+    <message>
+        <source>tube, solid round, flat bar or rectangular tube</source>
+        <translation>tube (Rohr), solid round (Rundstab), flat bar (Flachstab) oder rectangular tube (Rechteckrohr): die Wörter der Tabelle</translation>
+    </message>
+    <message>
+        <source>the section&apos;s height in the plane of the bend: the material size</source>
+        <translation>Höhe des Querschnitts in der Biegeebene: das Materialmaß</translation>
     </message>
 </context>
 <context>

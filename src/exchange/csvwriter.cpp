@@ -2,34 +2,17 @@
 
 #include "csvtext.h"
 #include "fieldtext.h"
+#include "numbervalue.h"
 #include "step.h"
 
 #include <QSaveFile>
 
-namespace {
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 QString CsvWriter::cell(const QVariant &value) const
 {
+    // An empty value, a number's or a text's, is an empty cell.
     if (value.isNull())
         return QString();
-    if (!isNumber(value))
+    if (!NumberValue::isNumberType(value))
         return quotedText(value.toString());
     // An infinity stored by another program has no text as a length: the
     // cell stays empty, as the field shows it.

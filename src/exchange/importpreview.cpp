@@ -42,6 +42,12 @@ void ImportPreview::setSourceColumn(int field, int column)
     evaluate();
 }
 
+void ImportPreview::setTextFields(const QStringList &fields)
+{
+    m_textFields = fields;
+    evaluate();
+}
+
 void ImportPreview::setNumbers(NumberFormat numbers)
 {
     m_numbers = numbers;
@@ -92,10 +98,15 @@ bool ImportPreview::readRow(const QStringList &row, QVariantList &record, QStrin
 {
     record.clear();
     bool anyValue = false;
-    for (int column : m_columns) {
-        QVariant value(QMetaType::fromType<double>());
-        if (column >= 0 && !readValue(row.value(column), column, value, reason))
+    for (qsizetype field = 0; field < m_columns.size(); ++field) {
+        const int column = m_columns[field];
+        QVariant value(isText(field) ? QMetaType::fromType<QString>() : QMetaType::fromType<double>());
+        if (column >= 0 && isText(field)) {
+            if (const QString text = row.value(column); !text.trimmed().isEmpty())
+                value = text;
+        } else if (column >= 0 && !readValue(row.value(column), column, value, reason)) {
             return false;
+        }
         anyValue = anyValue || !value.isNull();
         record << value;
     }
@@ -163,15 +174,18 @@ QVariant ImportPreview::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_records.size())
         return QVariant();
+    const bool text = isText(index.column());
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant::fromValue(Qt::Alignment((text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
     if (role != Qt::DisplayRole)
         return QVariant();
     const QVariant &value = m_records[index.row()].at(index.column());
-    QString text;
+    if (text)
+        return value.toString();
+    QString shown;
     if (!value.isNull())
-        step([&] { text = writeDouble(value.toDouble(), m_operator); });
-    return text;
+        step([&] { shown = writeDouble(value.toDouble(), m_operator); });
+    return shown;
 }
 
 QVariant ImportPreview::headerData(int section, Qt::Orientation orientation, int role) const

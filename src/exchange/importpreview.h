@@ -11,7 +11,8 @@
 // table takes its values from one column of the source, matched by name
 // when the source is set and changed by the operator; a row whose chosen
 // values do not all read as numbers is left out, with its line and the
-// reason. The grid shows the records as the fields will show them.
+// reason. A text field (a material's name) takes its column's text as it
+// is. The grid shows the records as the fields will show them.
 class ImportPreview : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     // The source must stay while the preview uses it; nullptr for none.
     void setSource(const SourceTable *source);
     const QStringList &fields() const { return m_fields; }
+    // The fields that hold texts; every other field holds numbers.
+    void setTextFields(const QStringList &fields);
     // The column of the source a field takes its values from, or -1.
     int sourceColumn(int field) const { return m_columns.value(field, -1); }
     void setSourceColumn(int field, int column);
@@ -30,8 +33,8 @@ public:
     void setNumbers(NumberFormat numbers);
     std::optional<NumberFormat> numbers() const { return m_numbers; }
 
-    // The records to store, one value per field (a double, or null where the
-    // chosen column is empty).
+    // The records to store, one value per field (a double or, in a text
+    // field, a text; null where the chosen column is empty).
     const QList<QVariantList> &records() const { return m_records; }
     // The rows left out, by line.
     const QList<LeftOutRow> &leftOut() const { return m_leftOut; }
@@ -51,9 +54,11 @@ private:
     void evaluate();
     bool readRow(const QStringList &row, QVariantList &record, QString &reason) const;
     bool readValue(const QString &text, int column, QVariant &value, QString &reason) const;
+    bool isText(qsizetype field) const { return m_textFields.contains(m_fields.value(field)); }
     bool anyColumnHoldsNumbers() const;
 
     QStringList m_fields;
+    QStringList m_textFields;
     NumberFormat m_operator;
     const SourceTable *m_source = nullptr;
     std::optional<NumberFormat> m_numbers;

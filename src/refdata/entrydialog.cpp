@@ -45,12 +45,18 @@ QLabel *EntryDialog::addLabel(const QString &name, const QString &caption)
 Field *EntryDialog::addEntry(const QString &name, const QString &caption, const QString &sheetField,
                              const QString &sheetLabel)
 {
+    Field *entry = addField(name, caption);
+    m_copies.push_back({entry, sheetField, sheetLabel});
+    return entry;
+}
+
+Field *EntryDialog::addField(const QString &name, const QString &caption)
+{
     auto *entry = new Field(name, this);
     entry->setText(QStringLiteral("0"));
     entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     entry->setSelectAllOnFocus(true);
     entry->setAccessibleName(caption);
-    m_copies.push_back({entry, sheetField, sheetLabel});
     return entry;
 }
 
@@ -75,4 +81,5 @@ void EntryDialog::confirm()
     }
     step([&] { m_sheet.activate(); });
     step([&] { close(); });
+    emit confirmed();
 }

@@ -25,12 +25,18 @@ public:
     // main window to the front, the dialog closed.
     void confirm();
 
+signals:
+    // After OK has put the entries on the job sheet.
+    void confirmed();
+
 protected:
     EntryDialog(const QString &name, const QString &caption, JobSheet &sheet, QWidget *mainWindow);
 
     // An entry field starting at "0" with its caption as a label beside it,
     // copied by OK into sheetField, showing sheetLabel.
     Field *addEntry(const QString &name, const QString &caption, const QString &sheetField, const QString &sheetLabel);
+    // An entry field starting at "0" that OK does not copy.
+    Field *addField(const QString &name, const QString &caption);
     QLabel *addLabel(const QString &name, const QString &caption);
     // The dialog's picture (a path of Pictures), drawn to the size it is placed at.
     QLabel *addPicture(const QString &picture, int left, int top, int width, int height);

@@ -2,32 +2,15 @@
 
 #include "field.h"
 #include "fieldtext.h"
+#include "numbervalue.h"
 #include "step.h"
-
-namespace {
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return !value.isNull();
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 NumberDelegate::NumberDelegate(NumberFormat format, QObject *parent) : QStyledItemDelegate(parent), m_format(format) { }
 
 QString NumberDelegate::text(const QVariant &value) const
 {
-    if (!isNumber(value))
+    // A null number shows nothing, as a null text does.
+    if (value.isNull() || !NumberValue::isNumberType(value))
         return value.isNull() ? QString() : value.toString();
     // An infinity that another program stored has no text as a length: the
     // field shows nothing, and the record keeps it until it is typed over.
@@ -45,6 +28,13 @@ QVariant NumberDelegate::value(const QString &text) const
     return text;
 }
 
+QVariant NumberDelegate::textValue(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QVariant(QMetaType::fromType<QString>()); // no value
+    return text;
+}
+
 QString NumberDelegate::displayText(const QVariant &value, const QLocale &) const
 {
     return text(value);
@@ -53,7 +43,8 @@ QString NumberDelegate::displayText(const QVariant &value, const QLocale &) cons
 void NumberDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (isNumber(index.data(Qt::EditRole)))
+    // An empty number has nothing to align.
+    if (const QVariant value = index.data(Qt::EditRole); NumberValue::isNumberType(value) && !value.isNull())
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
@@ -76,7 +67,8 @@ void NumberDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, co
     // A field showing what the record holds is no edit.
     if (field->text() == text(index.data(Qt::EditRole)))
         return;
-    model->setData(index, value(field->text()), Qt::EditRole);
+    model->setData(index, m_textColumns.contains(index.column()) ? textValue(field->text()) : value(field->text()),
+                   Qt::EditRole);
 }
 
 bool NumberDelegate::eventFilter(QObject *, QEvent *)

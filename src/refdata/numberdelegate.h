@@ -9,7 +9,8 @@
 // number format, in the grid and in the entry fields bound to the table.
 // What the operator types into a bound field is read by the same rules
 // before it is stored; a text that is no number goes to the store as it is,
-// and the store refuses it.
+// and the store refuses it. The text fields of a table (a material's name)
+// take what is typed as the text it is.
 class NumberDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
 
     QString text(const QVariant &value) const;
     QVariant value(const QString &text) const;
+    // What a text field stores of the typed text: nothing for blanks.
+    static QVariant textValue(const QString &text);
+    // The model's columns that hold texts.
+    void setTextColumns(const QList<int> &columns) { m_textColumns = columns; }
 
     QString displayText(const QVariant &value, const QLocale &locale) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -33,4 +38,5 @@ protected:
 
 private:
     NumberFormat m_format;
+    QList<int> m_textColumns;
 };

@@ -95,6 +95,17 @@ QByteArray recordKey(const QVariantList &values)
     return key;
 }
 
+// The statement that stores one record: a bound value for each field.
+QString insertStatement(const QSqlDatabase &db, const TableDefinition &definition)
+{
+    QStringList names;
+    for (const QString &field : definition.fields)
+        names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    const QStringList marks(names.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(db.driver()->escapeIdentifier(definition.table, QSqlDriver::TableName), names.join(u", "), marks.join(u", "));
+}
+
 } // namespace
 
 ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *parent)
@@ -181,18 +192,41 @@ bool ReferenceTable::create()
     const auto quoted = [&](const QString &name) { return db.driver()->escapeIdentifier(name, QSqlDriver::FieldName); };
     QStringList columns{quoted(KeyField) + QStringLiteral(" INTEGER PRIMARY KEY")};
     for (const QString &field : m_definition.fields) {
-        // Only numbers are stored: a text that is no number is refused. The
-        // column turns a text with digits past the double range, 1e400, into
-        // an infinity, which is no number either.
-        columns << QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'null') "
-                                  "OR (typeof(%1) = 'real' AND abs(%1) <= 1.7976931348623157e308))")
+        // A text field holds texts only. In a number field only numbers are
+        // stored: a text that is no number is refused. The column turns a
+        // text with digits past the double range, 1e400, into an infinity,
+        // which is no number either.
+        columns << (m_definition.isText(field)
+                        ? QStringLiteral("%1 TEXT CHECK (typeof(%1) IN ('text', 'null'))")
+                        : QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'null') "
+                                         "OR (typeof(%1) = 'real' AND abs(%1) <= 1.7976931348623157e308))"))
                        .arg(quoted(field));
     }
     const QString table = db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName);
+    // The table and its first records come together or not at all.
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(u", ")))) {
-        setProblem(says(tr("cannot be created (%1)").arg(query.lastError().text())));
+    const bool made = db.transaction() && query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(u", ")))
+                      && insertFirstRecords(db, query) && db.commit();
+    if (!made) {
+        const QSqlError error = query.lastError().isValid() ? query.lastError() : db.lastError();
+        db.rollback();
+        setProblem(says(tr("cannot be created (%1)").arg(error.text())));
         return false;
+    }
+    return true;
+}
+
+bool ReferenceTable::insertFirstRecords(QSqlDatabase &db, QSqlQuery &query) const
+{
+    if (m_definition.firstRecords.isEmpty())
+        return true;
+    if (!query.prepare(insertStatement(db, m_definition)))
+        return false;
+    for (const QVariantList &record : m_definition.firstRecords) {
+        for (const QVariant &value : record)
+            query.addBindValue(value);
+        if (!query.exec())
+            return false;
     }
     return true;
 }
@@ -432,8 +466,11 @@ bool ReferenceTable::createOnServer()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    if (query.exec(ServerSchema::createStatement(m_definition, db.driver())))
+    // The table and its first records come together or not at all.
+    if (db.transaction() && query.exec(ServerSchema::createStatement(m_definition, db.driver()))
+        && insertFirstRecords(db, query) && db.commit())
         return true;
+    db.rollback();
     // Another station may have made it in the meantime.
     if (!db.record(ServerSchema::quotedTable(m_definition, db.driver())).isEmpty())
         return true;
@@ -523,20 +560,12 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
             keys.insert(recordKey(record));
         return keys;
     }();
-    QStringList names;
-    QStringList marks;
-    for (const QString &field : m_definition.fields) {
-        names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
-        marks << QStringLiteral("?");
-    }
     if (!db.transaction()) {
         outcome.problem = whyNotImported(db.lastError());
         return outcome;
     }
     QSqlQuery insert(db);
-    bool ok = insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName),
-                                      names.join(u", "), marks.join(u", ")));
+    bool ok = insert.prepare(insertStatement(db, m_definition));
     QSqlError error = insert.lastError();
     for (qsizetype i = 0; ok && i < records.size(); ++i) {
         // Nor is a record of the import stored twice.

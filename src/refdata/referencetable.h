@@ -11,18 +11,26 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSqlDatabase;
 class QSqlError;
+class QSqlQuery;
 class RecordKeyModel;
 class QSqlTableModel;
 
 // Where a reference table lives: a database file in the working directory
-// (a bare file name), its table and the fields the dialog binds, each one
-// length in millimetres.
+// (a bare file name), its table and the fields the dialog binds. A field is
+// a number (a length in millimetres, a stress) unless it is one of the text
+// fields (the name of a material). A table made by the program starts with
+// the first records (a value per field, a double, a text or null).
 struct TableDefinition
 {
     QString file;
     QString table;
     QStringList fields;
+    QStringList textFields = {};
+    QList<QVariantList> firstRecords = {};
+
+    bool isText(const QString &field) const { return textFields.contains(field); }
 };
 
 // One reference table, open while its dialog exists: a connection of its own
@@ -30,8 +38,8 @@ struct TableDefinition
 // and a table model over the whole table in the order the table delivers
 // its records, fetched as the grid scrolls.
 //
-// A missing file is created with the table, its fields and a hidden integer
-// key, so that every record can be told apart. A table made by another
+// A missing file is created with the table, its fields, its first records
+// and a hidden integer key, so that every record can be told apart. A table made by another
 // program without such a key is told apart by SQLite's row id; one that
 // cannot be told apart at all is shown and never changed. A file that exists is only
 // read until it has shown itself to be this table: one that is no database,
@@ -97,6 +105,7 @@ signals:
 
 private:
     bool create();
+    bool insertFirstRecords(QSqlDatabase &db, QSqlQuery &query) const;
     bool check();
     void openOnServer();
     bool createOnServer();

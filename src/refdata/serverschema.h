@@ -5,8 +5,9 @@
 class QSqlDriver;
 
 // The reference tables as the program makes them on a PostgreSQL server:
-// the fields of the definition as double precision numbers behind an
-// integer key, each value a finite number or nothing, as in the files.
+// the number fields of the definition as double precision numbers, each a
+// finite number or nothing, and its text fields as text, behind an integer
+// key, as in the files.
 namespace ServerSchema {
 
 inline const QString KeyField = QStringLiteral("ID");

@@ -168,6 +168,7 @@ int TableCommand::importTable(const TableImportRequest &request)
         return code;
     const SourceTable &table = source.reader->table();
     ImportPreview preview(definition->fields, operatorFormat());
+    preview.setTextFields(definition->textFields);
     preview.setSource(&table);
     if (const int code = chooseColumns(request, definition->fields, preview, table); code != Done)
         return code;

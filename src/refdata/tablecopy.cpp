@@ -28,8 +28,11 @@ struct TableData
 QString readFile(TableData &data)
 {
     const TableDefinition &definition = data.definition;
-    if (!QFileInfo::exists(definition.file))
+    if (!QFileInfo::exists(definition.file)) {
+        // A table never used starts on the server as it would in the file.
+        data.records = definition.firstRecords;
         return QString();
+    }
     QString why;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FileConnection);

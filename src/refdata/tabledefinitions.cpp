@@ -1,6 +1,10 @@
 #include "tabledefinitions.h"
 
+#include "section.h"
+
 #include <QtGlobal>
+
+#include <cmath>
 
 namespace {
 
@@ -11,7 +15,43 @@ namespace {
     QT_TRANSLATE_NOOP("FieldName", "radius"),
     QT_TRANSLATE_NOOP("FieldName", "brigde length"),
     QT_TRANSLATE_NOOP("FieldName", "bridge thickn"),
+    QT_TRANSLATE_NOOP("FieldName", "name"),
+    QT_TRANSLATE_NOOP("FieldName", "modulus E"),
+    QT_TRANSLATE_NOOP("FieldName", "yield strength"),
+    QT_TRANSLATE_NOOP("FieldName", "section"),
+    QT_TRANSLATE_NOOP("FieldName", "height"),
+    QT_TRANSLATE_NOOP("FieldName", "width"),
+    QT_TRANSLATE_NOOP("FieldName", "wall"),
 };
+
+// One record of the materials table as the program first writes it: the
+// sizes the section kind does not use stay empty.
+QVariantList grade(const QString &name, double modulus, double yield, const Section &section)
+{
+    const auto size = [](double value) { return std::isnan(value) ? QVariant(QMetaType::fromType<double>()) : QVariant(value); };
+    return {name, modulus, yield, Section::word(section.kind), size(section.height), size(section.width), size(section.wall)};
+}
+
+// Common grades in common sections, with E and the minimum 0.2 % proof
+// stress (the upper yield strength of the structural steels) of the
+// standards named in the README.
+QList<QVariantList> commonGrades()
+{
+    using Kind = Section::Kind;
+    const double none = Section::None;
+    return {
+        grade(QStringLiteral("S235 tube 40 × 3"), 210000, 235, {Kind::Tube, 40, none, 3}),
+        grade(QStringLiteral("S235 tube 42.4 × 2.6"), 210000, 235, {Kind::Tube, 42.4, none, 2.6}),
+        grade(QStringLiteral("S235 solid round 20"), 210000, 235, {Kind::SolidRound, 20, none, none}),
+        // Bent on its flat side: the thickness is the height.
+        grade(QStringLiteral("S235 flat bar 50 × 8"), 210000, 235, {Kind::FlatBar, 8, none, none}),
+        grade(QStringLiteral("S235 rectangular tube 40 × 20 × 2"), 210000, 235, {Kind::RectangularTube, 40, 20, 2}),
+        grade(QStringLiteral("S355 tube 48.3 × 3.2"), 210000, 355, {Kind::Tube, 48.3, none, 3.2}),
+        grade(QStringLiteral("stainless 1.4301 tube 42.4 × 2"), 200000, 230, {Kind::Tube, 42.4, none, 2}),
+        grade(QStringLiteral("aluminium EN AW-6060 T66 tube 40 × 2"), 70000, 150, {Kind::Tube, 40, none, 2}),
+        grade(QStringLiteral("copper Cu-DHP R250 tube 22 × 1"), 127000, 200, {Kind::Tube, 22, none, 1}),
+    };
+}
 
 } // namespace
 
@@ -33,9 +73,19 @@ TableDefinition gauges()
             {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}};
 }
 
+TableDefinition materials()
+{
+    return {QStringLiteral("werkstoff.mdb"),
+            QStringLiteral("werkstoff"),
+            {QStringLiteral("name"), QStringLiteral("modulus E"), QStringLiteral("yield strength"),
+             QStringLiteral("section"), QStringLiteral("height"), QStringLiteral("width"), QStringLiteral("wall")},
+            {QStringLiteral("name"), QStringLiteral("section")},
+            commonGrades()};
+}
+
 QList<TableDefinition> all()
 {
-    return {machines(), rolls(), gauges()};
+    return {machines(), rolls(), gauges(), materials()};
 }
 
 } // namespace TableDefinitions

@@ -58,6 +58,10 @@ void TableDialog::attachTable()
 {
     connect(m_table.get(), &ReferenceTable::problemChanged, this, &TableDialog::showProblem);
     if (QSqlTableModel *model = m_table->model()) {
+        QList<int> textColumns;
+        for (const QString &field : m_table->definition().textFields)
+            textColumns << m_table->column(field);
+        m_delegate->setTextColumns(textColumns);
         m_grid->setModel(model);
         if (m_table->keyColumn() >= 0)
             m_grid->setColumnHidden(m_table->keyColumn(), true);
@@ -191,9 +195,10 @@ void TableDialog::showCurrent()
         m_mapper->setCurrentIndex(row);
         return;
     }
-    // No current record: the fields show their starting text.
-    for (Field *entry : std::as_const(m_bound))
-        entry->setText(QStringLiteral("0"));
+    // No current record: the fields show their starting text, a text
+    // field none.
+    for (qsizetype i = 0; i < m_bound.size(); ++i)
+        m_bound[i]->setText(m_table->definition().isText(m_boundFields[i]) ? QString() : QStringLiteral("0"));
 }
 
 // --- records in and out --------------------------------------------------------------

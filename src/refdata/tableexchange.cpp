@@ -2,6 +2,7 @@
 
 #include "csvwriter.h"
 #include "filechooser.h"
+#include "importpreview.h"
 #include "importwindow.h"
 #include "referencetable.h"
 #include "tabledialog.h"
@@ -118,6 +119,7 @@ ImportWindow *TableExchange::openWindow(const QString &path)
     if (m_window)
         m_window->close();
     m_window = new ImportWindow(path, m_dialog.table()->definition().fields, m_format, &m_dialog);
+    m_window->preview()->setTextFields(m_dialog.table()->definition().textFields);
     // In the middle of the main window, which the entry dialog stands on.
     const QWidget *main = m_dialog.parentWidget() ? m_dialog.parentWidget()->window() : &m_dialog;
     m_window->move(main->geometry().center() - m_window->rect().center());
@@ -157,6 +159,8 @@ StoreOutcome TableExchange::convert(const QList<QVariantList> &records, const St
     // is moved aside only when the new table holds every record, and the
     // new table takes its name.
     definition.file = buildingName(original);
+    // The converted table holds the Access file's records alone.
+    definition.firstRecords.clear();
     if (definition.file.isEmpty()) {
         outcome.problem = tr("%1: no new table can be made beside it, nothing converted").arg(original);
         return outcome;

@@ -75,6 +75,23 @@ Values stored(const QString &folder)
     return values;
 }
 
+// The materials' names and yield strengths, as werkstoff.mdb holds them.
+QList<QPair<QString, double>> storedMaterials(const QString &folder)
+{
+    QList<QPair<QString, double>> materials;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("materials"));
+        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("werkstoff.mdb")));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT name, \"yield strength\" FROM werkstoff ORDER BY ID"), db);
+            while (query.next())
+                materials.append({query.value(0).toString(), query.value(1).toDouble()});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("materials"));
+    return materials;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -92,6 +109,9 @@ private slots:
     void importTwiceStoresOnce();
     void accessTableImported_data();
     void accessTableImported();
+    void materialsExportedAtFirstUse_data();
+    void materialsExportedAtFirstUse();
+    void accessTableIntoTheMaterials();
 };
 
 void TestCommandLine::usageErrorsEndTheProgram_data()
@@ -254,6 +274,50 @@ void TestCommandLine::accessTableImported()
     QCOMPARE(values.size(), 62); // 77 products, equal prices once
     QCOMPARE(values.mid(0, 4), (Values{18, 19, 10, 22}));
     QVERIFY(values.contains(21.35));
+}
+
+void TestCommandLine::materialsExportedAtFirstUse_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("line"); // one record as the file must hold it
+
+    QTest::newRow("C") << "C" << "S235 tube 40 × 3,210000,235,tube,40,,3";
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "S235 tube 42.4 × 2.6;210000;235;tube;42,4;;2,6";
+}
+
+// With no table yet, the export makes it as the first opening does: with
+// the common grades, which it writes.
+void TestCommandLine::materialsExportedAtFirstUse()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, line);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    const Run ran = run(dir.path(), {"--export-table", "werkstoff", "grades.csv"}, locale);
+    QVERIFY2(ran.code == 0, qPrintable(ran.err));
+    QFile file(dir.filePath(QStringLiteral("grades.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 5);
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(u'\n')));
+    QVERIFY2(ran.out.startsWith(QStringLiteral("records written to grades.csv: %1").arg(lines.size() - 1)), qPrintable(ran.out));
+    QCOMPARE(storedMaterials(dir.path()).size(), lines.size() - 1);
+}
+
+void TestCommandLine::accessTableIntoTheMaterials()
+{
+    ACCESS_TEST_DATA(nwind, "nwind.mdb");
+    QTemporaryDir dir;
+    const Run ran = run(dir.path(), {"--import-table", "werkstoff", nwind, "--source-table", "Products", "--column",
+                                     "name=ProductName", "--column", "yield strength=UnitPrice"});
+    QVERIFY2(ran.code == 0, qPrintable(ran.err));
+    // The names come as texts, the prices as numbers, after the grades the
+    // table starts with.
+    const QList<QPair<QString, double>> materials = storedMaterials(dir.path());
+    QVERIFY(materials.contains(qMakePair(QStringLiteral("S235 tube 40 × 3"), 235.0)));
+    QVERIFY(materials.contains(qMakePair(QStringLiteral("Chai"), 18.0)));
+    QVERIFY(materials.contains(qMakePair(QStringLiteral("Alice Mutton"), 39.0)));
+    QVERIFY2(ran.out.startsWith(QStringLiteral("records stored: 77,")), qPrintable(ran.out));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

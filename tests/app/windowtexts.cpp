@@ -282,6 +282,15 @@ void walk(Eingang &main, Shown &shown, QStringList &cutOff)
         click(&main, dialog.command);
         QWidget *window = openWindow(dialog.window);
         look();
+        if (QAbstractButton *materials = command(window, "werkstoffe")) {
+            // The materials dialog of the material dialog: read and closed again.
+            QTest::mouseClick(materials, Qt::LeftButton);
+            if (QWidget *table = openWindow("frmwerkstoff")) {
+                look();
+                table->close();
+            }
+            window = openWindow(dialog.window);
+        }
         for (const QString &entry : dialog.entries)
             enter(window, qPrintable(entry.section(u'=', 0, 0)), entry.section(u'=', 1));
         click(window, "Command1");

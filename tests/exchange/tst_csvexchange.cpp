@@ -66,6 +66,12 @@ void TestCsvExchange::writing_data()
         << "point" << QStringList{"radius"}
         << Records{{std::numeric_limits<double>::infinity()}, {QStringLiteral("abc")}}
         << QByteArray("radius\r\n\r\nabc\r\n");
+    // A value the store hands out as an empty number or an empty text.
+    QTest::newRow("a null number and a null text are empty cells")
+        << "comma" << QStringList{"height", "name"}
+        << Records{{QVariant(QMetaType::fromType<double>()), QVariant(QMetaType::fromType<QString>())},
+                   {8.5, QStringLiteral("S235 flat bar 50 × 8")}}
+        << QByteArray("height;name\r\n;\r\n8,5;S235 flat bar 50 × 8\r\n");
     QTest::newRow("15 significant digits and exponents as in a field")
         << "point" << QStringList{"radius"} << Records{{1.0 / 3}, {1e20}}
         << QByteArray("radius\r\n0.333333333333333\r\n1E+20\r\n");

@@ -12,6 +12,7 @@
 
 class Eingang;
 class Field;
+class ImportWindow;
 class QTableView;
 
 // What the reference data tests share: driving the dialogs as the operator
@@ -50,8 +51,9 @@ void confirm(QWidget *dialog);
 // The texts the grid shows in its visible columns, row by row.
 QList<QStringList> gridRows(QWidget *dialog);
 
-// Creates a table of REAL fields behind an integer key (or without one) and
-// fills it, one list of values per record.
+// Creates a table of REAL fields (TEXT where the program's table has a text
+// field) behind an integer key (or without one) and fills it, one list of
+// values per record.
 void createTable(const QString &file, const QString &table, const QStringList &fields,
                  const QList<QVariantList> &records, bool withKey = true);
 void execute(const QString &file, const QString &statement);
@@ -61,6 +63,13 @@ bool tryExecute(const QString &file, const QStringList &statements, QString *mes
 // The values of these fields, record by record, in the table's order.
 QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
 QByteArray bytes(const QString &file);
+void writeFile(const QString &path, const QByteArray &content);
+
+// Clicks the import window's confirm button and waits until it has closed;
+// false when the button cannot be pressed.
+bool confirmImport(ImportWindow *window);
+// Picks the entry of this text in a choice box of the window.
+void pick(QWidget *window, const char *combo, const QString &text);
 
 // The tables on a PostgreSQL server instead of the files: with
 // ARCOVAN_TEST_TABLES=server, on the throwaway server that

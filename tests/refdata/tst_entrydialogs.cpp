@@ -283,7 +283,8 @@ void TestEntryDialogs::tabOrder_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("frmm") << "material" << "frmm" << QStringList{"material", "Command1", "material"};
+    // OK first after the material; "materials table" after it.
+    QTest::newRow("frmm") << "material" << "frmm" << QStringList{"material", "Command1", "werkstoffe", "material"};
     // The dialogs' own controls in their order, then "import" and "export".
     QTest::newRow("frmmas") << "maschine" << "frmmas"
                             << QStringList{"Command1", "maschine", "Picture1", "DataGrid1", "neu", "loeschen", "import",

@@ -362,7 +362,10 @@ void TestServerTables::copyPutsTheFilesOnTheServer()
     fileSql(QStringLiteral("test.mdb"),
             {QStringLiteral("CREATE TABLE Tabelle1 (maker TEXT, \"brigde length\" REAL, \"bridge thickn\" REAL)"),
              QStringLiteral("INSERT INTO Tabelle1 VALUES ('Alpha', 200, 5), ('Beta', 300, NULL)")});
-    // walzen.mdb is missing: an empty table.
+    // walzen.mdb is missing: an empty table; werkstoff.mdb is missing: the
+    // materials as the program first makes them.
+    const qsizetype grades = TableDefinitions::materials().firstRecords.size();
+    QVERIFY(grades > 0);
 
     if (byCommandLine) {
         QProcess program;
@@ -370,11 +373,12 @@ void TestServerTables::copyPutsTheFilesOnTheServer()
                       {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(program.readAllStandardOutput().startsWith("3 tables with 5 records copied"));
+        const QByteArray said = program.readAllStandardOutput();
+        QVERIFY2(said.startsWith(QStringLiteral("4 tables with %1 records copied").arg(5 + grades).toUtf8()), said.constData());
     } else {
         const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), m_location);
         QVERIFY2(outcome.copied, qPrintable(outcome.message));
-        QCOMPARE(outcome.message, QStringLiteral("3 tables with 5 records copied to %1.").arg(m_location.describe()));
+        QCOMPARE(outcome.message, QStringLiteral("4 tables with %1 records copied to %2.").arg(5 + grades).arg(m_location.describe()));
     }
 
     QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("ID"), QStringLiteral("shaft distance")}),
@@ -383,6 +387,11 @@ void TestServerTables::copyPutsTheFilesOnTheServer()
     QCOMPARE(records(QStringLiteral("test.mdb"), QStringLiteral("Tabelle1"),
                      {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}),
              (Records{{200, 5}, {300, QVariant(QMetaType::fromType<double>())}}));
+    const Records materials = records(QStringLiteral("werkstoff.mdb"), QStringLiteral("werkstoff"),
+                                      {QStringLiteral("name"), QStringLiteral("modulus E"), QStringLiteral("section"),
+                                       QStringLiteral("height"), QStringLiteral("wall")});
+    QCOMPARE(materials.size(), grades);
+    QVERIFY(materials.contains(QVariantList{QStringLiteral("S235 tube 40 × 3"), 210000, QStringLiteral("tube"), 40, 3}));
 
     // The tables serve the dialogs at once; a new record goes after the
     // copied ones.

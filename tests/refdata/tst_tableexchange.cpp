@@ -65,13 +65,6 @@ void pickFileNext(const QString &path)
     });
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 // "import" with the file picked, the import window's reading done.
 ImportWindow *importInto(QWidget *dialog, const QString &path)
 {
@@ -83,31 +76,11 @@ ImportWindow *importInto(QWidget *dialog, const QString &path)
     return window;
 }
 
-// Clicks the window's confirm button and waits until it has closed.
-bool confirmImport(ImportWindow *window)
-{
-    QPointer<ImportWindow> open = window;
-    auto *confirm = control<QPushButton>(window, "confirm");
-    if (!confirm || !confirm->isEnabled())
-        return false;
-    QTest::mouseClick(confirm, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return open.isNull(); });
-}
-
 void cancelImport(ImportWindow *window)
 {
     QPointer<ImportWindow> open = window;
     click(window, "cancel");
     QTRY_VERIFY(open.isNull());
-}
-
-void pick(QWidget *window, const char *combo, const QString &text)
-{
-    auto *box = control<QComboBox>(window, combo);
-    QVERIFY(box);
-    const int index = box->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
 }
 
 void closeDialog(QWidget *dialog)

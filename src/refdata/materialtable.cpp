@@ -1,0 +1,114 @@
+#include "materialtable.h"
+
+#include "accesskind.h"
+#include "decimal4.h"
+#include "regularfile.h"
+#include "serverconnection.h"
+#include "tabledefinitions.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+int nextConnection()
+{
+    static int count = 0;
+    return ++count;
+}
+
+// A number field's value: NaN where it holds none.
+double number(const QVariant &value)
+{
+    bool ok = false;
+    const double result = value.toDouble(&ok);
+    return ok && !value.isNull() ? result : Section::None;
+}
+
+bool sameSize(double a, double b)
+{
+    const std::optional<Decimal4> x = Decimal4::tryFromDouble(a);
+    const std::optional<Decimal4> y = Decimal4::tryFromDouble(b);
+    return x && y && *x == *y;
+}
+
+// The records whose height lies about the size (the query's bound values),
+// read in the table's order; the first of the name and size that is a
+// whole material.
+std::optional<Material> firstMatch(QSqlDatabase db, const QString &name, double height)
+{
+    const TableDefinition definition = TableDefinitions::materials();
+    QStringList columns;
+    for (const QString &field : definition.fields)
+        columns << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    const QString heightColumn = db.driver()->escapeIdentifier(QStringLiteral("height"), QSqlDriver::FieldName);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 BETWEEN ? AND ?")
+                           .arg(columns.join(u", "),
+                                db.driver()->escapeIdentifier(definition.table, QSqlDriver::TableName), heightColumn)))
+        return std::nullopt;
+    query.addBindValue(height - 0.001);
+    query.addBindValue(height + 0.001);
+    if (!query.exec())
+        return std::nullopt;
+    const QString wanted = name.trimmed();
+    while (query.next()) {
+        const std::optional<Section::Kind> kind = Section::kindOf(query.value(3).toString());
+        Material material{query.value(0).toString().trimmed(), number(query.value(1)), number(query.value(2)),
+                          Section{kind.value_or(Section::Kind::Tube), number(query.value(4)), number(query.value(5)),
+                                  number(query.value(6))}};
+        if (material.name.compare(wanted, Qt::CaseInsensitive) != 0 || !sameSize(material.section.height, height))
+            continue;
+        const bool whole = kind && material.section.isValid() && std::isfinite(material.modulus) && material.modulus > 0
+                           && std::isfinite(material.yield) && material.yield > 0;
+        if (whole)
+            return material;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MaterialTable::MaterialTable(const TableLocation &location) : m_location(location) { }
+
+std::optional<Material> MaterialTable::find(const QString &name, double height) const
+{
+    if (name.trimmed().isEmpty() || !std::isfinite(height))
+        return std::nullopt;
+    return m_location.isServer() ? findOnServer(name, height) : findInFile(name, height);
+}
+
+std::optional<Material> MaterialTable::findInFile(const QString &name, double height) const
+{
+    const QString file = TableDefinitions::materials().file;
+    if (RegularFile::kindOf(file) != RegularFile::Kind::Regular || accessKindOf(file) != AccessKind::None)
+        return std::nullopt;
+    const QString connection = QStringLiteral("material-lookup-%1").arg(nextConnection());
+    std::optional<Material> found;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        // Read-only: nothing is created or changed; a writer's lock is waited
+        // for only briefly.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
+        if (db.open())
+            found = firstMatch(db, name, height);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return found;
+}
+
+std::optional<Material> MaterialTable::findOnServer(const QString &name, double height) const
+{
+    QString connection;
+    std::optional<Material> found;
+    if (ServerConnection::take(m_location, &connection).isEmpty())
+        found = firstMatch(QSqlDatabase::database(connection, false), name, height);
+    ServerConnection::giveBack(connection);
+    return found;
+}

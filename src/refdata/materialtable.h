@@ -1,0 +1,32 @@
+#pragma once
+
+#include "section.h"
+#include "tablelocation.h"
+
+#include <QString>
+
+#include <optional>
+
+// The materials table (werkstoff) read for one material, where the tables
+// live: the file werkstoff.mdb in the working folder or the table on the
+// server. Only read: a missing table is not created, nothing is written.
+class MaterialTable
+{
+public:
+    explicit MaterialTable(const TableLocation &location = TableLocation::current());
+
+    // The material of this name (the same but for case and outer blanks)
+    // whose section height is this material size to the ten-thousandth of a
+    // millimetre; the first such record in the table's order. Nothing when
+    // there is none, when the record is incomplete (no E or yield strength,
+    // a section word the program does not know, sizes the section cannot
+    // have), or when the table is missing, locked, no table of the program,
+    // or on a server that cannot be reached.
+    std::optional<Material> find(const QString &name, double height) const;
+
+private:
+    std::optional<Material> findInFile(const QString &name, double height) const;
+    std::optional<Material> findOnServer(const QString &name, double height) const;
+
+    TableLocation m_location;
+};

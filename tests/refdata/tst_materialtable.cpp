@@ -1,0 +1,495 @@
+#include "accesstestdata.h"
+#include "eingang.h"
+#include "field.h"
+#include "frmwerkstoff.h"
+#include "guitest.h"
+#include "importpreview.h"
+#include "importwindow.h"
+#include "materialtable.h"
+#include "refdatatesting.h"
+#include "referencetable.h"
+#include "tabledefinitions.h"
+#include "tableexchange.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <memory>
+
+using namespace RefdataTesting;
+
+namespace {
+
+const QString Werkstoff = QStringLiteral("werkstoff.mdb");
+const QString Table = QStringLiteral("werkstoff");
+const QStringList Fields{QStringLiteral("name"),    QStringLiteral("modulus E"), QStringLiteral("yield strength"),
+                         QStringLiteral("section"), QStringLiteral("height"),    QStringLiteral("width"),
+                         QStringLiteral("wall")};
+// An empty value, whatever type the database driver gives its null.
+const QVariant NoNumber = QVariant();
+
+// The dialog's fields in the order of the table's fields.
+const char *const Entries[] = {"werkstoff", "modul", "streckgrenze", "querschnitt", "hoehe", "breite", "wand"};
+
+// The table's records, an empty value of any type as NoNumber.
+Records materials()
+{
+    Records result = records(Werkstoff, Table, Fields);
+    for (QVariantList &record : result) {
+        for (QVariant &value : record) {
+            if (value.isNull())
+                value = NoNumber;
+        }
+    }
+    return result;
+}
+
+// "material data", then "materials table" in the material dialog.
+QWidget *openMaterials(Eingang &main)
+{
+    QWidget *material = press(main, "material", "frmm");
+    if (!material)
+        return nullptr;
+    click(material, "werkstoffe");
+    QWidget *window = openDialog(main, "frmwerkstoff");
+    if (window && !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
+        qWarning("frmwerkstoff did not become active");
+    return window;
+}
+
+// The grid's row of the material of this name, or -1.
+int rowOf(QWidget *dialog, const QString &name)
+{
+    const QList<QStringList> rows = gridRows(dialog);
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows[row].value(0) == name)
+            return int(row);
+    }
+    return -1;
+}
+
+// The table as the program makes it at first use, made without a window.
+void makeTable()
+{
+    const ReferenceTable table(TableDefinitions::materials());
+    QVERIFY2(table.model(), qPrintable(table.problem()));
+}
+
+// Waits until the import window has read its file.
+bool readWhole(ImportWindow *window)
+{
+    return window && QTest::qWaitFor([&] { return !window->isReading(); }, 20000);
+}
+
+} // namespace
+
+// The materials table through the cases of the other reference tables: on
+// the files and, with ARCOVAN_TEST_TABLES=server, on the PostgreSQL server;
+// a case about files alone skips there.
+class TestMaterialTable : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstUseFillsTheCommonGrades();
+    void choosingAMaterialPutsItOnTheSheet_data();
+    void choosingAMaterialPutsItOnTheSheet();
+    void textInANumberFieldIsRefused_data();
+    void textInANumberFieldIsRefused();
+    void numberTypedAsANameStaysText();
+    void oneRecordPerEdit();
+    void exportWritesTheTextsAndNumbers();
+    void importTakesTextColumns_data();
+    void importTakesTextColumns();
+    void accessFileUnderTheTablesNameIsConverted();
+    void lookupFindsTheMaterial_data();
+    void lookupFindsTheMaterial();
+    void lookupWithoutAUsableTable_data();
+    void lookupWithoutAUsableTable();
+    void lookupOfAServerAway();
+};
+
+void TestMaterialTable::initTestCase()
+{
+    if (onServer() && !useServerTables(QStringLiteral("arcovan_materialtable")))
+        QSKIP(qPrintable(serverMissing()));
+}
+
+void TestMaterialTable::init()
+{
+    enterTemporaryDir();
+    clearServerTables();
+}
+
+void TestMaterialTable::cleanup()
+{
+    leaveTemporaryDir();
+}
+
+void TestMaterialTable::firstUseFillsTheCommonGrades()
+{
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    QVERIFY(onServer() || QFile::exists(Werkstoff));
+    QCOMPARE(status(window), QString());
+    const Records stored = materials();
+    QVERIFY(stored.size() >= 5);
+    QCOMPARE(gridRows(window).size(), stored.size());
+    // The grade the trial bends' advice is tried with, as the standards give it.
+    QVERIFY(stored.contains(QVariantList{QStringLiteral("S235 tube 40 × 3"), 210000, 235, QStringLiteral("tube"), 40,
+                                         NoNumber, 3}));
+    QVERIFY(stored.contains(QVariantList{QStringLiteral("S235 tube 42.4 × 2.6"), 210000, 235, QStringLiteral("tube"),
+                                         42.4, NoNumber, 2.6}));
+    // Each record a whole material whose name tells grade and section.
+    for (const QVariantList &record : stored) {
+        const QString name = record[0].toString();
+        const std::optional<Section::Kind> kind = Section::kindOf(record[3].toString());
+        QVERIFY2(kind, qPrintable(name));
+        const auto size = [](const QVariant &value) { return value.isNull() ? Section::None : value.toDouble(); };
+        const Section section{*kind, size(record[4]), size(record[5]), size(record[6])};
+        QVERIFY2(section.isValid(), qPrintable(name));
+        QVERIFY2(name.contains(record[3].toString()), qPrintable(name));
+        QVERIFY2(record[1].toDouble() >= 60000 && record[2].toDouble() >= 100, qPrintable(name));
+    }
+    confirm(openDialog(*main, "frmwerkstoff"));
+    // The second opening finds the table and adds nothing.
+    window = openMaterials(*main);
+    QCOMPARE(materials(), stored);
+}
+
+void TestMaterialTable::choosingAMaterialPutsItOnTheSheet_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size"); // the material size as the sheet shows it
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("S235 tube 40 × 3") << english << "S235 tube 40 × 3" << "40";
+    QTest::newRow("S235 tube 42.4 × 2.6") << english << "S235 tube 42.4 × 2.6" << "42.4";
+    QTest::newRow("S235 tube 42.4 × 2.6, decimal comma")
+        << QLocale(QLocale::German, QLocale::Germany) << "S235 tube 42.4 × 2.6" << "42,4";
+}
+
+void TestMaterialTable::choosingAMaterialPutsItOnTheSheet()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+
+    auto main = showMain();
+    QVERIFY(!main->isShown(QStringLiteral("lbwerkstoff")));
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    const int row = rowOf(window, name);
+    QVERIFY(row >= 0);
+    pickRow(window, row);
+    QCOMPARE(entry(window, "werkstoff"), name);
+    QCOMPARE(entry(window, "hoehe"), size);
+    confirm(window);
+
+    QCOMPARE(main->text(QStringLiteral("txtmat")), size);
+    QCOMPARE(main->text(QStringLiteral("txtwerkstoff")), name);
+    QVERIFY(main->isShown(QStringLiteral("lbmat")));
+    QVERIFY(main->isShown(QStringLiteral("lbwerkstoff")));
+    // The material is chosen: the material dialog has closed with it.
+    QTRY_VERIFY(!openDialog(*main, "frmm"));
+}
+
+void TestMaterialTable::textInANumberFieldIsRefused_data()
+{
+    QTest::addColumn<bool>("newRecord");
+    QTest::addColumn<int>("field"); // of Entries
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("abc over E") << false << 1 << "abc";
+    QTest::newRow("abc over the height") << false << 4 << "abc";
+    QTest::newRow("1e400 over the yield strength") << false << 2 << "1e400";
+    QTest::newRow("abc as the wall of a new record") << true << 6 << "abc";
+}
+
+void TestMaterialTable::textInANumberFieldIsRefused()
+{
+    QFETCH(bool, newRecord);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    if (newRecord) {
+        click(window, "neu");
+        typeInto(window, "werkstoff", QStringLiteral("S275 tube 30 × 2"));
+    }
+    typeInto(window, Entries[field], typed);
+    pickRow(window, 1);
+    QVERIFY2(status(window).startsWith(noteStart(Werkstoff, Table) + QStringLiteral("not a number")),
+             qPrintable(status(window)));
+    QCOMPARE(gridRows(window).size(), before.size());
+    confirm(window);
+    QCOMPARE(materials(), before);
+}
+
+void TestMaterialTable::numberTypedAsANameStaysText()
+{
+    makeTable();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    click(window, "neu");
+    typeInto(window, "werkstoff", QStringLiteral("1.4301"));
+    typeInto(window, "querschnitt", QStringLiteral("solid round"));
+    typeInto(window, "hoehe", QStringLiteral("12.5"));
+    pickRow(window, 0);
+    QCOMPARE(status(window), QString());
+    const Records stored = materials();
+    QCOMPARE(stored.constLast(), (QVariantList{QStringLiteral("1.4301"), NoNumber, NoNumber, QStringLiteral("solid round"),
+                                               12.5, NoNumber, NoNumber}));
+    QCOMPARE(stored.constLast().constFirst().typeId(), QMetaType::QString);
+    QCOMPARE(gridRows(window).constLast().constFirst(), QStringLiteral("1.4301"));
+}
+
+void TestMaterialTable::oneRecordPerEdit()
+{
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    pickRow(window, 1);
+    typeInto(window, "werkstoff", QStringLiteral("S235JRH tube 42.4 × 2.6"));
+    typeInto(window, "wand", QStringLiteral("2.9"));
+    pickRow(window, 0);
+    Records expected = before;
+    expected[1][0] = QStringLiteral("S235JRH tube 42.4 × 2.6");
+    expected[1][6] = 2.9;
+    QCOMPARE(materials(), expected);
+}
+
+void TestMaterialTable::exportWritesTheTextsAndNumbers()
+{
+    createTable(Werkstoff, Table, Fields,
+                {{QStringLiteral("S235 tube 40 × 3"), 210000, 235, QStringLiteral("tube"), 40, NoNumber, 3},
+                 {QStringLiteral("=HYPERLINK(\"x\")"), 70000, 150.5, QStringLiteral("flat bar"), 8, NoNumber, NoNumber}});
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+    auto main = showMain();
+    auto *dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
+    QVERIFY(dialog);
+    dialog->exchange()->exportTo(QStringLiteral("out.csv"));
+    QCOMPARE(bytes(QStringLiteral("out.csv")),
+             QByteArray("name;modulus E;yield strength;section;height;width;wall\r\n"
+                        "S235 tube 40 × 3;210000;235;tube;40;;3\r\n"
+                        "\"'=HYPERLINK(\"\"x\"\")\";70000;150,5;flat bar;8;;\r\n"));
+
+    // Read back into a table made afresh: the same records.
+    const Records written = materials();
+    confirm(dialog);
+    clearServerTables();
+    QFile::remove(Werkstoff);
+    createTable(Werkstoff, Table, Fields, {});
+    dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
+    QVERIFY(dialog);
+    ImportWindow *window = dialog->exchange()->importFrom(QStringLiteral("out.csv"));
+    QVERIFY(readWhole(window));
+    QVERIFY(confirmImport(window));
+    QCOMPARE(materials(), written);
+}
+
+void TestMaterialTable::importTakesTextColumns_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<Records>("expected");
+    QTest::addColumn<QString>("leftOut"); // the reason of the one row left out, or empty
+
+    QTest::newRow("decimal commas, ';' between the values")
+        << QByteArray("name;modulus E;yield strength;section;height;width;wall\r\n"
+                      "S275 tube 33,7 × 2,6;210000;275;tube;33,7;;2,6\r\n"
+                      "S235 flat bar 60 × 8;210000;235;flat bar;8;;\r\n")
+        << Records{{QStringLiteral("S275 tube 33,7 × 2,6"), 210000, 275, QStringLiteral("tube"), 33.7, NoNumber, 2.6},
+                   {QStringLiteral("S235 flat bar 60 × 8"), 210000, 235, QStringLiteral("flat bar"), 8, NoNumber,
+                    NoNumber}}
+        << "";
+    QTest::newRow("decimal points, columns in another order, a text where a number belongs")
+        << QByteArray("wall,height,name,section,modulus E,yield strength\n"
+                      "1.5,25.4,\"Cu-DHP tube 25.4 × 1.5, soft\",tube,127000,60\n"
+                      "2,thick,S355 tube 30 × 2,tube,210000,355\n")
+        << Records{{QStringLiteral("Cu-DHP tube 25.4 × 1.5, soft"), 127000, 60, QStringLiteral("tube"), 25.4, NoNumber,
+                    1.5}}
+        << "height: \"thick\" is no number";
+}
+
+void TestMaterialTable::importTakesTextColumns()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(Records, expected);
+    QFETCH(QString, leftOut);
+
+    createTable(Werkstoff, Table, Fields, {});
+    writeFile(QStringLiteral("in.csv"), csv);
+    auto main = showMain();
+    auto *dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
+    QVERIFY(dialog);
+    ImportWindow *window = dialog->exchange()->importFrom(QStringLiteral("in.csv"));
+    QVERIFY(readWhole(window));
+    QCOMPARE(window->preview()->leftOut().size(), leftOut.isEmpty() ? 0 : 1);
+    if (!leftOut.isEmpty())
+        QCOMPARE(window->preview()->leftOut().constFirst().reason, leftOut);
+    QVERIFY(confirmImport(window));
+    QCOMPARE(materials(), expected);
+}
+
+// An Access file under the materials table's name becomes the table with
+// its records alone: the conversion adds no first grades.
+void TestMaterialTable::accessFileUnderTheTablesNameIsConverted()
+{
+    if (onServer())
+        QSKIP("a case of files");
+    ACCESS_TEST_DATA(nwind, "nwind.mdb");
+    QVERIFY(QFile::copy(nwind, Werkstoff));
+    auto main = showMain();
+    QWidget *dialog = openMaterials(*main);
+    QVERIFY(dialog);
+    QCOMPARE(status(dialog), QStringLiteral("werkstoff.mdb: Access file (Jet 3)"));
+    click(dialog, "convert");
+    QPointer<ImportWindow> window = dialog->findChild<ImportWindow *>(QStringLiteral("frmimport"));
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    pick(window, "table", QStringLiteral("Products"));
+    QTRY_VERIFY(!window->isReading());
+    pick(window, "column0", QStringLiteral("ProductName"));
+    pick(window, "column2", QStringLiteral("UnitPrice"));
+    QVERIFY(confirmImport(window));
+    QCOMPARE(status(dialog), QStringLiteral("records converted: 77; the Access file is kept as werkstoff (Access backup).mdb"));
+
+    const Records stored = materials();
+    QCOMPARE(stored.size(), 77);
+    QCOMPARE(stored.first(), (QVariantList{QStringLiteral("Chai"), NoNumber, 18, NoNumber, NoNumber, NoNumber, NoNumber}));
+    QCOMPARE(entry(dialog, "werkstoff"), QStringLiteral("Chai"));
+}
+
+void TestMaterialTable::lookupFindsTheMaterial_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("as the table writes it") << "S235 tube 40 × 3" << 40.0 << true;
+    QTest::newRow("in other case, with blanks around") << "  s235 TUBE 40 × 3 " << 40.0 << true;
+    QTest::newRow("the size within the ten-thousandth") << "S235 tube 40 × 3" << 40.00004 << true;
+    QTest::newRow("the size a ten-thousandth off") << "S235 tube 40 × 3" << 40.0001 << false;
+    QTest::newRow("another size of the name") << "S235 tube 40 × 3" << 42.4 << false;
+    QTest::newRow("a name not in the table") << "S235 tube 40" << 40.0 << false;
+    QTest::newRow("no name") << "" << 40.0 << false;
+    QTest::newRow("a section word the program does not know") << "oval tube 30 × 2" << 30.0 << false;
+    QTest::newRow("no yield strength") << "S235 tube 30 × 2" << 30.0 << false;
+    QTest::newRow("a wall that leaves no hollow") << "S235 tube 20 × 10" << 20.0 << false;
+}
+
+void TestMaterialTable::lookupFindsTheMaterial()
+{
+    QFETCH(QString, name);
+    QFETCH(double, height);
+    QFETCH(bool, found);
+
+    makeTable();
+    execute(Werkstoff, QStringLiteral("INSERT INTO werkstoff (name, \"modulus E\", \"yield strength\", section, height, wall) "
+                                      "VALUES ('oval tube 30 × 2', 210000, 235, 'oval', 30, 2), "
+                                      "('S235 tube 30 × 2', 210000, NULL, 'tube', 30, 2), "
+                                      "('S235 tube 20 × 10', 210000, 235, 'tube', 20, 10)"));
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<Material> material = MaterialTable().find(name, height);
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(material.has_value(), found);
+    if (!found)
+        return;
+    QCOMPARE(material->name, QStringLiteral("S235 tube 40 × 3"));
+    QCOMPARE(material->modulus, 210000.0);
+    QCOMPARE(material->yield, 235.0);
+    QCOMPARE(material->section.kind, Section::Kind::Tube);
+    QCOMPARE(material->section.height, 40.0);
+    QCOMPARE(material->section.wall, 3.0);
+    QVERIFY(std::isnan(material->section.width));
+}
+
+void TestMaterialTable::lookupWithoutAUsableTable_data()
+{
+    QTest::addColumn<QString>("content"); // "missing", "garbage", "locked", "other table"
+
+    QTest::newRow("no table yet") << "missing";
+    QTest::newRow("a table of another program without the fields") << "other table";
+    QTest::newRow("a file of garbage bytes") << "garbage";
+    QTest::newRow("a file locked by another program") << "locked";
+}
+
+void TestMaterialTable::lookupWithoutAUsableTable()
+{
+    QFETCH(QString, content);
+    if (onServer() && (content == u"garbage" || content == u"locked"))
+        QSKIP("a case of files");
+
+    if (content == u"other table")
+        execute(Werkstoff, QStringLiteral("CREATE TABLE werkstoff (name TEXT, height REAL)"));
+    if (content == u"garbage")
+        writeFile(Werkstoff, "no database at all, S235 tube 40 × 3");
+    std::unique_ptr<QSqlDatabase> locker;
+    const auto unlock = qScopeGuard([&] {
+        if (locker) {
+            locker->close();
+            locker.reset();
+            QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        }
+    });
+    if (content == u"locked") {
+        makeTable();
+        locker = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker")));
+        locker->setDatabaseName(Werkstoff);
+        QVERIFY(locker->open());
+        QVERIFY(QSqlQuery(*locker).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    const QByteArray before = bytes(Werkstoff);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable().find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QVERIFY(clock.elapsed() < 2000);
+    // Nothing made, nothing changed.
+    QCOMPARE(bytes(Werkstoff), before);
+    if (content == u"missing" && !onServer())
+        QVERIFY(!QFile::exists(Werkstoff));
+    QString message;
+    if (content == u"missing" && onServer())
+        QVERIFY(!tryExecute(Werkstoff, {QStringLiteral("SELECT 1 FROM werkstoff")}, &message));
+}
+
+void TestMaterialTable::lookupOfAServerAway()
+{
+    // Nobody answers on this port: nothing found, soon.
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:1/arcovan?sslmode=disable"));
+    QVERIFY(away);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QVERIFY(clock.elapsed() < 6000);
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestMaterialTable)
+#include "tst_materialtable.moc"
