@@ -914,22 +914,6 @@
         <translation>(nicht verwendet: %1)</translation>
     </message>
     <message>
-        <source>estimate from the material %1, ± %2 mm for its yield strength ± 15 %</source>
-        <translation>Schätzung aus dem Werkstoff %1, ± %2 mm bei ± 15 % Streckgrenze</translation>
-    </message>
-    <message>
-        <source>estimate from the material %1, corrected by 1 trial</source>
-        <translation>Schätzung aus dem Werkstoff %1, korrigiert durch 1 Probebiegung</translation>
-    </message>
-    <message>
-        <source>estimate from the material %1, corrected by %2 trials</source>
-        <translation>Schätzung aus dem Werkstoff %1, korrigiert durch %2 Probebiegungen</translation>
-    </message>
-    <message>
-        <source>estimate from the material %1, corrected by %2 trials, spread ± %3 mm</source>
-        <translation>Schätzung aus dem Werkstoff %1, korrigiert durch %2 Probebiegungen, Streuung ± %3 mm</translation>
-    </message>
-    <message>
         <source>ask for %1 mm to get %2 mm after springback</source>
         <translation>%1 mm einstellen für %2 mm nach Rückfederung</translation>
     </message>
@@ -960,6 +944,22 @@
     <message>
         <source>springback: the %1 trials disagree more than they spring back; no advice</source>
         <translation>Rückfederung: die %1 Probebiegungen streuen mehr als sie federn; keine Empfehlung</translation>
+    </message>
+    <message>
+        <source>estimate from %1, ± %2 mm at yield ± 15 %</source>
+        <translation>Schätzung aus %1, ± %2 mm bei Streckgrenze ± 15 %</translation>
+    </message>
+    <message>
+        <source>estimate from %1, corrected by 1 trial</source>
+        <translation>Schätzung aus %1, korrigiert durch 1 Probebiegung</translation>
+    </message>
+    <message>
+        <source>estimate from %1, corrected by %2 trials</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen</translation>
+    </message>
+    <message>
+        <source>estimate from %1 corrected by %2 trials, ± %3 mm</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen, ± %3 mm</translation>
     </message>
 </context>
 <context>

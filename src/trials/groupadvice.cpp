@@ -61,14 +61,13 @@ RadiusAdvice GroupAdvice::fromEstimate(double wanted, const NumberFormat &format
         const QString toAsk = mm(advice.radiusToAsk);
         QString which;
         if (advice.trials == 0)
-            which = tr("estimate from the material %1, \u00b1 %2 mm for its yield strength \u00b1 15 %")
-                        .arg(name, mm(advice.radiusSpread));
+            which = tr("estimate from %1, \u00b1 %2 mm at yield \u00b1 15 %").arg(name, mm(advice.radiusSpread));
         else if (advice.trials == 1)
-            which = tr("estimate from the material %1, corrected by 1 trial").arg(name);
+            which = tr("estimate from %1, corrected by 1 trial").arg(name);
         else if (!std::isfinite(advice.radiusSpread))
-            which = tr("estimate from the material %1, corrected by %2 trials").arg(name).arg(advice.trials);
+            which = tr("estimate from %1, corrected by %2 trials").arg(name).arg(advice.trials);
         else
-            which = tr("estimate from the material %1, corrected by %2 trials, spread \u00b1 %3 mm")
+            which = tr("estimate from %1 corrected by %2 trials, \u00b1 %3 mm")
                         .arg(name)
                         .arg(advice.trials)
                         .arg(mm(advice.radiusSpread));

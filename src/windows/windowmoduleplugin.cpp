@@ -14,6 +14,7 @@
 #include "tablecopy.h"
 #include "tabledefinitions.h"
 #include "tablelocation.h"
+#include "materialtable.h"
 #include "trialbends.h"
 
 SecondaryWindow *WindowModulePlugin::material(JobSheet &sheet, QWidget *mainWindow)
@@ -88,5 +89,9 @@ QWidget *WindowModulePlugin::focusOnOpening(SecondaryWindow &window)
 
 QObject *WindowModulePlugin::trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent)
 {
-    return new TrialBends(sheet, std::move(orderNumber), TrialBook::standardFile(), parent);
+    auto *trials = new TrialBends(sheet, std::move(orderNumber), TrialBook::standardFile(), parent);
+    // The advice's estimate takes the material from the materials table,
+    // where the tables live now.
+    trials->setMaterialLookup([](const QString &name, double size) { return MaterialTable().find(name, size); });
+    return trials;
 }

@@ -1,6 +1,7 @@
 #include "groupadvice.h"
 #include "numberformat.h"
 #include "springbackestimate.h"
+#include "tubemachine.h"
 
 #include <QTest>
 
@@ -12,7 +13,7 @@ Q_DECLARE_METATYPE(TrialRecord)
 
 namespace {
 
-constexpr double E = 210000;
+constexpr double E = TubeMachine::E;
 constexpr double TableYield = 235;
 
 // S235 tube 40 x 3 as the materials table has it.
@@ -22,54 +23,6 @@ Material tube40x3()
 }
 
 const Springback::Combination Group{40, 500, 60, QStringLiteral("S235 tube 40 \u00d7 3")};
-
-// A ring roller bending 40 x 3 tube whose steel yields at another strength
-// than the table says, worked out apart from the program: the moment is
-// summed over small cells of the tube's wall, each stressed by E k y up to
-// the yield strength, and the piece loses moment / (E I) on release.
-// Radii on the sheet, the outside of the bend; the centre line lies 20 mm
-// inside.
-class TubeMachine
-{
-public:
-    explicit TubeMachine(double yield, double hardening = 0) : m_yield(yield), m_hardening(hardening) { }
-
-    double released(double sheetRadius) const
-    {
-        const double k = 1 / (sheetRadius - 20);
-        const double i = M_PI * (std::pow(40.0, 4) - std::pow(34.0, 4)) / 64;
-        return 1 / (k - moment(k) / (E * i)) + 20;
-    }
-
-private:
-    double moment(double k) const
-    {
-        constexpr int Rings = 60, Cells = 1440;
-        double sum = 0;
-        for (int ring = 0; ring < Rings; ++ring) {
-            const double r = 17 + 3 * (ring + 0.5) / Rings;
-            const double area = r * (3.0 / Rings) * (2 * M_PI / Cells);
-            for (int cell = 0; cell < Cells; ++cell) {
-                const double y = r * std::sin(2 * M_PI * (cell + 0.5) / Cells);
-                sum += stress(k * y) * y * area;
-            }
-        }
-        return sum;
-    }
-
-    // Elastic, then yielding, with a straight hardening line past yield.
-    double stress(double strain) const
-    {
-        const double elastic = E * strain;
-        if (std::abs(elastic) <= m_yield)
-            return elastic;
-        const double beyond = std::abs(strain) - m_yield / E;
-        return std::copysign(m_yield + m_hardening * beyond, strain);
-    }
-
-    double m_yield;
-    double m_hardening;
-};
 
 TrialRecord trial(double set, double achieved)
 {
@@ -208,13 +161,13 @@ void TestSpringbackEstimate::adviceSaysWhichItIs_data()
     QTest::addColumn<bool>("material");
     QTest::addColumn<int>("trials");
     QTest::addColumn<QString>("says");
-    QTest::newRow("material, no trial") << true << 0 << QStringLiteral("estimate from the material S235 tube 40 \u00d7 3, \u00b1 ");
+    QTest::newRow("material, no trial") << true << 0 << QStringLiteral("estimate from S235 tube 40 \u00d7 3, \u00b1 ");
     QTest::newRow("material, one trial")
-        << true << 1 << QStringLiteral("estimate from the material S235 tube 40 \u00d7 3, corrected by 1 trial");
+        << true << 1 << QStringLiteral("estimate from S235 tube 40 \u00d7 3, corrected by 1 trial");
     QTest::newRow("material, two trials")
-        << true << 2 << QStringLiteral("estimate from the material S235 tube 40 \u00d7 3, corrected by 2 trials");
+        << true << 2 << QStringLiteral("estimate from S235 tube 40 \u00d7 3, corrected by 2 trials");
     QTest::newRow("material, four trials")
-        << true << 4 << QStringLiteral("estimate from the material S235 tube 40 \u00d7 3, corrected by 4 trials, spread \u00b1 ");
+        << true << 4 << QStringLiteral("estimate from S235 tube 40 \u00d7 3 corrected by 4 trials, \u00b1 ");
     QTest::newRow("no material, four trials") << false << 4 << QStringLiteral("4 trials of S235 tube 40 \u00d7 3, spread \u00b1 ");
 }
 

@@ -6,8 +6,10 @@
 #include "guitest.h"
 #include "hinweis.h"
 #include "jobcommands.h"
+#include "refdatatesting.h"
 #include "trialbook.h"
 #include "triallog.h"
+#include "tubemachine.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -56,6 +58,7 @@ private slots:
     void logLockedAtFirstUseComesBack();
     void materialKindsGroupTheTrials();
     void orderNumberOfTheJob();
+    void firstPieceRightFromTheMaterialsTable();
 
 private:
     struct Job
@@ -725,6 +728,66 @@ void TestTrialBends::orderNumberOfTheJob()
     QVERIFY(!m_window->printWindow());
     bendTrial(job, QStringLiteral("1100"), 4e-5);
     QCOMPARE(TrialLog(TrialBook::standardFile()).records().constFirst().order, QStringLiteral("K-4711"));
+}
+
+// A new delivery of S235 tube 40 x 3 whose steel yields 20 % above the
+// table's figure, on a simulated machine (tubemachine.h) set by the descent
+// as the operator sets it: the material chosen from the materials table, the
+// first piece bent with the estimate comes out within 2.5 % of 1000 mm
+// where the radius alone gives about 10 %; read with the gauge, that piece
+// corrects the estimate, and the next piece is within 0.5 %.
+void TestTrialBends::firstPieceRightFromTheMaterialsTable()
+{
+    using namespace RefdataTesting;
+    const TubeMachine machine(1.2 * 235);
+    Job job;
+    job.bridge = 200;
+    setUpJob(job);
+    QWidget *materials = press(*m_window, "material", "frmm");
+    QVERIFY(materials);
+    click(materials, "werkstoffe");
+    QWidget *table = openDialog(*m_window, "frmwerkstoff");
+    QVERIFY(table);
+    const QList<QStringList> rows = gridRows(table);
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [](const QStringList &row) { return row.value(0) == u"S235 tube 40 \u00d7 3"; });
+    QVERIFY(row != rows.cend());
+    pickRow(table, int(row - rows.cbegin()));
+    confirm(table);
+    QCOMPARE(m_window->text(QStringLiteral("txtmat")), QStringLiteral("40"));
+    QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40 \u00d7 3"));
+
+    // Without advice: the descent for 1000 itself.
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    const auto advice = [&] { return dialog->findChild<QLabel *>(QStringLiteral("advice"))->text(); };
+    QVERIFY2(advice().contains(QStringLiteral("estimate from S235 tube 40 \u00d7 3")), qPrintable(advice()));
+    pressOK(dialog);
+    const auto comesOut = [&] {
+        return machine.released(loadedRadius(job, number(m_window->text(QStringLiteral("txtdz")))));
+    };
+    const double unadvised = std::abs(comesOut() / 1000 - 1);
+    QVERIFY2(unadvised > 0.08 && unadvised < 0.12, qPrintable(QString::number(comesOut())));
+
+    // The estimate taken: the first piece.
+    dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
+    pressOK(dialog);
+    const double first = comesOut();
+    QVERIFY2(std::abs(first / 1000 - 1) < 0.025, qPrintable(QString::number(first)));
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), readingFor(job, first));
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
+
+    // The estimate corrected by that piece: the next.
+    dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    QVERIFY2(advice().contains(QStringLiteral("corrected by 1 trial")), qPrintable(advice()));
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
+    pressOK(dialog);
+    const double next = comesOut();
+    QVERIFY2(std::abs(next / 1000 - 1) < 0.005, qPrintable(QString::number(next)));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
