@@ -83,10 +83,8 @@ void TrialLog::refuse(const QString &why)
 void TrialLog::failed(const QString &why)
 {
     refuse(why);
-    if (!m_server)
-        return;
-    close();
-    m_state = State::Unusable;
+    if (m_server)
+        m_state = State::Unusable;
 }
 
 bool TrialLog::openConnection(bool readOnly)
@@ -171,6 +169,7 @@ bool TrialLog::open(bool create)
 
 bool TrialLog::openServer()
 {
+    close(); // one that failed before
     const QString why = TrialServer::open(m_connection, *m_server);
     if (why.isEmpty())
         return true;
@@ -292,7 +291,8 @@ bool TrialLog::commit(QSqlQuery &query, const QString &what)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
         const QString why = errorOf(query, db);
-        db.rollback();
+        if (db.isOpen())
+            db.rollback();
         failed(what.arg(why));
         return false;
     }
@@ -335,24 +335,46 @@ QList<TrialRecord> TrialLog::records()
     return read(query);
 }
 
-QList<TrialRecord> TrialLog::recordsOf(const Springback::Combination &group)
+// The query for a group's records: ranges on the indexed figures; the
+// name, whatever its case and outer blanks, is compared by the caller.
+void TrialLog::prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const
 {
-    if (!group.isComplete() || !open(false))
-        return {};
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    // Ranges on the indexed figures; the name, whatever its case and outer
-    // blanks, is compared here.
-    query.prepare(selectStatement(QStringLiteral(" WHERE material BETWEEN ? AND ? AND shaft_distance BETWEEN ? AND ? "
-                                                 "AND roll_radius BETWEEN ? AND ?")));
+    query.prepare(before + selectStatement(QStringLiteral(" WHERE material BETWEEN ? AND ? AND shaft_distance BETWEEN ? AND ? "
+                                                          "AND roll_radius BETWEEN ? AND ?")));
     for (double value : {group.material, group.shaftDistance, group.rolls}) {
         const Springback::ValueRange range = Springback::matchingValues(value);
         query.addBindValue(range.low);
         query.addBindValue(range.high);
     }
+}
+
+QList<TrialRecord> TrialLog::recordsOf(const Springback::Combination &group)
+{
+    if (!group.isComplete() || !open(false))
+        return {};
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    prepareGroup(query, group, QString());
     QList<TrialRecord> found = read(query);
     found.removeIf([&](const TrialRecord &trial) { return !group.matches(trial); });
     return found;
+}
+
+QStringList TrialLog::groupQueryPlan(const Springback::Combination &group)
+{
+    QStringList plan;
+    // Qt's driver for the server prepares by PREPARE ... AS, which takes
+    // no EXPLAIN: the server counts its index scans instead.
+    if (m_server || !group.isComplete() || !open(false))
+        return plan;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    prepareGroup(query, group, QStringLiteral("EXPLAIN QUERY PLAN "));
+    // The plan's text is the last column, "detail".
+    if (query.exec()) {
+        while (query.next())
+            plan << query.value(query.record().count() - 1).toString();
+    }
+    return plan;
 }
 
 bool TrialLog::remove(qint64 id)

@@ -59,6 +59,9 @@ public:
     // The records of one group (Springback::Combination::matches), newest
     // first, found through the log's index on the figures.
     QList<TrialRecord> recordsOf(const Springback::Combination &group);
+    // How the file's database finds them, line by line (SQLite's EXPLAIN
+    // QUERY PLAN): to see that it uses the index. Empty on a server.
+    QStringList groupQueryPlan(const Springback::Combination &group);
     // Writes the record over the one with its id: a piece read again.
     enum class Update { Done, Missing, Failed };
     Update update(const TrialRecord &record);
@@ -84,6 +87,7 @@ private:
     bool addMissingFields();
     QString table() const;
     QString selectStatement(const QString &condition) const;
+    void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
     QList<TrialRecord> read(QSqlQuery &query);
     bool commit(QSqlQuery &query, const QString &what);
 

@@ -24,6 +24,8 @@ double number(const QVariant &value)
 {
     bool ok = false;
     double read = TrialRecord::None;
+    if (value.isNull()) // the server's driver gives a NULL its field's type
+        return read;
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::LongLong:
