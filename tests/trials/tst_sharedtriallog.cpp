@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSysInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,6 +102,7 @@ private slots:
     void groupQueryUsesTheIndex();
     void trialAtOneStationSeenAtTheOther();
     void serverStoppedWhileATrialIsRecorded();
+    void copyMovesTheFileLogOnce_data();
     void copyMovesTheFileLogOnce();
     void windowFiltersByStation();
 
@@ -280,7 +282,7 @@ void TestSharedTrialLog::groupQueryUsesTheIndex()
         groupTime = timer.nsecsElapsed();
         if (!onServer) {
             const QStringList plan = log->groupQueryPlan(group);
-            QVERIFY2(plan.filter(QStringLiteral("USING INDEX trials_group")).size() == 1, qPrintable(plan.join(u'\n')));
+            QVERIFY2(plan.filter(QRegularExpression(QStringLiteral("USING (COVERING )?INDEX trials_group\\b"))).size() == 1, qPrintable(plan.join(u'\n')));
             QVERIFY2(plan.filter(QRegularExpression(QStringLiteral("^SCAN trials\\b"))).isEmpty(), qPrintable(plan.join(u'\n')));
         }
     }
@@ -370,11 +372,19 @@ void TestSharedTrialLog::serverStoppedWhileATrialIsRecorded()
     QCOMPARE(readings, (QList<double>{19.5, 18.5, 17.5}));
 }
 
+void TestSharedTrialLog::copyMovesTheFileLogOnce_data()
+{
+    QTest::addColumn<bool>("byCommandLine");
+    QTest::newRow("from the copy's code") << false;
+    QTest::newRow("arcovan --tables ... --copy-tables-to-server") << true;
+}
+
 // A station's file log goes to the server once: records of an older file
 // without a station become this station's, and a second copy adds nothing.
 // The file stays as it was.
 void TestSharedTrialLog::copyMovesTheFileLogOnce()
 {
+    QFETCH(bool, byCommandLine);
     needServer(QStringLiteral("server"));
     sql(QStringLiteral("file"),
         {QStringLiteral("PRAGMA application_id=1095918420"),
@@ -386,16 +396,34 @@ void TestSharedTrialLog::copyMovesTheFileLogOnce()
     TrialRecord another = trial(40, 500, QStringLiteral("S235"), QStringLiteral("north"));
     QVERIFY(TrialLog(file()).append(another));
     const QByteArray before = RefdataTesting::bytes(file());
+    // The program has settings of its own, without a station: the host's name.
+    const QString station = byCommandLine ? QSysInfo::machineHostName() : QStringLiteral("east");
 
     for (int run = 0; run < 2; ++run) {
-        const TrialLogCopy::Outcome outcome = TrialLogCopy::toServer(file(), m_location);
-        QVERIFY2(outcome.copied, qPrintable(outcome.message));
-        QCOMPARE(outcome.added, run == 0 ? 3 : 0);
-        QCOMPARE(outcome.known, run == 0 ? 0 : 3);
+        const QString moved = QStringLiteral("Trial bends moved to the server: %1, there already: %2; trialbends.db is "
+                                             "kept as it was.")
+                                  .arg(run == 0 ? 3 : 0)
+                                  .arg(run == 0 ? 0 : 3);
+        if (byCommandLine) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir() + QStringLiteral("/program-settings"));
+            program.setProcessEnvironment(environment);
+            program.setProcessChannelMode(QProcess::MergedChannels);
+            program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                          {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
+            QVERIFY(program.waitForFinished(60000));
+            const QString output = QString::fromLocal8Bit(program.readAll());
+            QVERIFY2(output.contains(moved), qPrintable(output));
+        } else {
+            const TrialLogCopy::Outcome outcome = TrialLogCopy::toServer(file(), m_location);
+            QVERIFY2(outcome.copied, qPrintable(outcome.message));
+            QCOMPARE(outcome.message, moved);
+        }
         QStringList stations;
         for (const TrialRecord &record : TrialLog(m_location).records())
             stations << record.station + u' ' + QString::number(record.reading);
-        QCOMPARE(stations, (QStringList{"north 17.5", "east 18.5", "east 17.5"}));
+        QCOMPARE(stations, (QStringList{"north 17.5", station + " 18.5", station + " 17.5"}));
         QCOMPARE(RefdataTesting::bytes(file()), before);
     }
 }
