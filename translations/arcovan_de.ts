@@ -745,6 +745,18 @@
         <source>the name of the material kind, for example &quot;S235 tube 42.4x2.6&quot;: trials are grouped by it; the list offers the kinds of earlier trials with their material size</source>
         <translation>Name der Werkstoffart, zum Beispiel „S235 Rohr 42,4x2,6“: die Probebiegungen werden danach gruppiert; die Liste bietet die Werkstoffarten früherer Probebiegungen mit ihrem Materialmaß an</translation>
     </message>
+    <message>
+        <source>station</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>the trials of all stations of the workshop, or those of one computer</source>
+        <translation>die Probebiegungen aller Arbeitsplätze der Werkstatt oder die eines Rechners</translation>
+    </message>
+    <message>
+        <source>all stations</source>
+        <translation>alle Arbeitsplätze</translation>
+    </message>
 </context>
 <context>
     <name>FrmWendel</name>
@@ -1805,6 +1817,40 @@ mm</translation>
     <message>
         <source>the record was not deleted (%1)</source>
         <translation>der Eintrag wurde nicht gelöscht (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TrialLogCopy</name>
+    <message>
+        <source>No trial log to move.</source>
+        <translation>Kein Probebiegungsprotokoll zu übertragen.</translation>
+    </message>
+    <message>
+        <source>Trial bends not moved: %1.</source>
+        <translation>Probebiegungen nicht übertragen: %1.</translation>
+    </message>
+    <message>
+        <source>Trial bends moved: %1, not moved: %2 (%3).</source>
+        <translation>Probebiegungen übertragen: %1, nicht übertragen: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Trial bends moved to the server: %1, there already: %2; %3 is kept as it was.</source>
+        <translation>Probebiegungen auf den Server übertragen: %1, schon dort: %2; %3 bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>TrialServer</name>
+    <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>der Server ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be made (%1)</source>
+        <translation>kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>trial log on %1</source>
+        <translation>Probebiegungsprotokoll auf %1</translation>
     </message>
 </context>
 <context>

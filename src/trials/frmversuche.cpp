@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,7 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_combination(new QLabel(this)),
       m_kindLabel(new QLabel(tr("material kind:"), this)),
       m_kind(new QComboBox(this)),
+      m_station(new QComboBox(this)),
       m_list(new QTableWidget(this)),
       m_status(new QLabel(this)),
       m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
@@ -84,6 +86,10 @@ void FrmVersuche::build()
                           "it; the list offers the kinds of earlier trials with their material size"));
     m_kindLabel->setBuddy(m_kind);
     Look::setFont(m_kind, {7.2});
+    m_station->setObjectName(QStringLiteral("station"));
+    m_station->setAccessibleName(tr("station"));
+    m_station->setToolTip(tr("the trials of all stations of the workshop, or those of one computer"));
+    Look::setFont(m_station, {7.2});
 
     buildList();
 
@@ -96,7 +102,8 @@ void FrmVersuche::build()
     m_layout.place(m_all, 3840, 120, 2400, 300);
     m_layout.place(m_kindLabel, 6360, 120, 1200, 300);
     m_layout.place(m_kind, 7560, 90, 2160, 360);
-    m_layout.place(m_combination, 120, 480, 9600, 300);
+    m_layout.place(m_combination, 120, 480, 7200, 300);
+    m_layout.place(m_station, 7440, 450, 2280, 360);
     m_layout.place(m_nextPiece, 9840, 120, 1680, 660);
     m_layout.place(m_list, 120, 840, 11400, 4800);
     m_layout.place(m_status, 120, 5760, 5880, 720);
@@ -106,6 +113,7 @@ void FrmVersuche::build()
 
     connect(m_current, &QRadioButton::toggled, this, &FrmVersuche::refresh);
     connect(m_kind, &QComboBox::activated, this, &FrmVersuche::kindChosen);
+    connect(m_station, &QComboBox::activated, this, &FrmVersuche::refresh);
     connect(m_kind->lineEdit(), &QLineEdit::editingFinished, this, &FrmVersuche::kindTyped);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &FrmVersuche::selectionChanged);
     connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteAsked);
@@ -144,8 +152,11 @@ void FrmVersuche::refresh()
     // Opened or refreshed, the window tries the log again.
     m_trials.log().retry();
     m_trials.storeWaiting();
-    for (const TrialRecord &trial : m_trials.records()) {
-        if (onlyCurrent && !combination.matches(trial))
+    const QList<TrialRecord> trials = m_trials.records();
+    showStations(trials);
+    const QString station = m_station->currentData().toString();
+    for (const TrialRecord &trial : trials) {
+        if ((onlyCurrent && !combination.matches(trial)) || (!station.isEmpty() && trial.station != station))
             continue;
         m_shown.append(trial);
         if (!std::isfinite(Springback::curvatureLost(trial)))
@@ -170,6 +181,25 @@ void FrmVersuche::showKinds(const QString &current)
     }
     m_kind->setCurrentIndex(-1);
     m_kind->setEditText(current);
+}
+
+// All stations first, then each station the trials name; the one chosen
+// stays chosen while it is there.
+void FrmVersuche::showStations(const QList<TrialRecord> &trials)
+{
+    const QString chosen = m_station->currentData().toString();
+    QStringList stations;
+    for (const TrialRecord &trial : trials) {
+        if (!trial.station.isEmpty() && !stations.contains(trial.station))
+            stations.append(trial.station);
+    }
+    stations.sort(Qt::CaseInsensitive);
+    const QSignalBlocker blocker(m_station);
+    m_station->clear();
+    m_station->addItem(tr("all stations"), QString());
+    for (const QString &station : std::as_const(stations))
+        m_station->addItem(station, station);
+    m_station->setCurrentIndex(std::max(0, m_station->findData(chosen)));
 }
 
 void FrmVersuche::kindChosen(int index)

@@ -17,7 +17,8 @@ class TrialBends;
 // sheet's material size, machine and rolls or all of them, the springback of
 // each; a wrong record can be deleted and the list exported as CSV, and the
 // operator says when the next reading is of a new piece at the same setting.
-// The operator names the job's material kind here, which groups the trials.
+// The operator names the job's material kind here, which groups the trials,
+// and may look at the trials of one station of the workshop alone.
 class FrmVersuche : public SecondaryWindow
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     void showStatus(int leftOut);
     void selectionChanged();
     void showKinds(const QString &current);
+    void showStations(const QList<TrialRecord> &trials);
     void kindChosen(int index);
     void kindTyped();
     int selectedRow() const;
@@ -56,6 +58,7 @@ private:
     QLabel *m_combination;
     QLabel *m_kindLabel;
     QComboBox *m_kind;
+    QComboBox *m_station; // all stations, or the one whose trials show
     QTableWidget *m_list;
     QLabel *m_status;
     CommandButton *m_delete;

@@ -21,6 +21,29 @@ qint64 tenThousandths(double value)
     return qRound64(value * 10000);
 }
 
+// Values beyond this never match: their ten-thousandths overflow.
+constexpr double Largest = 1e12;
+
+bool comparable(double value)
+{
+    return std::isfinite(value) && std::abs(value) < Largest;
+}
+
+// The first or last double, going from start towards the given way, whose
+// ten-thousandths are still key. tenThousandths() never falls as its value
+// grows, so the doubles with one key lie side by side.
+double edge(double start, qint64 key, double towards)
+{
+    double value = start;
+    while (!comparable(value) || tenThousandths(value) != key)
+        value = std::nextafter(value, -towards); // from outside, step in
+    for (double next = std::nextafter(value, towards); comparable(next) && tenThousandths(next) == key;
+         next = std::nextafter(value, towards))
+        value = next;
+    return value;
+}
+
+
 } // namespace
 
 double curvatureLost(const TrialRecord &trial)
@@ -53,6 +76,17 @@ bool Combination::sameGroup(const Combination &other) const
     trial.rolls = other.rolls;
     trial.materialName = other.materialName;
     return other.isComplete() && matches(trial);
+}
+
+ValueRange matchingValues(double value)
+{
+    if (!comparable(value))
+        return {};
+    const qint64 key = tenThousandths(value);
+    // Half a ten-thousandth either side, a few doubles off at most.
+    const double low = edge(std::max((double(key) - 0.5) / 10000, -Largest), key, -HUGE_VAL);
+    const double high = edge(std::min((double(key) + 0.5) / 10000, Largest), key, HUGE_VAL);
+    return {low, high};
 }
 
 bool sameMaterialName(const QString &a, const QString &b)

@@ -40,6 +40,17 @@ struct Combination
     bool sameGroup(const Combination &other) const;
 };
 
+// The values a trial may hold to match this one in matches(): every double
+// from low to high, both included; empty (low > high) for a value that
+// matches nothing. A log finds a group's trials by these ranges on its
+// index.
+struct ValueRange
+{
+    double low = 1;
+    double high = 0;
+};
+ValueRange matchingValues(double value);
+
 // Two names of one material kind: the same but for case and outer blanks.
 bool sameMaterialName(const QString &a, const QString &b);
 

@@ -18,8 +18,18 @@ TrialBends::~TrialBends() = default;
 
 TrialLog &TrialBends::log()
 {
-    if (!m_log)
-        m_log = std::make_unique<TrialLog>(m_file);
+    // The log lives where the tables do; it follows them when they move.
+    const TableLocation tables = TableLocation::current();
+    const std::optional<TableLocation> server = tables.isServer() ? std::optional(tables) : std::nullopt;
+    if (!m_log || server != m_server) {
+        // A piece's record in the log it leaves is no record in the next.
+        if (m_log)
+            m_piece.reset();
+        m_pieceChanged = false;
+        m_advice.reset(); // read from the log where the trials are now
+        m_server = server;
+        m_log = server ? std::make_unique<TrialLog>(*server) : std::make_unique<TrialLog>(m_file);
+    }
     return *m_log;
 }
 
@@ -97,6 +107,7 @@ TrialRecord TrialBends::trialOf(const CorrectionFigures &figures) const
     TrialRecord trial;
     trial.taken = QDateTime::currentDateTime();
     step([&] { trial.order = m_orderNumber ? m_orderNumber().trimmed() : QString(); });
+    trial.station = TrialLog::thisStation();
     step([&] { trial.materialName = m_sheet.text(QStringLiteral("txtwerkstoff")).trimmed(); });
     trial.material = figures.material;
     trial.shaftDistance = figures.shaftDistance;
@@ -203,6 +214,17 @@ QList<TrialRecord> TrialBends::records()
     return all;
 }
 
+QList<TrialRecord> TrialBends::recordsOf(const Springback::Combination &group)
+{
+    QList<TrialRecord> found;
+    for (auto trial = m_waiting.crbegin(); trial != m_waiting.crend(); ++trial) {
+        if (group.matches(*trial))
+            found.append(*trial);
+    }
+    found += log().recordsOf(group);
+    return found;
+}
+
 bool TrialBends::remove(const TrialRecord &trial)
 {
     bool removed = false;
@@ -248,7 +270,7 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
         std::optional<Material> material;
         if (m_materials && !group.materialName.isEmpty())
             material = m_materials(group.materialName, group.material);
-        QList<TrialRecord> trials = records();
+        QList<TrialRecord> trials = recordsOf(group);
         m_advice.emplace(group, std::move(trials), std::move(material));
     }
     return m_advice->adviceFor(radius, m_sheet.numberFormat());

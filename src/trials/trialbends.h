@@ -45,6 +45,9 @@ public:
     TrialLog &log();
     // Every trial, newest first: those waiting for the log, then the log's.
     QList<TrialRecord> records();
+    // The trials of one group, newest first: those waiting for the log,
+    // then the log's, found through its index.
+    QList<TrialRecord> recordsOf(const Springback::Combination &group);
     // The trials waiting for the log.
     int waiting() const { return int(m_waiting.size()); }
     // Stores what waits; false while anything still waits.
@@ -91,6 +94,7 @@ private:
     std::function<QString()> m_orderNumber;
     QString m_file;
     std::unique_ptr<TrialLog> m_log;
+    std::optional<TableLocation> m_server; // where m_log is, when on a server
     QList<TrialRecord> m_waiting;       // not yet in the log, oldest first
     std::optional<TrialRecord> m_piece; // the piece being read, as last read
     bool m_pieceChanged = false;        // its stored record lacks its last reading

@@ -46,8 +46,13 @@ QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &fo
                          trial.radiusAsked, trial.directAdjustment, trial.reading, trial.radiusAchieved,
                          trial.correction})
         cells << number(value, format);
-    // The curvature lost per metre, to a ten-thousandth of 1/m.
     const double lost = Springback::curvatureLost(trial);
-    cells << (std::isfinite(lost) ? number(std::round(lost * 1000 * 1e4) / 1e4, format) : tr("left out"));
+    cells << (std::isfinite(lost) ? number(springbackPerMetre(lost), format) : tr("left out"));
     return cells;
+}
+
+// The curvature lost per metre, to a ten-thousandth of 1/m.
+double TrialColumns::springbackPerMetre(double curvatureLost)
+{
+    return std::round(curvatureLost * 1000 * 1e4) / 1e4;
 }

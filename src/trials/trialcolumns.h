@@ -21,6 +21,8 @@ public:
     // the springback of a record that cannot give one says so.
     enum class Seconds { Shown, Left };
     static QStringList texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds = Seconds::Shown);
+    // The springback column's figure for a curvature lost in 1/mm.
+    static double springbackPerMetre(double curvatureLost);
     // Springback is the last column.
     static int springbackColumn() { return int(titles().size()) - 1; }
 };

@@ -1,49 +1,51 @@
 #include "trialcsv.h"
 
-#include "csvtext.h"
+#include "csvformat.h"
+#include "csvwriter.h"
+#include "springback.h"
 #include "trialcolumns.h"
+
+#include <cmath>
 
 namespace TrialCsv {
 
 namespace {
 
-// The column of the order number, typed text.
-constexpr int OrderColumn = 1;
-
-QString field(const QString &text, QChar separator)
+QVariant number(double value)
 {
-    if (!text.startsWith(u'\'') && !text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    return std::isfinite(value) ? QVariant(value) : QVariant();
 }
 
-QString line(QStringList cells, QChar separator)
+// The values of one record for the writer: the date and the order number
+// as texts, the figures as numbers, the springback in 1/m as the window
+// shows it, or the window's word for one left out.
+QVariantList values(const TrialRecord &trial, const NumberFormat &format)
 {
-    // The numbers, negative ones too, stay numbers; the texts stay texts.
-    if (cells.size() > OrderColumn)
-        cells[OrderColumn] = CsvText::guarded(cells[OrderColumn]);
-    QStringList fields;
-    for (const QString &cell : std::as_const(cells))
-        fields << field(cell, separator);
-    return fields.join(separator) + QStringLiteral("\r\n");
+    const QStringList texts = TrialColumns::texts(trial, format);
+    QVariantList values{texts.value(0), trial.order};
+    for (double value : {trial.material, trial.shaftDistance, trial.rolls, trial.bridgeLength, trial.deduction,
+                         trial.radiusAsked, trial.directAdjustment, trial.reading, trial.radiusAchieved,
+                         trial.correction})
+        values << number(value);
+    const double lost = Springback::curvatureLost(trial);
+    values << (std::isfinite(lost) ? QVariant(TrialColumns::springbackPerMetre(lost))
+                                   : QVariant(texts.value(TrialColumns::springbackColumn())));
+    return values;
 }
 
 } // namespace
 
 QChar separator(const NumberFormat &format)
 {
-    return format.decimalPoint == u',' ? u';' : u',';
+    return CsvFormat::forNumbers(format).separator;
 }
 
 QString write(const QList<TrialRecord> &trials, const NumberFormat &format)
 {
-    const QChar sep = separator(format);
-    QString csv = line(TrialColumns::titles(), sep);
+    QList<QVariantList> records;
     for (const TrialRecord &trial : trials)
-        csv += line(TrialColumns::texts(trial, format), sep);
-    return csv;
+        records << values(trial, format);
+    return QString::fromUtf8(CsvWriter(CsvFormat::forNumbers(format)).write(TrialColumns::titles(), records));
 }
 
 } // namespace TrialCsv

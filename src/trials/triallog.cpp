@@ -1,15 +1,17 @@
 #include "triallog.h"
 
+#include "trialschema.h"
+#include "trialserver.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QVariant>
-
-#include <cmath>
 
 namespace {
 
@@ -19,75 +21,20 @@ const QString LockWait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
 // The mark in the file's header that makes it a trial log of this program.
 constexpr int ApplicationId = 0x41526354; // "ARcT"
 
-// The fields of the table "trials" after its key "id", in this order.
-const QStringList Fields = {
-    QStringLiteral("taken"), QStringLiteral("order_number"), QStringLiteral("material"),
-    QStringLiteral("shaft_distance"), QStringLiteral("roll_radius"), QStringLiteral("bridge_length"),
-    QStringLiteral("deduction"), QStringLiteral("radius_asked"), QStringLiteral("direct_adjustment"),
-    QStringLiteral("reading"), QStringLiteral("radius_achieved"), QStringLiteral("correction"),
-};
-
-// Fields that later versions added; an older log gets them when this
-// program first writes to it, and reads as NULL in them until then.
-const QString RadiusSet = QStringLiteral("radius_set");
-const QString MaterialName = QStringLiteral("material_name");
-
-const QString CreateTable = QStringLiteral(
-    "CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, order_number TEXT, material REAL, "
-    "shaft_distance REAL, roll_radius REAL, bridge_length REAL, deduction REAL, radius_asked REAL, "
-    "direct_adjustment REAL, reading REAL, radius_achieved REAL, correction REAL, radius_set REAL, material_name TEXT)");
-
 int nextConnection()
 {
     static int count = 0;
     return ++count;
 }
 
-QVariant stored(double value)
-{
-    return std::isfinite(value) ? QVariant(value) : QVariant(QMetaType::fromType<double>());
-}
-
-// A number another program may have stored as a text or anything else.
-double number(const QVariant &value)
-{
-    bool ok = false;
-    double read = TrialRecord::None;
-    switch (value.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        read = value.toDouble(&ok);
-        break;
-    case QMetaType::QString:
-        read = QLocale::c().toDouble(value.toString().trimmed(), &ok);
-        break;
-    default:
-        break;
-    }
-    return ok && std::isfinite(read) ? read : TrialRecord::None;
-}
-
-TrialRecord recordOf(const QSqlQuery &query)
-{
-    TrialRecord trial;
-    trial.id = query.value(0).toLongLong();
-    trial.taken = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
-    trial.order = query.value(2).toString();
-    double *const values[] = {&trial.material, &trial.shaftDistance, &trial.rolls, &trial.bridgeLength,
-                              &trial.deduction, &trial.radiusAsked, &trial.directAdjustment, &trial.reading,
-                              &trial.radiusAchieved, &trial.correction};
-    int column = 3;
-    for (double *value : values)
-        *value = number(query.value(column++));
-    trial.radiusSet = number(query.value(column++));
-    trial.materialName = query.value(column).toString();
-    return trial;
-}
-
 bool isWritable(const QFileInfo &file)
 {
     return file.isWritable() && file.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
+QString errorOf(const QSqlQuery &query, const QSqlDatabase &db)
+{
+    return query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
 }
 
 } // namespace
@@ -97,7 +44,23 @@ TrialLog::TrialLog(const QString &file)
 {
 }
 
+TrialLog::TrialLog(const TableLocation &server)
+    : m_server(server), m_connection(QStringLiteral("trials-%1").arg(nextConnection()))
+{
+}
+
 TrialLog::~TrialLog()
+{
+    close();
+}
+
+QString TrialLog::thisStation()
+{
+    const QString set = QSettings().value(QStringLiteral("trials/station")).toString().trimmed();
+    return set.isEmpty() ? QSysInfo::machineHostName() : set;
+}
+
+void TrialLog::close()
 {
     if (QSqlDatabase::contains(m_connection)) {
         QSqlDatabase::database(m_connection, false).close();
@@ -105,9 +68,23 @@ TrialLog::~TrialLog()
     }
 }
 
+QString TrialLog::table() const
+{
+    return m_server ? TrialSchema::ServerTable : TrialSchema::FileTable;
+}
+
 void TrialLog::refuse(const QString &why)
 {
-    m_problem = m_file + QStringLiteral(": ") + why;
+    m_problem = (m_server ? TrialServer::name(*m_server) : m_file) + QStringLiteral(": ") + why;
+}
+
+// What went wrong is said; a server's connection that failed is given up,
+// and the next retry connects afresh: the server may have restarted.
+void TrialLog::failed(const QString &why)
+{
+    refuse(why);
+    if (m_server)
+        m_state = State::Unusable;
 }
 
 bool TrialLog::openConnection(bool readOnly)
@@ -132,8 +109,8 @@ QString TrialLog::whyUnusable()
         return tr("not a trial log, or locked by another program (%1)").arg(query.lastError().databaseText());
     if (query.value(0).toInt() != ApplicationId)
         return tr("not a trial log of this program");
-    const QSqlRecord fields = db.record(QStringLiteral("trials"));
-    for (const QString &field : Fields) {
+    const QSqlRecord fields = db.record(TrialSchema::FileTable);
+    for (const QString &field : TrialSchema::firstFields()) {
         if (fields.indexOf(field) < 0)
             return tr("not a trial log of this program");
     }
@@ -155,7 +132,8 @@ bool TrialLog::create()
             QSqlQuery query(db);
             built = query.exec(QStringLiteral("PRAGMA synchronous=FULL"))
                     && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId))
-                    && query.exec(CreateTable);
+                    && query.exec(TrialSchema::createFileTable())
+                    && query.exec(TrialSchema::createGroupIndex(TrialSchema::FileTable));
             if (!built)
                 refuse(tr("cannot be created (%1)").arg(query.lastError().text()));
             db.close();
@@ -176,6 +154,33 @@ bool TrialLog::open(bool create)
 {
     if (m_state != State::Closed)
         return m_state == State::Open;
+    const bool opened = m_server ? openServer() : openFile(create);
+    if (opened) {
+        const QSqlRecord fields = QSqlDatabase::database(m_connection, false).record(table());
+        m_missing.clear();
+        for (const QString &field : TrialSchema::laterFields()) {
+            if (fields.indexOf(field) < 0)
+                m_missing << field;
+        }
+        m_state = State::Open;
+    }
+    return opened;
+}
+
+bool TrialLog::openServer()
+{
+    close(); // one that failed before
+    const QString why = TrialServer::open(m_connection, *m_server);
+    if (why.isEmpty())
+        return true;
+    refuse(why);
+    close();
+    m_state = State::Unusable;
+    return false;
+}
+
+bool TrialLog::openFile(bool create)
+{
     if (!QFileInfo::exists(m_file)) {
         if (!create)
             return false; // no log yet: nothing to read, and nothing is made for reading
@@ -193,40 +198,35 @@ bool TrialLog::open(bool create)
     if (!why.isEmpty()) {
         if (why != m_problem)
             refuse(why);
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
+        close();
         m_state = State::Unusable;
         return false;
     }
     if (m_readOnly)
         refuse(tr("read-only, no trial bend is recorded"));
-    m_hasLaterFields
-        = QSqlDatabase::database(m_connection, false).record(QStringLiteral("trials")).indexOf(MaterialName) >= 0;
-    m_state = State::Open;
     return true;
 }
 
-// An older log gets the fields it lacks before the first record that fills
-// them.
+// An older log gets the fields it lacks, and the index on the figures,
+// before the first record that fills them.
 bool TrialLog::addMissingFields()
 {
-    if (m_hasLaterFields)
+    if (m_missing.isEmpty())
         return true;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    const QSqlRecord fields = db.record(QStringLiteral("trials"));
     QSqlQuery query(db);
-    const auto add = [&](const QString &field, const char *type) {
-        return fields.indexOf(field) >= 0
-               || query.exec(QStringLiteral("ALTER TABLE trials ADD COLUMN %1 %2").arg(field, QLatin1String(type)));
-    };
-    // Both in one transaction: a log has both later fields or neither.
-    if (!db.transaction() || !add(RadiusSet, "REAL") || !add(MaterialName, "TEXT") || !db.commit()) {
-        const QString why = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+    // All in one transaction: a log has all later fields or none of those it lacked.
+    bool done = db.transaction();
+    for (const QString &field : std::as_const(m_missing))
+        done = done && query.exec(TrialSchema::addLaterField(table(), field, isOnServer()));
+    done = done && query.exec(TrialSchema::createGroupIndex(table())) && db.commit();
+    if (!done) {
+        const QString why = errorOf(query, db);
         db.rollback();
-        refuse(tr("the trial bend was not recorded (%1)").arg(why));
+        failed(tr("the trial bend was not recorded (%1)").arg(why));
         return false;
     }
-    m_hasLaterFields = true;
+    m_missing.clear();
     return true;
 }
 
@@ -242,11 +242,14 @@ bool TrialLog::append(TrialRecord &record)
 {
     if (!writable() || !addMissingFields())
         return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO trials (%1, %2, %3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(Fields.join(QStringLiteral(", ")), RadiusSet, MaterialName));
-    bindValues(query, record);
+    if (record.station.isEmpty())
+        record.station = thisStation();
+    const QStringList fields = TrialSchema::allFields();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table(), fields.join(QStringLiteral(", ")),
+                           QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+    TrialSchema::bindValues(query, record);
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return false;
     record.id = query.lastInsertId().toLongLong();
@@ -259,13 +262,15 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
         return Update::Missing;
     if (!writable() || !addMissingFields())
         return Update::Failed;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     QStringList assignments;
-    for (const QString &field : Fields + QStringList{RadiusSet, MaterialName})
+    for (const QString &field : TrialSchema::allFields())
         assignments.append(field + QStringLiteral(" = ?"));
-    query.prepare(QStringLiteral("UPDATE trials SET %1 WHERE id = ?").arg(assignments.join(QStringLiteral(", "))));
-    bindValues(query, record);
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table(), assignments.join(QStringLiteral(", "))));
+    TrialRecord updated = record;
+    if (updated.station.isEmpty())
+        updated.station = thisStation();
+    TrialSchema::bindValues(query, updated);
     query.addBindValue(record.id);
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return Update::Failed;
@@ -279,52 +284,97 @@ bool TrialLog::writable()
     return !m_readOnly;
 }
 
-void TrialLog::bindValues(QSqlQuery &query, const TrialRecord &record)
-{
-    query.addBindValue(record.taken.toString(Qt::ISODateWithMs));
-    query.addBindValue(record.order);
-    for (double value : {record.material, record.shaftDistance, record.rolls, record.bridgeLength, record.deduction,
-                         record.radiusAsked, record.directAdjustment, record.reading, record.radiusAchieved,
-                         record.correction, record.radiusSet})
-        query.addBindValue(stored(value));
-    query.addBindValue(record.materialName);
-}
-
 // Runs the statement as one transaction; on failure the log says why, in
 // the words of what, and nothing of it is kept.
 bool TrialLog::commit(QSqlQuery &query, const QString &what)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
-        const QString why = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
-        db.rollback();
-        refuse(what.arg(why));
+        const QString why = errorOf(query, db);
+        if (db.isOpen())
+            db.rollback();
+        failed(what.arg(why));
         return false;
     }
     m_problem.clear(); // what went wrong before has passed
     return true;
 }
 
-QList<TrialRecord> TrialLog::records()
+// The select of the id and every field, newest first; a log not yet
+// written by this version reads as empty in the later fields.
+QString TrialLog::selectStatement(const QString &condition) const
 {
-    QList<TrialRecord> all;
-    if (!open(false))
-        return all;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    // A log not yet written by this version reads as empty in the later fields.
-    const QString later = m_hasLaterFields ? RadiusSet + QStringLiteral(", ") + MaterialName
-                                           : QStringLiteral("NULL, NULL");
-    if (!query.exec(QStringLiteral("SELECT id, %1, %2 FROM trials ORDER BY id DESC")
-                        .arg(Fields.join(QStringLiteral(", ")), later))) {
-        refuse(tr("cannot be read (%1)").arg(query.lastError().text()));
-        return all;
+    QStringList columns{QStringLiteral("id")};
+    for (const QString &field : TrialSchema::allFields())
+        columns << (m_missing.contains(field) ? QStringLiteral("NULL") : field);
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY id DESC")
+        .arg(columns.join(QStringLiteral(", ")), table(), condition);
+}
+
+QList<TrialRecord> TrialLog::read(QSqlQuery &query)
+{
+    QList<TrialRecord> found;
+    if (!query.exec()) {
+        failed(tr("cannot be read (%1)").arg(query.lastError().text()));
+        return found;
     }
     while (query.next())
-        all.append(recordOf(query));
+        found.append(TrialSchema::recordOf(query));
     if (!m_readOnly)
         m_problem.clear();
-    return all;
+    return found;
+}
+
+QList<TrialRecord> TrialLog::records()
+{
+    if (!open(false))
+        return {};
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(selectStatement(QString()));
+    return read(query);
+}
+
+// The query for a group's records: ranges on the indexed figures; the
+// name, whatever its case and outer blanks, is compared by the caller.
+void TrialLog::prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const
+{
+    query.setForwardOnly(true);
+    query.prepare(before + selectStatement(QStringLiteral(" WHERE material BETWEEN ? AND ? AND shaft_distance BETWEEN ? AND ? "
+                                                          "AND roll_radius BETWEEN ? AND ?")));
+    for (double value : {group.material, group.shaftDistance, group.rolls}) {
+        const Springback::ValueRange range = Springback::matchingValues(value);
+        query.addBindValue(range.low);
+        query.addBindValue(range.high);
+    }
+}
+
+QList<TrialRecord> TrialLog::recordsOf(const Springback::Combination &group)
+{
+    if (!group.isComplete() || !open(false))
+        return {};
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    prepareGroup(query, group, QString());
+    QList<TrialRecord> found = read(query);
+    found.removeIf([&](const TrialRecord &trial) { return !group.matches(trial); });
+    return found;
+}
+
+QStringList TrialLog::groupQueryPlan(const Springback::Combination &group)
+{
+    QStringList plan;
+    // Qt's driver for the server prepares by PREPARE ... AS, which takes
+    // no EXPLAIN: the server counts its index scans instead.
+    if (m_server || !group.isComplete() || !open(false))
+        return plan;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    prepareGroup(query, group, QStringLiteral("EXPLAIN QUERY PLAN "));
+    // The plan's text is the last column, "detail".
+    if (query.exec()) {
+        while (query.next())
+            plan << query.value(query.record().count() - 1).toString();
+    }
+    return plan;
 }
 
 bool TrialLog::remove(qint64 id)
@@ -332,7 +382,7 @@ bool TrialLog::remove(qint64 id)
     if (!open(false) || m_readOnly)
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("DELETE FROM trials WHERE id = ?"));
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table()));
     query.addBindValue(id);
     if (!commit(query, tr("the record was not deleted (%1)")))
         return false;

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "springback.h"
+#include "tablelocation.h"
 #include "trialrecord.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QSqlQuery;
 
 // The trial-bend log: an SQLite file of the program's own beside the
-// reference tables, with a connection of its own.
+// reference tables, or, with the tables on a server, the table beside
+// them that every station shares (trialserver.h). Each has a connection of
+// its own.
 //
 // Nothing is opened before the log is first used. A missing file is created
 // only by the first record, built under a temporary name and moved into place
@@ -17,28 +24,44 @@ class QSqlQuery;
 // that exists is only read until it has shown itself to be a trial log (the
 // program's mark in its header, the table and its fields): any other file is
 // never changed. A log that cannot be used (locked by another program, not
-// writable) stays closed until it is told to try again (retry). Each record is one transaction, on the disk before the call
-// returns (synchronous=FULL), so that a program killed at any moment loses
-// no record it had taken.
+// writable, a server that does not answer) stays closed until it is told to
+// try again (retry). Each record is one transaction, on the disk before the
+// call returns (synchronous=FULL), so that a program killed at any moment
+// loses no record it had taken.
 class TrialLog
 {
     Q_DECLARE_TR_FUNCTIONS(TrialLog)
 
 public:
     explicit TrialLog(const QString &file);
+    explicit TrialLog(const TableLocation &server);
     ~TrialLog();
     TrialLog(const TrialLog &) = delete;
     TrialLog &operator=(const TrialLog &) = delete;
 
+    // The file, or empty for the log on a server.
     QString file() const { return m_file; }
+    bool isOnServer() const { return m_server.has_value(); }
+
+    // The name a record of this computer gets: the setting trials/station,
+    // or else the computer's host name.
+    static QString thisStation();
 
     // A log found unusable is tried again at its next use: another
-    // program's lock has gone, a folder has become writable again.
+    // program's lock has gone, a folder has become writable again, the
+    // server answers again.
     void retry();
-    // Adds the record and sets its id; false when the log could not take it.
+    // Adds the record and sets its id (and this station where it names
+    // none); false when the log could not take it.
     bool append(TrialRecord &record);
     // Every record, newest first; empty when there is no log or it cannot be read.
     QList<TrialRecord> records();
+    // The records of one group (Springback::Combination::matches), newest
+    // first, found through the log's index on the figures.
+    QList<TrialRecord> recordsOf(const Springback::Combination &group);
+    // How the file's database finds them, line by line (SQLite's EXPLAIN
+    // QUERY PLAN): to see that it uses the index. Empty on a server.
+    QStringList groupQueryPlan(const Springback::Combination &group);
     // Writes the record over the one with its id: a piece read again.
     enum class Update { Done, Missing, Failed };
     Update update(const TrialRecord &record);
@@ -52,19 +75,27 @@ private:
     enum class State { Closed, Open, Unusable };
 
     bool open(bool create);
+    bool openFile(bool create);
+    bool openServer();
     bool create();
     bool openConnection(bool readOnly);
     QString whyUnusable();
     void refuse(const QString &why);
+    void failed(const QString &why);
+    void close();
     bool writable();
     bool addMissingFields();
-    static void bindValues(QSqlQuery &query, const TrialRecord &record);
+    QString table() const;
+    QString selectStatement(const QString &condition) const;
+    void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
+    QList<TrialRecord> read(QSqlQuery &query);
     bool commit(QSqlQuery &query, const QString &what);
 
     QString m_file;
+    std::optional<TableLocation> m_server;
     QString m_connection;
     State m_state = State::Closed;
     bool m_readOnly = false;
-    bool m_hasLaterFields = false; // the fields later versions added
+    QStringList m_missing; // the later fields an older log lacks
     QString m_problem;
 };

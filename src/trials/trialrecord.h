@@ -16,6 +16,9 @@ struct TrialRecord
     qint64 id = 0; // the log's key, 0 before the log took the record
     QDateTime taken;
     QString order;                // the order number, or empty
+    // The computer that took it (its host name); empty in records of logs
+    // that did not keep it.
+    QString station;
     // The name the operator gave the material kind (txtwerkstoff), or empty.
     QString materialName;
     double material = None;       // txtmat

@@ -16,6 +16,7 @@
 #include "tablelocation.h"
 #include "materialtable.h"
 #include "trialbends.h"
+#include "triallogcopy.h"
 
 SecondaryWindow *WindowModulePlugin::material(JobSheet &sheet, QWidget *mainWindow)
 {
@@ -64,8 +65,11 @@ bool WindowModulePlugin::copyTablesToServer(QString &message)
         return false;
     }
     const TableCopy::Outcome outcome = TableCopy::toServer(TableDefinitions::all(), server);
-    message = outcome.message;
-    return outcome.copied;
+    // The station's trial log goes along, also to a server that holds the
+    // tables already: each station moves its own.
+    const TrialLogCopy::Outcome trials = TrialLogCopy::toServer(TrialBook::standardFile(), server);
+    message = outcome.message + u'\n' + trials.message;
+    return outcome.copied && trials.copied;
 }
 
 int WindowModulePlugin::importTable(const TableImportRequest &request)

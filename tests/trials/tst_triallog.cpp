@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,7 @@ private slots:
     void removeDeletesOnlyThatRecord();
     void updateRewritesOnlyThatRecord();
     void olderLogGetsTheLaterFields();
+    void olderLogGetsTheStationAndTheIndex();
     void valuesOtherProgramsStored_data();
     void valuesOtherProgramsStored();
     void unusableFileIsNeverChanged_data();
@@ -213,6 +215,40 @@ void TestTrialLog::olderLogGetsTheLaterFields()
     QCOMPARE(records[0].radiusSet, 790.5);
     QCOMPARE(records[0].materialName, QStringLiteral("S355"));
     QCOMPARE(records[1].radiusAsked, 800.0);
+    QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA integrity_check")}), QStringList{QStringLiteral("ok")});
+}
+
+// A log of the version before, with the radius set and the material kind
+// but without the station and the index on the figures: read as it is; the
+// first record written brings both, and names this station.
+void TestTrialLog::olderLogGetsTheStationAndTheIndex()
+{
+    QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA application_id=1095918420"),
+                              QStringLiteral("CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, order_number TEXT, "
+                                             "material REAL, shaft_distance REAL, roll_radius REAL, bridge_length REAL, "
+                                             "deduction REAL, radius_asked REAL, direct_adjustment REAL, reading REAL, "
+                                             "radius_achieved REAL, correction REAL, radius_set REAL, material_name TEXT)"),
+                              QStringLiteral("INSERT INTO trials (reading, material, shaft_distance, roll_radius, "
+                                             "material_name) VALUES (17.5, 40, 500, 60, 'S235')")}),
+             QStringList());
+    const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'trials'");
+    {
+        TrialLog log(m_file);
+        const QList<TrialRecord> records = log.records();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records[0].station.isEmpty());
+        QCOMPARE(execute(m_file, {indexes}), QStringList());
+        TrialRecord trial = someTrial(18.0);
+        trial.materialName = QStringLiteral("S235");
+        QVERIFY(log.append(trial));
+        QCOMPARE(trial.station, QSysInfo::machineHostName());
+    }
+    QCOMPARE(execute(m_file, {indexes}), QStringList{QStringLiteral("trials_group")});
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].station, QSysInfo::machineHostName());
+    QVERIFY(records[1].station.isEmpty());
+    QCOMPARE(TrialLog(m_file).recordsOf({40, 500, 60, QStringLiteral("s235")}).size(), 2);
     QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA integrity_check")}), QStringList{QStringLiteral("ok")});
 }
 
