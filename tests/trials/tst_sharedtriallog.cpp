@@ -6,7 +6,10 @@
 
 #include "frmversuche.h"
 #include "guitest.h"
+#include "materialtable.h"
 #include "memoryjobsheet.h"
+#include "referencetable.h"
+#include "tabledefinitions.h"
 #include "refdatatesting.h"
 #include "serverconnection.h"
 #include "tablelocation.h"
@@ -14,6 +17,7 @@
 #include "trialbook.h"
 #include "triallog.h"
 #include "triallogcopy.h"
+#include "tubemachine.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -101,6 +105,7 @@ private slots:
     void groupQueryUsesTheIndex_data();
     void groupQueryUsesTheIndex();
     void trialAtOneStationSeenAtTheOther();
+    void adviceAtOneStationLearnsFromTheOther();
     void serverStoppedWhileATrialIsRecorded();
     void copyMovesTheFileLogOnce_data();
     void copyMovesTheFileLogOnce();
@@ -333,6 +338,53 @@ void TestSharedTrialLog::trialAtOneStationSeenAtTheOther()
         QVERIFY(std::isnan(seen[0].radiusAsked)); // missing on the sheet, missing in the log
     }
     QVERIFY(north.recordsOf({41, 500, 60, {}}).isEmpty());
+}
+
+// Two stations bending the same delivery of S235 tube 40 x 3, which yields
+// 20 % above the materials table's figure: the piece bent at one with the
+// estimate corrects the advice the other gives at its next opening of the
+// bend radius dialog, and the other's next piece comes out right.
+void TestSharedTrialLog::adviceAtOneStationLearnsFromTheOther()
+{
+    needServer(QStringLiteral("server"));
+    useServer();
+    { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
+    const TubeMachine machine(1.2 * 235);
+    MemoryJobSheet northSheet;
+    MemoryJobSheet southSheet;
+    for (MemoryJobSheet *sheet : {&northSheet, &southSheet}) {
+        sheet->setText(QStringLiteral("txtmat"), QStringLiteral("40"));
+        sheet->setText(QStringLiteral("txtmas"), QStringLiteral("500"));
+        sheet->setText(QStringLiteral("txtrolle"), QStringLiteral("60"));
+        sheet->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 \u00d7 3"));
+    }
+    TrialBends north(northSheet, {}, file());
+    TrialBends south(southSheet, {}, file());
+    for (TrialBends *station : {&north, &south}) {
+        station->setMaterialLookup([](const QString &name, double size) { return MaterialTable().find(name, size); });
+        station->beginAdvice();
+    }
+    const RadiusAdvice before = south.adviceFor(QStringLiteral("1000"));
+    QVERIFY2(before.text.contains(QStringLiteral("estimate from S235 tube 40 \u00d7 3, \u00b1")), qPrintable(before.text));
+    QCOMPARE(north.adviceFor(QStringLiteral("1000")).radiusToAsk, before.radiusToAsk);
+
+    // North bends with the estimate and reads the piece.
+    setStation(QStringLiteral("north"));
+    northSheet.setText(QStringLiteral("txtradius"), QStringLiteral("1000"));
+    CorrectionFigures piece = figures(0);
+    piece.radiusSet = before.radiusToAsk.toDouble();
+    piece.radiusAchieved = machine.released(piece.radiusSet);
+    north.corrected(piece);
+    QCOMPARE(north.waiting(), 0);
+
+    // South's dialog open meanwhile keeps what it read; opened again, it
+    // learns from north's piece.
+    QCOMPARE(south.adviceFor(QStringLiteral("1000")).text, before.text);
+    south.beginAdvice();
+    const RadiusAdvice after = south.adviceFor(QStringLiteral("1000"));
+    QVERIFY2(after.text.contains(QStringLiteral("corrected by 1 trial")), qPrintable(after.text));
+    const double next = machine.released(after.radiusToAsk.toDouble());
+    QVERIFY2(std::abs(next / 1000 - 1) < 0.005, qPrintable(QString::number(next)));
 }
 
 // The server stops between two trials: the second waits in memory, the log
