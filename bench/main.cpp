@@ -62,6 +62,22 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
     table.timeRatioAtMost(QStringLiteral("machine dialog opening on 100,000 records on a PostgreSQL server over "
                                          "loopback, against the same on the file"),
                           time("entryDialogMachineOnServer"), time("entryDialogMachine"), 2);
+    struct AdviceBench
+    {
+        const char *where, *opening, *empty, *keystroke;
+    };
+    for (const AdviceBench &bench : {AdviceBench{"in the file", "adviceOpeningFile", "adviceOpeningEmptyFile",
+                                                 "adviceKeystrokeFile"},
+                                     AdviceBench{"on the server", "adviceOpeningServer", "adviceOpeningEmptyServer",
+                                                 "adviceKeystrokeServer"}}) {
+        table.timeAboveAtMost(QStringLiteral("bend radius dialog opening with 100,000 trials %1 (its group 500, "
+                                             "its material known), against an empty log")
+                                  .arg(QLatin1String(bench.where)),
+                              time(bench.opening), time(bench.empty), 0.050);
+        table.timeUnder(QStringLiteral("one keystroke in its radius field, up to the repaint, 100,000 trials %1")
+                            .arg(QLatin1String(bench.where)),
+                        time(bench.keystroke), 0.016);
+    }
     table.timeUnder(QStringLiteral("import of 100,000 records from CSV: reading and the preview"),
                     time("importPreview"), 2.0);
     table.timeUnder(QStringLiteral("the same: storing them in the machine table"), time("importStore"), 2.0);

@@ -55,6 +55,14 @@ void TargetTable::timeRatioAtMost(const QString &measure, Time time, Time refere
     add(measure, QStringLiteral("at most ") + times(limit), ratio, text + QStringLiteral(")"), ratio <= limit);
 }
 
+void TargetTable::timeAboveAtMost(const QString &measure, Time time, Time reference, double limit)
+{
+    const double above = time.real - reference.real;
+    const QString text = duration(above) + QStringLiteral(" more (") + duration(time.real) + QStringLiteral(" against ")
+                         + duration(reference.real) + QStringLiteral(")");
+    add(measure, QStringLiteral("at most ") + duration(limit) + QStringLiteral(" more"), above, text, above <= limit);
+}
+
 void TargetTable::memoryRatioAtMost(const QString &measure, double kib, double referenceKib, double limit)
 {
     const double ratio = kib / referenceKib;

@@ -24,6 +24,8 @@ public:
     void timeUnder(const QString &measure, Time time, double limit);
     // The time at most limit times the reference time.
     void timeRatioAtMost(const QString &measure, Time time, Time reference, double limit);
+    // The time at most limit seconds longer than the reference time.
+    void timeAboveAtMost(const QString &measure, Time time, Time reference, double limit);
     // Counts (instructions) at most limit times the reference count.
     void countRatioAtMost(const QString &measure, double count, double referenceCount, double limit);
     void memoryRatioAtMost(const QString &measure, double kib, double referenceKib, double limit);
