@@ -186,12 +186,24 @@ void FrmRadius::updateAdvice()
     m_advice->setText(advice.text);
     m_advice->setVisible(!advice.text.isEmpty());
     // The row is there only while it has something to say.
-    setFixedSize(m_layout.size(DesignWidth, DesignHeight + (advice.text.isEmpty() ? 0 : AdviceHeight)));
+    setFixedSize(m_layout.size(DesignWidth, DesignHeight + (advice.text.isEmpty() ? 0 : adviceRowHeight())));
     m_adviceRadius = advice.radiusToAsk;
     m_take->setVisible(!m_adviceRadius.isEmpty());
     m_take->setEnabled(!m_radius->isReadOnly());
     if (!m_adviceRadius.isEmpty())
         m_take->setToolTip(tr("set the descent for %1 mm, keep the radius wanted").arg(m_adviceRadius));
+}
+
+// The advice's row in twips: its usual height, or taller where the text
+// needs more lines (a long material name, a longer language).
+int FrmRadius::adviceRowHeight()
+{
+    const int usual = AdviceHeight - 120;
+    const int room = m_layout.pixels(usual);
+    const int needed = m_advice->heightForWidth(m_advice->width());
+    const int text = room > 0 && needed > room ? (usual * needed + room - 1) / room : usual;
+    m_layout.replace(m_advice, 120, DesignHeight, 2640, text);
+    return text + 120;
 }
 
 void FrmRadius::takeAdvice()

@@ -38,6 +38,7 @@ private:
     bool checkInputs();
     void showRadiusToSet(const QString &toSet);
     void updateAdvice();
+    int adviceRowHeight();
 
     JobSheet &m_sheet;
     DesignLayout m_layout;

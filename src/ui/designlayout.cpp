@@ -44,6 +44,18 @@ void DesignLayout::place(QWidget *widget, int left, int top, int width, int heig
     m_items.push_back(item);
 }
 
+void DesignLayout::replace(QWidget *widget, int left, int top, int width, int height)
+{
+    for (Item &item : m_items) {
+        if (item.widget == widget) {
+            item.twips = QRect(left, top, width, height);
+            apply(item, m_surface->logicalDpiY());
+            return;
+        }
+    }
+    place(widget, left, top, width, height);
+}
+
 void DesignLayout::setScale(qreal scale)
 {
     m_scale = scale;

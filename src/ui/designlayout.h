@@ -33,6 +33,9 @@ public:
     explicit DesignLayout(QWidget *surface);
 
     void place(QWidget *widget, int left, int top, int width, int height);
+    // Gives a control placed before another place and size, its font kept
+    // at its design size.
+    void replace(QWidget *widget, int left, int top, int width, int height);
 
     int pixels(int twips) const;
     QSize size(int widthTwips, int heightTwips) const;

@@ -6,8 +6,11 @@
 #include "guitest.h"
 #include "hinweis.h"
 #include "jobcommands.h"
+#include "referencetable.h"
 #include "refdatatesting.h"
+#include "tabledefinitions.h"
 #include "trialbook.h"
+#include "translation.h"
 #include "triallog.h"
 #include "tubemachine.h"
 
@@ -59,6 +62,8 @@ private slots:
     void materialKindsGroupTheTrials();
     void orderNumberOfTheJob();
     void firstPieceRightFromTheMaterialsTable();
+    void adviceFitsItsRow_data();
+    void adviceFitsItsRow();
 
 private:
     struct Job
@@ -788,6 +793,35 @@ void TestTrialBends::firstPieceRightFromTheMaterialsTable()
     pressOK(dialog);
     const double next = comesOut();
     QVERIFY2(std::abs(next / 1000 - 1) < 0.005, qPrintable(QString::number(next)));
+}
+
+void TestTrialBends::adviceFitsItsRow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("radius");
+    QTest::newRow("English, the estimate") << "en" << "1000";
+    QTest::newRow("German, the estimate") << "de" << "1000";
+    QTest::newRow("German, springs back straight") << "de" << "40000";
+}
+
+// However many lines the advice takes in the program's language, its row
+// shows them all.
+void TestTrialBends::adviceFitsItsRow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, radius);
+    const Translation translation(language);
+    { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
+    Job job;
+    setUpJob(job);
+    m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 \u00d7 3"));
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), radius);
+    auto *advice = dialog->findChild<QLabel *>(QStringLiteral("advice"));
+    QVERIFY(advice->isVisible());
+    QVERIFY2(advice->height() >= advice->heightForWidth(advice->width()), qPrintable(advice->text()));
+    QVERIFY(dialog->rect().contains(advice->geometry()));
+    pressOK(dialog);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)

@@ -181,6 +181,16 @@ void TestToolkit::designLayoutConvertsTwips()
     QCOMPARE(b->x(), layout.pixels(1575));
     QCOMPARE(b->font().pointSizeF(), 24.0);
     QCOMPARE(layout.pixels(1440), qRound(2 * dpi));
+    // Placed anew, taller, at that scale: the font stays at twice its design
+    // size, and a later scale still moves it as one control.
+    layout.replace(b, 1575, 0, 1575, 2670);
+    layout.replace(b, 1575, 0, 1575, 2670);
+    QCOMPARE(b->font().pointSizeF(), 24.0);
+    QCOMPARE(b->height(), layout.pixels(2670));
+    layout.setScale(1.0);
+    QCOMPARE(b->font().pointSizeF(), 12.0);
+    QCOMPARE(b->height(), layout.pixels(2670));
+    layout.setScale(2.0);
 
     // A window opened over a scaled main window starts at its scale.
     window.setProperty(DesignLayout::ScaleProperty, 1.5);
