@@ -5,6 +5,7 @@
 #include "fieldname.h"
 #include "tabledefinitions.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -31,6 +32,9 @@ FrmWerkstoff::FrmWerkstoff(JobSheet &sheet, QWidget *mainWindow)
     for (qsizetype i = 0; i < fields.size(); ++i)
         bind(fields[i], definition.fields[i], FieldName::shown(definition.fields[i]));
     showFirstRecord();
+    // The name tells grade and section: its column shows it whole.
+    if (const int name = table()->column(definition.fields.first()); name >= 0)
+        m_grid->horizontalHeader()->resizeSection(name, m_layout.pixels(2400));
 }
 
 void FrmWerkstoff::placeControls(const QList<Field *> &fields)
