@@ -95,14 +95,22 @@ QWidget *openDialog(Eingang &main, const char *dialog)
 
 QWidget *press(Eingang &main, const char *button, const char *dialog)
 {
-    auto *command = main.findChild<QPushButton *>(QString::fromLatin1(button));
-    if (!command)
-        return nullptr;
-    QTest::mouseClick(command, Qt::LeftButton);
-    QWidget *window = openDialog(main, dialog);
-    // The operator goes on in the dialog once it is in front.
-    if (window && !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
-        qWarning("%s did not become active", dialog);
+    const QStringList buttons = QString::fromLatin1(button).split(u'/');
+    const QStringList dialogs = QString::fromLatin1(dialog).split(u'/');
+    QWidget *from = &main;
+    QWidget *window = nullptr;
+    for (qsizetype step = 0; step < buttons.size() && from; ++step) {
+        auto *command = from->findChild<QPushButton *>(buttons[step]);
+        if (!command)
+            return nullptr;
+        QTest::mouseClick(command, Qt::LeftButton);
+        const QByteArray name = dialogs.value(step).toLatin1();
+        window = openDialog(main, name.constData());
+        // The operator goes on in the dialog once it is in front.
+        if (window && !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
+            qWarning("%s did not become active", name.constData());
+        from = window;
+    }
     return window;
 }
 
@@ -255,16 +263,9 @@ void createTable(const QString &file, const QString &table, const QStringList &f
                                : QStringLiteral("ID INTEGER PRIMARY KEY"));
     // A text field of the program's table (a material's name) is a text
     // column here too.
-    const auto isText = [&](const QString &field) {
-        for (const TableDefinition &definition : TableDefinitions::all()) {
-            if (definition.table == table && definition.isText(field))
-                return true;
-        }
-        return false;
-    };
     for (const QString &field : fields) {
         columns << quoted(field)
-                       + (isText(field) ? QStringLiteral(" TEXT")
+                       + (isTextField(table, field) ? QStringLiteral(" TEXT")
                           : g_onServer  ? QStringLiteral(" double precision")
                                         : QStringLiteral(" REAL"));
     }
@@ -305,6 +306,26 @@ QList<QVariantList> records(const QString &file, const QString &table, const QSt
         }
     });
     return result;
+}
+
+Records plainNulls(Records records)
+{
+    for (QVariantList &record : records) {
+        for (QVariant &value : record) {
+            if (value.isNull())
+                value = QVariant();
+        }
+    }
+    return records;
+}
+
+bool isTextField(const QString &table, const QString &field)
+{
+    for (const TableDefinition &definition : TableDefinitions::all()) {
+        if (definition.table == table && definition.isText(field))
+            return true;
+    }
+    return false;
 }
 
 QByteArray bytes(const QString &file)

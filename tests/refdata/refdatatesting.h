@@ -26,7 +26,10 @@ namespace RefdataTesting {
 std::unique_ptr<Eingang> showMain();
 
 // Presses a command button of the main window and returns the dialog it
-// opened (or brought to the front), nullptr when none is open.
+// opened (or brought to the front), nullptr when none is open. A dialog
+// reached through another names the steps with '/': "material/werkstoffe"
+// with "frmm/frmwerkstoff" presses "material" in the main window, then
+// "werkstoffe" in the dialog frmm it opened.
 QWidget *press(Eingang &main, const char *button, const char *dialog);
 QWidget *openDialog(Eingang &main, const char *dialog);
 
@@ -62,6 +65,10 @@ void execute(const QString &file, const QString &statement);
 bool tryExecute(const QString &file, const QStringList &statements, QString *message);
 // The values of these fields, record by record, in the table's order.
 QList<QVariantList> records(const QString &file, const QString &table, const QStringList &fields);
+// The records with every empty value as QVariant(), whatever its type.
+Records plainNulls(Records records);
+// Whether the program's table keeps this field as text (a material's name).
+bool isTextField(const QString &table, const QString &field);
 QByteArray bytes(const QString &file);
 void writeFile(const QString &path, const QByteArray &content);
 

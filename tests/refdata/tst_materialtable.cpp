@@ -41,27 +41,13 @@ const char *const Entries[] = {"werkstoff", "modul", "streckgrenze", "querschnit
 // The table's records, an empty value of any type as NoNumber.
 Records materials()
 {
-    Records result = records(Werkstoff, Table, Fields);
-    for (QVariantList &record : result) {
-        for (QVariant &value : record) {
-            if (value.isNull())
-                value = NoNumber;
-        }
-    }
-    return result;
+    return plainNulls(records(Werkstoff, Table, Fields));
 }
 
 // "material data", then "materials table" in the material dialog.
 QWidget *openMaterials(Eingang &main)
 {
-    QWidget *material = press(main, "material", "frmm");
-    if (!material)
-        return nullptr;
-    click(material, "werkstoffe");
-    QWidget *window = openDialog(main, "frmwerkstoff");
-    if (window && !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
-        qWarning("frmwerkstoff did not become active");
-    return window;
+    return press(main, "material/werkstoffe", "frmm/frmwerkstoff");
 }
 
 // The grid's row of the material of this name, or -1.
