@@ -3,6 +3,7 @@
 #include "guitest.h"
 #include "refdatatesting.h"
 #include "regularfile.h"
+#include "tabledefinitions.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,6 +22,45 @@
 #include <memory>
 
 using namespace RefdataTesting;
+
+namespace {
+
+// The materials table, reached through the material dialog: a text name
+// and section beside the numbers, the fields in the table's order.
+const QString MaterialsButton = QStringLiteral("material/werkstoffe");
+const QString MaterialsDialog = QStringLiteral("frmm/frmwerkstoff");
+const QStringList MaterialFields = TableDefinitions::materials().fields;
+const QStringList MaterialEntries{"werkstoff", "modul", "streckgrenze", "querschnitt", "hoehe", "breite", "wand"};
+// OK puts the name and the height on the job sheet.
+const QStringList MaterialSheetFields{"txtwerkstoff", "", "", "", "txtmat", "", ""};
+
+// A record of this value in every field, as text in a text field.
+QVariantList recordOf(const QString &table, const QStringList &fields, double value)
+{
+    QVariantList record;
+    for (const QString &field : fields)
+        record << (isTextField(table, field) ? QVariant(QString::number(value)) : QVariant(value));
+    return record;
+}
+
+// The program's table in this file.
+QString tableOf(const QString &file)
+{
+    for (const TableDefinition &definition : TableDefinitions::all()) {
+        if (definition.file == file)
+            return definition.table;
+    }
+    return QString();
+}
+
+// The first field a CREATE TABLE statement makes, or nothing.
+QString firstFieldMade(const QString &statement)
+{
+    static const QRegularExpression field(QStringLiteral(R"(^CREATE TABLE [^(]+\(("?)([^",]+)\1 )"));
+    return field.match(statement).captured(2);
+}
+
+} // namespace
 
 class TestReferenceTables : public GuiTestCase
 {
@@ -90,7 +131,7 @@ void TestReferenceTables::pickingARowShowsItsValues_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<Records>("stored");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("sheetFields");
+    QTest::addColumn<QStringList>("sheetFields"); // of each entry, empty for one not on the sheet
     QTest::addColumn<int>("picked");
     QTest::addColumn<QList<QStringList>>("shown"); // the grid, and the picked row in the fields
 
@@ -109,6 +150,14 @@ void TestReferenceTables::pickingARowShowsItsValues_data()
         << QStringList{"brigde length", "bridge thickn"} << Records{{200, 5}, {300, 6.5}}
         << QStringList{"bruecke", "abzug"} << QStringList{"txtbruecke", "txtabzug"} << 1
         << QList<QStringList>{{"200", "5"}, {"300", "6.5"}};
+    QTest::newRow("materials: one record fills the seven fields, name and height go to the sheet")
+        << MaterialsButton << MaterialsDialog << "werkstoff.mdb" << "werkstoff" << MaterialFields
+        << Records{{QStringLiteral("S235 rectangular tube 40 × 20 × 2"), 210000, 235, QStringLiteral("rectangular tube"), 40, 20, 2},
+                   {QStringLiteral("S355 rectangular tube 60 × 40 × 2.5"), 210000, 355, QStringLiteral("rectangular tube"), 60,
+                    40, 2.5}}
+        << MaterialEntries << MaterialSheetFields << 1
+        << QList<QStringList>{{"S235 rectangular tube 40 × 20 × 2", "210000", "235", "rectangular tube", "40", "20", "2"},
+                              {"S355 rectangular tube 60 × 40 × 2.5", "210000", "355", "rectangular tube", "60", "40", "2.5"}};
 }
 
 void TestReferenceTables::pickingARowShowsItsValues()
@@ -137,8 +186,10 @@ void TestReferenceTables::pickingARowShowsItsValues()
     for (int i = 0; i < entries.size(); ++i)
         QCOMPARE(entry(window, qPrintable(entries[i])), shown[picked][i]);
     confirm(window);
-    for (int i = 0; i < entries.size(); ++i)
-        QCOMPARE(main->text(sheetFields[i]), shown[picked][i]);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!sheetFields[i].isEmpty())
+            QCOMPARE(main->text(sheetFields[i]), shown[picked][i]);
+    }
     QCOMPARE(records(file, table, fields), stored);
 }
 
@@ -247,17 +298,24 @@ void TestReferenceTables::missingFileIsCreatedEmpty_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("sheetFields");
+    QTest::addColumn<QStringList>("sheetFields"); // of each entry, empty for one not on the sheet
+    QTest::addColumn<Records>("first");           // the records the table is made with
 
     QTest::newRow("maschine.mdb") << "maschine" << "frmmas" << "maschine.mdb" << "maschine" << ShaftDistance
-                                  << QStringList{"maschine"} << QStringList{"txtmas"};
+                                  << QStringList{"maschine"} << QStringList{"txtmas"} << Records{};
     QTest::newRow("walzen.mdb") << "rolle" << "frmrol" << "walzen.mdb" << "walzen" << QStringList{"radius"}
-                                << QStringList{"rolle"} << QStringList{"txtrolle"};
+                                << QStringList{"rolle"} << QStringList{"txtrolle"} << Records{};
     QTest::newRow("test.mdb") << "werkzeug" << "frmwkz" << "test.mdb" << "Tabelle1"
                               << QStringList{"brigde length", "bridge thickn"} << QStringList{"bruecke", "abzug"}
-                              << QStringList{"txtbruecke", "txtabzug"};
+                              << QStringList{"txtbruecke", "txtabzug"} << Records{};
+    // The materials table is made with the common grades.
+    QTest::newRow("werkstoff.mdb, made with the common grades")
+        << MaterialsButton << MaterialsDialog << "werkstoff.mdb" << "werkstoff" << MaterialFields << MaterialEntries
+        << MaterialSheetFields << plainNulls(TableDefinitions::materials().firstRecords);
 }
 
+// A missing table is made as the program makes it: empty, or with its
+// first records, which the dialog shows, the first of them in its fields.
 void TestReferenceTables::missingFileIsCreatedEmpty()
 {
     QFETCH(QString, button);
@@ -267,19 +325,26 @@ void TestReferenceTables::missingFileIsCreatedEmpty()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, sheetFields);
+    QFETCH(Records, first);
 
     auto main = showMain();
     QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
     QVERIFY(window);
     QVERIFY(onServer() || QFile::exists(file));
-    QCOMPARE(gridRows(window), QList<QStringList>{});
+    const QList<QStringList> made = gridRows(window);
+    QCOMPARE(made.size(), first.size());
     QCOMPARE(status(window), QString());
-    for (const QString &name : entries)
-        QCOMPARE(entry(window, qPrintable(name)), QStringLiteral("0"));
+    QStringList shown;
+    for (int i = 0; i < entries.size(); ++i)
+        shown << (first.isEmpty() ? QStringLiteral("0") : made.first().value(i));
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(entry(window, qPrintable(entries[i])), shown[i]);
     confirm(window);
-    for (const QString &name : sheetFields)
-        QCOMPARE(main->text(name), QStringLiteral("0"));
-    QCOMPARE(records(file, table, fields), Records{});
+    for (int i = 0; i < sheetFields.size(); ++i) {
+        if (!sheetFields[i].isEmpty())
+            QCOMPARE(main->text(sheetFields[i]), shown[i]);
+    }
+    QCOMPARE(plainNulls(records(file, table, fields)), first);
 
     // The first record of a fresh installation, through "new".
     window = press(*main, qPrintable(button), qPrintable(dialog));
@@ -287,12 +352,12 @@ void TestReferenceTables::missingFileIsCreatedEmpty()
     for (const QString &name : entries)
         typeInto(window, qPrintable(name), QStringLiteral("125"));
     confirm(window);
-    QCOMPARE(records(file, table, fields), Records{QVariantList(fields.size(), 125.0)});
+    QCOMPARE(plainNulls(records(file, table, fields)), first + Records{recordOf(table, fields, 125)});
 
     // The key column is there and the grid hides it.
-    QCOMPARE(records(file, table, {QStringLiteral("ID")}).size(), 1);
+    QCOMPARE(records(file, table, {QStringLiteral("ID")}).size(), first.size() + 1);
     window = press(*main, qPrintable(button), qPrintable(dialog));
-    QCOMPARE(gridRows(window), QList<QStringList>{QStringList(fields.size(), QStringLiteral("125"))});
+    QCOMPARE(gridRows(window), made + QList<QStringList>{QStringList(fields.size(), QStringLiteral("125"))});
 }
 
 void TestReferenceTables::unusableFileIsLeftAlone_data()
@@ -304,22 +369,30 @@ void TestReferenceTables::unusableFileIsLeftAlone_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("sheetField");
     QTest::addColumn<QString>("why");
+    QTest::addColumn<QStringList>("texts"); // the entries of texts: without a record they show nothing, the others 0
 
     QTest::newRow("test.mdb of garbage bytes")
         << "werkzeug" << "frmwkz" << "test.mdb" << "garbage" << QStringList{"bruecke", "abzug"} << "txtbruecke"
-        << "test.mdb: not a database file";
+        << "test.mdb: not a database file" << QStringList{};
     QTest::newRow("walzen.mdb without the table walzen")
         << "rolle" << "frmrol" << "walzen.mdb" << "CREATE TABLE rollen (radius REAL)" << QStringList{"rolle"}
-        << "txtrolle" << "walzen.mdb: no table walzen";
+        << "txtrolle" << "walzen.mdb: no table walzen" << QStringList{};
     QTest::newRow("test.mdb with the bridge length spelt right")
         << "werkzeug" << "frmwkz" << "test.mdb"
         << "CREATE TABLE \"Tabelle1\" (\"bridge length\" REAL, \"bridge thickn\" REAL)" << QStringList{"bruecke", "abzug"}
-        << "txtbruecke" << "test.mdb: no field \"brigde length\" in table Tabelle1";
+        << "txtbruecke" << "test.mdb: no field \"brigde length\" in table Tabelle1" << QStringList{};
     QTest::newRow("maschine.mdb of no bytes") << "maschine" << "frmmas" << "maschine.mdb" << "empty"
-                                              << QStringList{"maschine"} << "txtmas" << "maschine.mdb: no table maschine";
+                                              << QStringList{"maschine"} << "txtmas" << "maschine.mdb: no table maschine"
+                                              << QStringList{};
     // Opened, a pipe nobody writes to would hold the program for ever.
     QTest::newRow("walzen.mdb a named pipe") << "rolle" << "frmrol" << "walzen.mdb" << "pipe" << QStringList{"rolle"}
-                                             << "txtrolle" << "walzen.mdb: it is a named pipe, not a file";
+                                             << "txtrolle" << "walzen.mdb: it is a named pipe, not a file"
+                                             << QStringList{};
+    QTest::newRow("werkstoff.mdb with a table werkstoff of another program, a name and a height alone")
+        << MaterialsButton << MaterialsDialog << "werkstoff.mdb"
+        << "CREATE TABLE \"werkstoff\" (name TEXT, height REAL)" << MaterialEntries << "txtwerkstoff"
+        << "werkstoff.mdb: no field \"modulus E\" in table werkstoff"
+        << QStringList{"werkstoff", "querschnitt"};
 }
 
 void TestReferenceTables::unusableFileIsLeftAlone()
@@ -331,12 +404,16 @@ void TestReferenceTables::unusableFileIsLeftAlone()
     QFETCH(QStringList, entries);
     QFETCH(QString, sheetField);
     QFETCH(QString, why);
+    QFETCH(QStringList, texts);
 
-    // On the server a missing table is made; the other cases are files.
-    if (onServer() && !content.contains(u"\"bridge length\""))
+    // On the server a missing table is made: there the cases of a table of
+    // the program's name without one of its fields apply, the others are files.
+    const QString table = tableOf(file);
+    const QString madeField = firstFieldMade(content);
+    if (onServer() && !content.startsWith(QStringLiteral("CREATE TABLE \"%1\" ").arg(table)))
         QSKIP("a case of files");
     if (onServer())
-        why = noteStart(file, QStringLiteral("Tabelle1")) + why.section(QStringLiteral(": "), 1);
+        why = noteStart(file, table) + why.section(QStringLiteral(": "), 1);
     const bool pipe = content == QLatin1String("pipe");
     if (pipe) {
         QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
@@ -356,7 +433,7 @@ void TestReferenceTables::unusableFileIsLeftAlone()
     QCOMPARE(status(window), why);
     QCOMPARE(gridRows(window), QList<QStringList>{});
     for (const QString &name : entries)
-        QCOMPARE(entry(window, qPrintable(name)), QStringLiteral("0"));
+        QCOMPARE(entry(window, qPrintable(name)), texts.contains(name) ? QString() : QStringLiteral("0"));
     click(window, "neu");
     click(window, "loeschen");
     typeInto(window, qPrintable(entries.first()), QStringLiteral("5"));
@@ -368,7 +445,7 @@ void TestReferenceTables::unusableFileIsLeftAlone()
     else
         QCOMPARE(bytes(file), before);
     if (onServer())
-        QCOMPARE(records(file, QStringLiteral("Tabelle1"), {QStringLiteral("bridge length")}), Records{});
+        QCOMPARE(records(file, table, {madeField}), Records{});
 }
 
 void TestReferenceTables::readOnlyFileShowsItsRecordsAndKeepsThem()
@@ -707,6 +784,9 @@ void TestReferenceTables::twinsInEveryTable_data()
                                           << QStringList{"brigde length", "bridge thickn"} << "bruecke";
     QTest::newRow("gauge, bridge thickness") << "werkzeug" << "frmwkz" << "test.mdb" << "Tabelle1"
                                              << QStringList{"brigde length", "bridge thickn"} << "abzug";
+    // The name is a text: the twins are "50", the changed one "55".
+    QTest::newRow("materials, name") << MaterialsButton << MaterialsDialog << "werkstoff.mdb" << "werkstoff"
+                                     << MaterialFields << "werkstoff";
 }
 
 void TestReferenceTables::twinsInEveryTable()
@@ -720,22 +800,23 @@ void TestReferenceTables::twinsInEveryTable()
     QFETCH(QStringList, fields);
     QFETCH(QString, entry);
 
-    const QVariantList twin(fields.size(), 50);
-    createTable(file, table, fields, {twin, twin, QVariantList(fields.size(), 60)}, false);
+    const QVariantList twin = recordOf(table, fields, 50);
+    const QVariantList other = recordOf(table, fields, 60);
+    createTable(file, table, fields, {twin, twin, other}, false);
     auto main = showMain();
     QWidget *window = press(*main, button.toLatin1(), dialog.toLatin1());
     const QByteArray name = entry.toLatin1();
     const qsizetype changed = entry == QStringLiteral("abzug") ? fields.size() - 1 : 0;
     QVariantList edited = twin;
-    edited[changed] = 55;
+    edited[changed] = recordOf(table, fields, 55).at(changed);
 
     pickRow(window, 1);
     typeInto(window, name, QStringLiteral("55"));
     pickRow(window, 2);
-    QCOMPARE(records(file, table, fields), (Records{twin, edited, QVariantList(fields.size(), 60)}));
+    QCOMPARE(records(file, table, fields), (Records{twin, edited, other}));
     pickRow(window, 0);
     click(window, "loeschen");
-    QCOMPARE(records(file, table, fields), (Records{edited, QVariantList(fields.size(), 60)}));
+    QCOMPARE(records(file, table, fields), (Records{edited, other}));
     QCOMPARE(::entry(window, name), QStringLiteral("55"));
 }
 
