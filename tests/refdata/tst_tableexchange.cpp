@@ -6,6 +6,7 @@
 #include "importwindow.h"
 #include "refdatatesting.h"
 #include "referencetable.h"
+#include "tabledefinitions.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -27,7 +28,9 @@ using namespace RefdataTesting;
 
 namespace {
 
-// One reference table and the dialog that shows it.
+// One reference table and the dialog that shows it (one reached through
+// another as "button/button" and "dialog/dialog", see press), with the
+// records the program makes it with.
 struct TableCase
 {
     const char *button;
@@ -35,15 +38,18 @@ struct TableCase
     QString file;
     QString table;
     QStringList fields;
+    Records first = {};
 };
 
 const TableCase Machines{"maschine", "frmmas", "maschine.mdb", "maschine", {"shaft distance"}};
 const TableCase Rolls{"rolle", "frmrol", "walzen.mdb", "walzen", {"radius"}};
 const TableCase Gauges{"werkzeug", "frmwkz", "test.mdb", "Tabelle1", {"brigde length", "bridge thickn"}};
+const TableCase Materials{"material/werkstoffe", "frmm/frmwerkstoff", "werkstoff.mdb", "werkstoff",
+                          TableDefinitions::materials().fields, TableDefinitions::materials().firstRecords};
 
 TableCase tableCase(const QString &name)
 {
-    return name == "rolls" ? Rolls : name == "gauges" ? Gauges : Machines;
+    return name == "rolls" ? Rolls : name == "gauges" ? Gauges : name == "materials" ? Materials : Machines;
 }
 
 QByteArray hashOf(const QString &file)
@@ -136,6 +142,15 @@ void TestTableExchange::exportThenImportIsTheIdentity_data()
 
     const Records single{{1000.0}, {1250.5}, {0.125}, {123456.789}, {1e-5}, {-42.0}};
     const Records pairs{{200.0, 5.0}, {300.25, 6.5}, {150.0, QVariant()}, {1234.5, 0.0}};
+    // Texts with the separators and quotes, empty sizes, none of them one of
+    // the grades the table is made with.
+    const Records materials{
+        {QStringLiteral("S235 tube 40 × 3, own stock"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, QVariant(), 3.0},
+        {QStringLiteral("S355 \"J2H\"; rectangular tube, the largest"), 210000.0, 355.0,
+         QStringLiteral("rectangular tube"), 1250.5, 600.0, 12.5},
+        {QStringLiteral("Cu-DHP R220 tube 22 × 1"), 127000.0, 220.5, QStringLiteral("tube"), 22.0, QVariant(), 1.0},
+        {QStringLiteral("S235 solid round 20, no E yet"), QVariant(), 235.0, QStringLiteral("solid round"), 20.0,
+         QVariant(), QVariant()}};
     for (const auto &[name, locale] : {std::pair{"point", QLocale(QLocale::English, QLocale::UnitedStates)},
                                        std::pair{"comma", QLocale(QLocale::German, QLocale::Germany)}}) {
         const QByteArray separator = QByteArray(name) == "comma" ? ";" : ",";
@@ -143,6 +158,8 @@ void TestTableExchange::exportThenImportIsTheIdentity_data()
         QTest::addRow("rolls, %s", name) << "rolls" << locale << single << QByteArray("radius");
         QTest::addRow("gauges, %s", name) << "gauges" << locale << pairs
                                           << "brigde length" + separator + "bridge thickn";
+        QTest::addRow("materials, %s", name) << "materials" << locale << materials
+                                             << TableDefinitions::materials().fields.join(QString::fromLatin1(separator)).toUtf8();
     }
 }
 
@@ -172,7 +189,8 @@ void TestTableExchange::exportThenImportIsTheIdentity()
              true);
     closeDialog(dialog);
 
-    // Into an empty table of the same name: the same records come back.
+    // Into a table of the same name made afresh, empty or with its first
+    // records: the same records come back after those.
     QVERIFY(QFile::rename(t.file, t.file + ".old"));
     dialog = press(*main, t.button, t.dialog);
     ImportWindow *window = importInto(dialog, QStringLiteral("out.csv"));
@@ -180,10 +198,12 @@ void TestTableExchange::exportThenImportIsTheIdentity()
     QCOMPARE(window->notice(), QStringLiteral("records to import: %1, rows left out: 0").arg(stored.size()));
     QVERIFY(confirmImport(window));
     QCOMPARE(status(dialog), QStringLiteral("records imported: %1, already in the table: 0").arg(stored.size()));
-    QCOMPARE(gridRows(dialog).size(), stored.size());
+    QCOMPARE(gridRows(dialog).size(), t.first.size() + stored.size());
     closeDialog(dialog);
-    QCOMPARE(records(t.file, t.table, t.fields), records(t.file + ".old", t.table, t.fields));
-    QCOMPARE(records(t.file, t.table, t.fields).size(), stored.size());
+    const Records back = records(t.file, t.table, t.fields);
+    QCOMPARE(plainNulls(back.first(t.first.size())), plainNulls(t.first));
+    QCOMPARE(back.sliced(t.first.size()), records(t.file + ".old", t.table, t.fields));
+    QCOMPARE(back.size(), t.first.size() + stored.size());
 }
 
 void TestTableExchange::recordsAlreadyInTheTableAreNotDoubled()
