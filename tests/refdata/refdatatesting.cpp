@@ -85,7 +85,8 @@ std::unique_ptr<Eingang> showMain()
 
 QWidget *openDialog(Eingang &main, const char *dialog)
 {
-    const auto windows = main.findChildren<SecondaryWindow *>(QString::fromLatin1(dialog));
+    const QString name = QString::fromLatin1(dialog).section(u'/', -1);
+    const auto windows = main.findChildren<SecondaryWindow *>(name);
     for (SecondaryWindow *window : windows) {
         if (window->isVisible() && !window->isClosing())
             return window;

@@ -31,6 +31,8 @@ std::unique_ptr<Eingang> showMain();
 // with "frmm/frmwerkstoff" presses "material" in the main window, then
 // "werkstoffe" in the dialog frmm it opened.
 QWidget *press(Eingang &main, const char *button, const char *dialog);
+// The open dialog of this name (the last of "frmm/frmwerkstoff"), nullptr
+// when none is.
 QWidget *openDialog(Eingang &main, const char *dialog);
 
 template <typename Control>

@@ -5,6 +5,7 @@
 #include "frmm.h"
 #include "frmmas.h"
 #include "frmrol.h"
+#include "frmwerkstoff.h"
 #include "frmwkz.h"
 #include "guitest.h"
 #include "look.h"
@@ -202,6 +203,10 @@ void TestEntryDialogs::okStepsInOrder_data()
     QTest::newRow("frmrol") << "frmrol" << QStringList{"txtrolle=0", "lbrolle shown", "activate"};
     QTest::newRow("frmwkz: the bridge length first")
         << "frmwkz" << QStringList{"txtbruecke=0", "lbbruecke shown", "txtabzug=0", "lbabzug shown", "activate"};
+    // The table is made with the common grades: the first is current.
+    QTest::newRow("frmwerkstoff: the name first, then the height as the material size")
+        << "frmwerkstoff"
+        << QStringList{"txtwerkstoff=S235 tube 40 × 3", "lbwerkstoff shown", "txtmat=40", "lbmat shown", "activate"};
 }
 
 void TestEntryDialogs::okStepsInOrder()
@@ -219,6 +224,8 @@ void TestEntryDialogs::okStepsInOrder()
         window = new FrmMas(sheet, &host);
     else if (dialog == QLatin1String("frmrol"))
         window = new FrmRol(sheet, &host);
+    else if (dialog == QLatin1String("frmwerkstoff"))
+        window = new FrmWerkstoff(sheet, &host);
     else
         window = new FrmWkz(sheet, &host);
     window->show();
@@ -253,6 +260,7 @@ void TestEntryDialogs::openingAnOpenDialogBringsItToTheFront_data()
     QTest::newRow("frmmas") << "maschine" << "frmmas" << "maschine" << "Command1";
     QTest::newRow("frmrol") << "rolle" << "frmrol" << "rolle" << "Command1";
     QTest::newRow("frmwkz") << "werkzeug" << "frmwkz" << "abzug" << "Command1";
+    QTest::newRow("frmwerkstoff, through frmm") << "material/werkstoffe" << "frmm/frmwerkstoff" << "hoehe" << "Command1";
 }
 
 void TestEntryDialogs::openingAnOpenDialogBringsItToTheFront()
@@ -271,7 +279,7 @@ void TestEntryDialogs::openingAnOpenDialogBringsItToTheFront()
 
     QWidget *again = press(*main, qPrintable(button), qPrintable(dialog));
     QCOMPARE(again, first);
-    QCOMPARE(main->findChildren<SecondaryWindow *>(dialog).size(), 1);
+    QCOMPARE(main->findChildren<SecondaryWindow *>(dialog.section(u'/', -1)).size(), 1);
     QCOMPARE(control<Field>(again, qPrintable(entry))->text(), QStringLiteral("77"));
     QTRY_VERIFY(again->isActiveWindow());
     QTRY_COMPARE(focusName(again), focus);
@@ -340,6 +348,7 @@ void TestEntryDialogs::enterDoesNotPressOk_data()
     QTest::newRow("frmmas") << "maschine" << "frmmas" << "maschine" << "txtmas";
     QTest::newRow("frmrol") << "rolle" << "frmrol" << "rolle" << "txtrolle";
     QTest::newRow("frmwkz") << "werkzeug" << "frmwkz" << "bruecke" << "txtbruecke";
+    QTest::newRow("frmwerkstoff, through frmm") << "material/werkstoffe" << "frmm/frmwerkstoff" << "hoehe" << "txtmat";
 }
 
 void TestEntryDialogs::enterDoesNotPressOk()
