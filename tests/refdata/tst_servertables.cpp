@@ -410,11 +410,18 @@ void TestServerTables::failedCopyLeavesTheServerEmpty_data()
     QTest::addColumn<QString>("serverTable"); // SQL run on the server first, or empty
     QTest::addColumn<QString>("gaugeValue");  // the last file's second record
     QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("modulus"); // E of the second material in werkstoff.mdb, or empty: no such file
 
-    QTest::newRow("the last table holds a text") << "" << "'thick'" << "test.mdb, record 2: ";
-    QTest::newRow("the last table holds an infinity") << "" << "1e999" << "test.mdb, record 2: ";
+    QTest::newRow("the last table holds a text") << "" << "'thick'" << "test.mdb, record 2: " << "";
+    QTest::newRow("the last table holds an infinity") << "" << "1e999" << "test.mdb, record 2: " << "";
     QTest::newRow("the server holds a table walzen already")
-        << "CREATE TABLE walzen (radius double precision)" << "4" << "the server already holds a table walzen";
+        << "CREATE TABLE walzen (radius double precision)" << "4" << "the server already holds a table walzen" << "";
+    // The materials table goes last, after the three others are written.
+    QTest::newRow("the materials table holds a text where E belongs")
+        << "" << "4" << "werkstoff.mdb, record 2: " << "'stiff'";
+    QTest::newRow("the materials table holds an infinity") << "" << "4" << "werkstoff.mdb, record 2: " << "-1e999";
+    QTest::newRow("the server holds a table werkstoff already")
+        << "CREATE TABLE werkstoff (name text)" << "4" << "the server already holds a table werkstoff" << "";
 }
 
 void TestServerTables::failedCopyLeavesTheServerEmpty()
@@ -422,6 +429,7 @@ void TestServerTables::failedCopyLeavesTheServerEmpty()
     QFETCH(QString, serverTable);
     QFETCH(QString, gaugeValue);
     QFETCH(QString, why);
+    QFETCH(QString, modulus);
 
     fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
                                              QStringLiteral("INSERT INTO maschine VALUES (1, 1000), (2, 1250)")});
@@ -430,6 +438,14 @@ void TestServerTables::failedCopyLeavesTheServerEmpty()
     fileSql(QStringLiteral("test.mdb"),
             {QStringLiteral("CREATE TABLE Tabelle1 (ID INTEGER PRIMARY KEY, \"brigde length\" REAL, \"bridge thickn\" REAL)"),
              QStringLiteral("INSERT INTO Tabelle1 VALUES (1, 200, 5), (2, 300, %1)").arg(gaugeValue)});
+    if (!modulus.isEmpty()) {
+        fileSql(QStringLiteral("werkstoff.mdb"),
+                {QStringLiteral("CREATE TABLE werkstoff (ID INTEGER PRIMARY KEY, name TEXT, \"modulus E\" REAL, "
+                                "\"yield strength\" REAL, section TEXT, height REAL, width REAL, wall REAL)"),
+                 QStringLiteral("INSERT INTO werkstoff VALUES (1, 'S235 tube 40 × 3', 210000, 235, 'tube', 40, NULL, 3), "
+                                "(2, 'S355 tube 48.3 × 3.2', %1, 355, 'tube', 48.3, NULL, 3.2)")
+                     .arg(modulus)});
+    }
     if (!serverTable.isEmpty())
         execute(Maschine, serverTable);
     const QStringList before = serverTables();
