@@ -9,6 +9,32 @@
 
 using namespace RefdataTesting;
 
+namespace {
+
+// The material size 30: typed into the material dialog, or the material of
+// that height picked from the materials table.
+void enterMaterial(Eingang &main, bool fromTable)
+{
+    if (!fromTable) {
+        QWidget *dialog = press(main, "material", "frmm");
+        typeInto(dialog, "material", QStringLiteral("30"));
+        click(dialog, "Command1");
+        return;
+    }
+    createTable(QStringLiteral("werkstoff.mdb"), QStringLiteral("werkstoff"),
+                {QStringLiteral("name"), QStringLiteral("modulus E"), QStringLiteral("yield strength"),
+                 QStringLiteral("section"), QStringLiteral("height"), QStringLiteral("width"), QStringLiteral("wall")},
+                {{QStringLiteral("S235 tube 40 × 3"), 210000, 235, QStringLiteral("tube"), 40, QVariant(), 3},
+                 {QStringLiteral("S235 tube 30 × 2"), 210000, 235, QStringLiteral("tube"), 30, QVariant(), 2}});
+    QWidget *dialog = press(main, "material/werkstoffe", "frmm/frmwerkstoff");
+    pickRow(dialog, 1);
+    click(dialog, "Command1");
+    QCOMPARE(main.text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 30 × 2"));
+    QVERIFY(main.isShown(QStringLiteral("lbwerkstoff")));
+}
+
+} // namespace
+
 // A job from the start: material, machine, rolls and gauge entered through
 // their dialogs, then the centre roll descent for a bend radius.
 class TestJobThroughDialogs : public GuiTestCase
@@ -23,14 +49,17 @@ private slots:
 void TestJobThroughDialogs::centreRollDescent_data()
 {
     QTest::addColumn<bool>("fromTables");
+    QTest::addColumn<bool>("materialFromTable");
 
-    QTest::newRow("machine, rolls and gauge picked from their tables") << true;
-    QTest::newRow("machine, rolls and gauge typed into the dialogs") << false;
+    QTest::newRow("machine, rolls and gauge picked from their tables") << true << false;
+    QTest::newRow("machine, rolls and gauge typed into the dialogs") << false << false;
+    QTest::newRow("material, machine, rolls and gauge picked from their tables") << true << true;
 }
 
 void TestJobThroughDialogs::centreRollDescent()
 {
     QFETCH(bool, fromTables);
+    QFETCH(bool, materialFromTable);
 
     if (fromTables) {
         createTable(QStringLiteral("maschine.mdb"), QStringLiteral("maschine"), {QStringLiteral("shaft distance")},
@@ -43,11 +72,8 @@ void TestJobThroughDialogs::centreRollDescent()
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
-    QWidget *dialog = press(main, "material", "frmm");
-    typeInto(dialog, "material", QStringLiteral("30"));
-    click(dialog, "Command1");
-
-    dialog = press(main, "maschine", "frmmas");
+    enterMaterial(main, materialFromTable);
+    QWidget *dialog = press(main, "maschine", "frmmas");
     if (fromTables)
         pickRow(dialog, 1);
     else
