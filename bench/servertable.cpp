@@ -3,6 +3,7 @@
 // file (entrydialog.cpp): what a workshop's shared tables cost an operator
 // at each opening. The server is the throwaway one of scripts/pgtest.sh,
 // which scripts/bench.sh starts; without it the benchmark is skipped.
+#include "benchserver.h"
 #include "firstpaint.h"
 #include "frmmas.h"
 #include "memoryjobsheet.h"
@@ -23,36 +24,8 @@ namespace {
 
 constexpr int Records = 100000;
 
-TableLocation loopback(const QString &database)
-{
-    TableLocation location;
-    location.kind = TableLocation::Kind::Server;
-    location.host = QStringLiteral("127.0.0.1");
-    location.port = qEnvironmentVariableIntValue("ARCOVAN_PG_PORT");
-    location.user = qEnvironmentVariable("ARCOVAN_PG_USER");
-    location.database = database;
-    location.sslmode = QStringLiteral("disable");
-    return location;
-}
-
-bool run(const TableLocation &location, const QStringList &statements)
-{
-    const QString connection = QStringLiteral("bench-server");
-    bool done = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-        db.setHostName(location.host);
-        db.setPort(location.port);
-        db.setUserName(location.user);
-        db.setDatabaseName(location.database);
-        done = db.open();
-        for (const QString &statement : statements)
-            done = done && QSqlQuery(db).exec(statement);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return done;
-}
+using BenchServer::loopback;
+using BenchServer::run;
 
 // A fresh database with the machine table as the program makes it, filled
 // with the same values as the file of entrydialog.cpp.
@@ -72,7 +45,7 @@ bool fillServerTable(const TableLocation &location)
 
 void entryDialogMachineOnServer(benchmark::State &state)
 {
-    if (qEnvironmentVariableIsEmpty("ARCOVAN_PG_PORT") || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+    if (!BenchServer::available()) {
         state.SkipWithError("no PostgreSQL server: run through scripts/bench.sh");
         return;
     }

@@ -5,6 +5,7 @@
 // its first paint, against the same opening over an empty log; and one
 // keystroke in the radius field, up to the repaint it causes. In the file
 // and on the server of scripts/pgtest.sh (skipped without it).
+#include "benchserver.h"
 #include "firstpaint.h"
 #include "field.h"
 #include "frmradius.h"
@@ -39,47 +40,12 @@ const QString JobMaterial = QStringLiteral("S235 tube 40 \u00d7 3");
 
 enum class Place { File, Server };
 
-TableLocation loopback(const QString &database)
-{
-    TableLocation location;
-    location.kind = TableLocation::Kind::Server;
-    location.host = QStringLiteral("127.0.0.1");
-    location.port = qEnvironmentVariableIntValue("ARCOVAN_PG_PORT");
-    location.user = qEnvironmentVariable("ARCOVAN_PG_USER");
-    location.database = database;
-    location.sslmode = QStringLiteral("disable");
-    return location;
-}
-
-bool haveServer()
-{
-    return !qEnvironmentVariableIsEmpty("ARCOVAN_PG_PORT") && QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"));
-}
+using BenchServer::loopback;
 
 bool run(Place place, const QString &database, const QStringList &statements)
 {
-    const QString connection = QStringLiteral("bench-trials");
-    bool done = true;
-    {
-        QSqlDatabase db;
-        if (place == Place::Server) {
-            const TableLocation location = loopback(database);
-            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-            db.setHostName(location.host);
-            db.setPort(location.port);
-            db.setUserName(location.user);
-            db.setDatabaseName(location.database);
-        } else {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(database);
-        }
-        done = db.open();
-        for (const QString &statement : statements)
-            done = done && QSqlQuery(db).exec(statement);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return done;
+    return place == Place::Server ? BenchServer::run(loopback(database), statements)
+                                  : BenchServer::runInFile(database, statements);
 }
 
 // The group of trial i: the job's (S235 tube 40 x 3 on 500 and 60) for
@@ -184,7 +150,7 @@ private:
         : m_location(place == Place::Server ? loopback(QStringLiteral("arcovan_bench_trials_%1").arg(trials))
                                             : TableLocation())
     {
-        m_ready = QDir::setCurrent(m_dir.path()) && (place == Place::File || haveServer())
+        m_ready = QDir::setCurrent(m_dir.path()) && (place == Place::File || BenchServer::available())
                   && fillLog(place, m_location.database, trials);
         fillSheet(m_sheet);
         m_trials = std::make_unique<TrialBends>(m_sheet, [] { return QString(); });
@@ -206,7 +172,7 @@ private:
 
 void adviceOpening(benchmark::State &state, Place place, int trials)
 {
-    if (place == Place::Server && !haveServer()) {
+    if (place == Place::Server && !BenchServer::available()) {
         state.SkipWithError("no PostgreSQL server: run through scripts/bench.sh");
         return;
     }
@@ -232,7 +198,7 @@ void adviceOpening(benchmark::State &state, Place place, int trials)
 // key an iteration, each up to the repaint of the dialog with its advice.
 void adviceKeystroke(benchmark::State &state, Place place)
 {
-    if (place == Place::Server && !haveServer()) {
+    if (place == Place::Server && !BenchServer::available()) {
         state.SkipWithError("no PostgreSQL server: run through scripts/bench.sh");
         return;
     }
