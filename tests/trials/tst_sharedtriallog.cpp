@@ -341,46 +341,47 @@ void TestSharedTrialLog::trialAtOneStationSeenAtTheOther()
 }
 
 // Two stations bending the same delivery of S235 tube 40 x 3, which yields
-// 20 % above the materials table's figure: the piece bent at one with the
-// estimate corrects the advice the other gives at its next opening of the
-// bend radius dialog, and the other's next piece comes out right.
+// 20 % above the materials table's figure, each a program of its own with
+// its connection to the server: the piece the other station bent with the
+// estimate corrects the advice this one gives at its next opening of the
+// bend radius dialog, and this station's next piece comes out right.
 void TestSharedTrialLog::adviceAtOneStationLearnsFromTheOther()
 {
     needServer(QStringLiteral("server"));
     useServer();
     { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
     const TubeMachine machine(1.2 * 235);
-    MemoryJobSheet northSheet;
-    MemoryJobSheet southSheet;
-    for (MemoryJobSheet *sheet : {&northSheet, &southSheet}) {
-        sheet->setText(QStringLiteral("txtmat"), QStringLiteral("40"));
-        sheet->setText(QStringLiteral("txtmas"), QStringLiteral("500"));
-        sheet->setText(QStringLiteral("txtrolle"), QStringLiteral("60"));
-        sheet->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 \u00d7 3"));
-    }
-    TrialBends north(northSheet, {}, file());
-    TrialBends south(southSheet, {}, file());
-    for (TrialBends *station : {&north, &south}) {
-        station->setMaterialLookup([](const QString &name, double size) { return MaterialTable().find(name, size); });
-        station->beginAdvice();
-    }
+    MemoryJobSheet sheet;
+    sheet.setText(QStringLiteral("txtmat"), QStringLiteral("40"));
+    sheet.setText(QStringLiteral("txtmas"), QStringLiteral("500"));
+    sheet.setText(QStringLiteral("txtrolle"), QStringLiteral("60"));
+    sheet.setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 \u00d7 3"));
+    TrialBends south(sheet, {}, file());
+    south.setMaterialLookup([](const QString &name, double size) { return MaterialTable().find(name, size); });
+    south.beginAdvice();
     const RadiusAdvice before = south.adviceFor(QStringLiteral("1000"));
     QVERIFY2(before.text.contains(QStringLiteral("estimate from S235 tube 40 \u00d7 3, \u00b1")), qPrintable(before.text));
-    QCOMPARE(north.adviceFor(QStringLiteral("1000")).radiusToAsk, before.radiusToAsk);
 
-    // North bends with the estimate and reads the piece.
-    setStation(QStringLiteral("north"));
-    northSheet.setText(QStringLiteral("txtradius"), QStringLiteral("1000"));
-    CorrectionFigures piece = figures(0);
-    piece.radiusSet = before.radiusToAsk.toDouble();
-    piece.radiusAchieved = machine.released(piece.radiusSet);
-    north.corrected(piece);
-    QCOMPARE(north.waiting(), 0);
+    // North, another program, takes the same estimate, bends and reads the
+    // piece.
+    const double set = before.radiusToAsk.toDouble();
+    QProcess north;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir()); // its own settings
+    north.setProcessEnvironment(environment);
+    north.start(QStringLiteral(TRIAL_STATION), {m_location.toText(), QStringLiteral("north"), QStringLiteral("1000"),
+                                                QString::number(machine.released(set), 'f', 2)});
+    QVERIFY(north.waitForFinished(30000));
+    QCOMPARE(north.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(north.readAllStandardOutput()).trimmed(), before.radiusToAsk);
 
     // South's dialog open meanwhile keeps what it read; opened again, it
     // learns from north's piece.
     QCOMPARE(south.adviceFor(QStringLiteral("1000")).text, before.text);
     south.beginAdvice();
+    const QList<TrialRecord> seen = south.recordsOf(south.currentCombination());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().station, QStringLiteral("north"));
     const RadiusAdvice after = south.adviceFor(QStringLiteral("1000"));
     QVERIFY2(after.text.contains(QStringLiteral("corrected by 1 trial")), qPrintable(after.text));
     const double next = machine.released(after.radiusToAsk.toDouble());
