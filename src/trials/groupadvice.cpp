@@ -123,11 +123,10 @@ RadiusAdvice GroupAdvice::fromTrials(double wanted, const NumberFormat &format) 
         return {tr("springback: the %1 trials disagree more than they spring back; no advice").arg(advice.trials)
                     + leftOut(advice.leftOut),
                 {}};
-    case Status::NoRadius:
     case Status::OutOfReach:
+        return {tr("springback: no radius to ask for gives this radius on this machine and rolls"), {}};
+    case Status::NoRadius:
         break;
     }
-    if (advice.status == Status::OutOfReach)
-        return {tr("springback: no radius to ask for gives this radius on this machine and rolls"), {}};
     return {};
 }

@@ -3,7 +3,6 @@
 #include "fieldtext.h"
 #include "frmversuche.h"
 #include "jobsheet.h"
-#include "rounding.h"
 #include "step.h"
 
 #include <algorithm>
