@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -30,9 +32,17 @@ QList<StartComparison::Medians> StartComparison::run(const QStringList &programs
     const qsizetype count = programs.size();
     std::vector<std::vector<StartFigures>> starts(static_cast<size_t>(count));
     std::vector<bool> failed(size_t(count), false);
+    // Each round in an order of its own, drawn at random: a start is slower
+    // right after a heavy one (the machine still clears the last process
+    // away), so a fixed order, even a turning one, that puts one program
+    // after Arcovan's start more often than another weighs on it alone.
+    // Seeded, so that a run can be repeated.
+    std::mt19937 random(2612);
+    std::vector<size_t> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), size_t(0));
     for (int round = 0; round < rounds; ++round) {
-        for (qsizetype turn = 0; turn < count; ++turn) {
-            const size_t program = size_t((turn + round) % count);
+        std::shuffle(order.begin(), order.end(), random);
+        for (const size_t program : order) {
             if (failed[program])
                 continue;
             // Now and then a start cannot reach a busy X server; the next

@@ -20,8 +20,8 @@ public:
     };
 
     // Starts each program the given number of times on the Qt platform
-    // (offscreen, xcb), one start of each per round, in an order that
-    // turns from round to round. The medians in the order of the programs.
+    // (offscreen, xcb), one start of each per round, each round in an order
+    // drawn at random. The medians in the order of the programs.
     static QList<Medians> run(const QStringList &programs, const QString &platform, int rounds);
 
     // The instructions one start of the program carries out from its exec to
