@@ -36,6 +36,21 @@ foreach(file IN LISTS program_read libraries)
     endforeach()
 endforeach()
 
+# The program names its library by its place beside the program. A search
+# path would send the loader through the program's library folder for each
+# of Qt's and the runtime's libraries first, at every start.
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND ${READELF} -d "${program}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE read)
+if(NOT read EQUAL 0)
+    message(FATAL_ERROR "readelf cannot read ${program}")
+endif()
+if(dynamic MATCHES "RUNPATH|RPATH")
+    message(FATAL_ERROR "the program has a library search path:\n${dynamic}")
+endif()
+if(NOT dynamic MATCHES "NEEDED[^\n]*\\[\\$ORIGIN/\\.\\./lib[^/]*/arcovan/libarcovan_common\\.so\\]")
+    message(FATAL_ERROR "the program does not name its library beside it:\n${dynamic}")
+endif()
+
 drive_program("${program}" material "${WORK}" out)
 expect_lines("${out}" "window frmm FrmM" "module loaded")
 
