@@ -33,10 +33,9 @@ QList<StartComparison::Medians> StartComparison::run(const QStringList &programs
     std::vector<std::vector<StartFigures>> starts(static_cast<size_t>(count));
     std::vector<bool> failed(size_t(count), false);
     // Each round in an order of its own, drawn at random: a start is slower
-    // right after a heavy one (the machine still clears the last process
-    // away), so a fixed order, even a turning one, that puts one program
-    // after Arcovan's start more often than another weighs on it alone.
-    // Seeded, so that a run can be repeated.
+    // right after a heavy one, so a fixed order, even a turning one, that
+    // puts one program after Arcovan's start more often than another weighs
+    // on it alone. Seeded, so that a run can be repeated.
     std::mt19937 random(2612);
     std::vector<size_t> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), size_t(0));
