@@ -116,20 +116,22 @@ int chooseColumns(const TableImportRequest &request, const QStringList &fields, 
     return Done;
 }
 
-int chooseNumbers(const QString &decimalMark, const SourceTable &table, ImportPreview &preview)
+int chooseNumbers(const QString &decimalMark, ImportPreview &preview)
 {
-    if (decimalMark.isEmpty() && !table.numbers) {
+    const std::optional<NumberFormat> told = preview.told();
+    const QString example = preview.undecided();
+    if (decimalMark.isEmpty() && !told) {
         return say(Refused, QCoreApplication::translate("TableCommand", "the file does not show its decimal mark: %1 is %2 with a decimal point, %3 with a "
                                "decimal comma; name it with --decimal-mark point or --decimal-mark comma")
-                                .arg(table.undecided, DecimalMarkEvidence::reading(table.undecided, u'.', operatorFormat()),
-                                     DecimalMarkEvidence::reading(table.undecided, u',', operatorFormat())));
+                                .arg(example, DecimalMarkEvidence::reading(example, u'.', operatorFormat()),
+                                     DecimalMarkEvidence::reading(example, u',', operatorFormat())));
     }
     if (decimalMark.isEmpty())
         return Done;
     const QChar mark = decimalMark == u"comma" ? u',' : u'.';
-    if (table.numbers && table.numbers->decimalPoint != mark)
+    if (told && told->decimalPoint != mark)
         return say(Refused, QCoreApplication::translate("TableCommand", "--decimal-mark %1: the file's numbers show the other decimal mark").arg(decimalMark));
-    if (!table.numbers)
+    if (!told)
         preview.setNumbers(DecimalMarkEvidence::chosen(mark));
     return Done;
 }
@@ -172,7 +174,7 @@ int TableCommand::importTable(const TableImportRequest &request)
     preview.setSource(&table);
     if (const int code = chooseColumns(request, definition->fields, preview, table); code != Done)
         return code;
-    if (const int code = chooseNumbers(request.decimalMark, table, preview); code != Done)
+    if (const int code = chooseNumbers(request.decimalMark, preview); code != Done)
         return code;
     tellLeftOut(preview.leftOut());
     if (table.rows.isEmpty() && table.leftOut.isEmpty())

@@ -140,9 +140,9 @@ void TestForeignFiles::fileTellsItsDecimalMark()
     QFETCH(Records, records);
     USE_SYSTEM_LOCALE(locale);
     const SourceTable table = readAll(bytes);
-    QVERIFY(table.numbers.has_value());
     ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
     preview.setSource(&table);
+    QVERIFY(preview.told().has_value());
     QCOMPARE(preview.problem(), QString());
     QCOMPARE(preview.records(), records);
     QVERIFY(preview.leftOut().isEmpty());
@@ -181,10 +181,10 @@ void TestForeignFiles::undecidableFileIsAskedAbout()
     QFETCH(Records, withComma);
     USE_SYSTEM_LOCALE(locale);
     const SourceTable table = readAll(bytes);
-    QVERIFY(!table.numbers.has_value());
-    QCOMPARE(table.undecided, example);
     ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
     preview.setSource(&table);
+    QVERIFY(!preview.told().has_value());
+    QCOMPARE(preview.undecided(), example);
     QVERIFY(preview.records().isEmpty());
     QCOMPARE(preview.problem(),
              QStringLiteral("the file does not show its decimal mark: choose how %1 reads").arg(example));
