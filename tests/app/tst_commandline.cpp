@@ -92,6 +92,23 @@ QList<QPair<QString, double>> storedMaterials(const QString &folder)
     return materials;
 }
 
+// The materials' moduli by name, as werkstoff.mdb holds them.
+QMap<QString, double> storedModuli(const QString &folder)
+{
+    QMap<QString, double> moduli;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("moduli"));
+        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("werkstoff.mdb")));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT name, \"modulus E\" FROM werkstoff"), db);
+            while (query.next())
+                moduli.insert(query.value(0).toString(), query.value(1).toDouble());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("moduli"));
+    return moduli;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -106,6 +123,8 @@ private slots:
     void helpIsInTheProgramsLanguage();
     void importTable_data();
     void importTable();
+    void materialNamesDoNotTell_data();
+    void materialNamesDoNotTell();
     void importTwiceStoresOnce();
     void accessTableImported_data();
     void accessTableImported();
@@ -205,6 +224,26 @@ void TestCommandLine::importTable_data()
                                                      "1\0.\0005\0\n\0", 40),
          {"--decimal-mark", "point"}, 0, {1.5}, ""},
         {"Windows-1252", "shaft distance;L\xE4nge\n1,5;2\n", {}, 1, {}, "Windows-1252 (ANSI)"},
+        // One column: no separator between values tells anything.
+        {"one column of 1.500: refused", "shaft distance\n1.500\n2.250\n", {}, 1, {}, "1500 with a decimal comma"},
+        {"one column of 1.500, named point", "shaft distance\n1.500\n2.250\n", {"--decimal-mark", "point"}, 0,
+         {1.5, 2.25}, ""},
+        {"one column of 1.500, named comma", "shaft distance\n1.500\n2.250\n", {"--decimal-mark", "comma"}, 0,
+         {1500, 2250}, ""},
+        {"one column of 2.5", "shaft distance\n2.5\n", {}, 0, {2.5}, ""},
+        {"one column of 1,5", "shaft distance\n1,5\n", {}, 0, {1.5}, ""},
+        {"one column of 1,5, named the other way", "shaft distance\n1,5\n", {"--decimal-mark", "point"}, 1, {},
+         "the file's numbers show the other decimal mark"},
+        // A mark after three digits may group them.
+        {"123.456: refused", "shaft distance;name\n123.456;a\n", {}, 1, {}, "123456 with a decimal comma"},
+        {"123.456, named comma", "shaft distance;name\n123.456;a\n", {"--decimal-mark", "comma"}, 0, {123456}, ""},
+        {"100,000: refused", "shaft distance\n100,000\n", {}, 1, {}, "100000 with a decimal point"},
+        {"100,000, named point", "shaft distance\n100,000\n", {"--decimal-mark", "point"}, 0, {100000}, ""},
+        // Only the columns that feed the table's numbers tell.
+        {"names that look like numbers: refused", "shaft distance;name\n1.500;1.4301\n", {}, 1, {},
+         "1500 with a decimal comma"},
+        {"a column the file lacks", "shaft distance\n1000\n", {"--column", "shaft distance=Abstand"}, 1, {},
+         "the file has no column Abstand"},
     };
     for (const QString &locale : Locales) {
         for (const Case &c : cases) {
@@ -235,6 +274,46 @@ void TestCommandLine::importTable()
     QCOMPARE(stored(dir.path()), values);
     if (code == 0)
         QVERIFY2(ran.out.startsWith(QStringLiteral("records stored: %1").arg(values.size())), qPrintable(ran.out));
+}
+
+void TestCommandLine::materialNamesDoNotTell_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("modulus"); // of each material imported; 0: none stored
+    for (const QString &locale : Locales) {
+        const QByteArray in = locale.toLatin1();
+        QTest::addRow("not named: refused, %s", in.constData()) << locale << QStringList{} << 1 << 0.0;
+        QTest::addRow("named comma, %s", in.constData())
+            << locale << QStringList{"--decimal-mark", "comma"} << 0 << 200000.0;
+    }
+}
+
+// A German list of steels by their numbers, E grouped by thousands: the
+// names are no numbers of the table's and tell nothing of E.
+void TestCommandLine::materialNamesDoNotTell()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(double, modulus);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("steels.csv")),
+              "name;modulus E;yield strength;section\n1.4301;200.000;230;solid round\n"
+              "1.4571;200.000;240;solid round\n1.4404;200.000;220;solid round\n");
+    const Run ran = run(dir.path(), QStringList{"--import-table", "werkstoff", "steels.csv"} + options, locale);
+    QVERIFY2(ran.code == code, qPrintable(QStringLiteral("%1: %2").arg(ran.code).arg(ran.err)));
+    const QMap<QString, double> moduli = storedModuli(dir.path());
+    for (const char *name : {"1.4301", "1.4571", "1.4404"}) {
+        if (modulus == 0)
+            QVERIFY2(!moduli.contains(QString::fromLatin1(name)), name);
+        else
+            QCOMPARE(moduli.value(QString::fromLatin1(name)), modulus);
+    }
+    if (code != 0)
+        QVERIFY2(ran.err.contains(QStringLiteral("200.000 is")), qPrintable(ran.err));
 }
 
 void TestCommandLine::importTwiceStoresOnce()
