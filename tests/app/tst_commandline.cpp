@@ -1,4 +1,5 @@
 #include "accesstestdata.h"
+#include "outputtarget.h"
 #include "systemlocale.h"
 
 #include <QDir>
@@ -24,8 +25,9 @@ struct Run
 };
 
 // The program as an administrator runs it, in a folder of the test's own
-// and the locale asked for.
-Run run(const QString &folder, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+// and the locale asked for, with input on its standard input.
+Run run(const QString &folder, const QStringList &arguments, const QString &locale = QStringLiteral("C"),
+        const QByteArray &input = QByteArray())
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,6 +40,8 @@ Run run(const QString &folder, const QStringList &arguments, const QString &loca
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
     program.start(QStringLiteral(ARCOVAN_PROGRAM), arguments);
+    program.write(input);
+    program.closeWriteChannel();
     // A program that started its windows instead would not end.
     if (!program.waitForFinished(30000)) {
         program.kill();
@@ -125,6 +129,10 @@ private slots:
     void importTable();
     void materialNamesDoNotTell_data();
     void materialNamesDoNotTell();
+    void exportGoesOnlyToAFile_data();
+    void exportGoesOnlyToAFile();
+    void standardStreamsForADash_data();
+    void standardStreamsForADash();
     void importTwiceStoresOnce();
     void accessTableImported_data();
     void accessTableImported();
@@ -314,6 +322,83 @@ void TestCommandLine::materialNamesDoNotTell()
     }
     if (code != 0)
         QVERIFY2(ran.err.contains(QStringLiteral("200.000 is")), qPrintable(ran.err));
+}
+
+void TestCommandLine::exportGoesOnlyToAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : OutputTarget::kinds())
+        QTest::newRow(name) << int(kind);
+}
+
+// Pointed at a pipe, a device, a folder or a socket, the export refuses it
+// as the import does, with exit 1, and leaves it as it was; a link is
+// written through.
+void TestCommandLine::exportGoesOnlyToAFile()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.csv")), "shaft distance\n1000\n812,5\n");
+    QCOMPARE(run(dir.path(), {"--import-table", "maschine", "a.csv"}).code, 0);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    const OutputTarget target(OutputTarget::Kind(kind), dir.filePath(QStringLiteral("target")));
+    if (!target.problem().isEmpty())
+        QSKIP(qPrintable(target.problem()));
+    const Run ran = run(dir.path(), {"--export-table", "maschine", target.path()});
+    const QString name = QFileInfo(target.path()).fileName();
+    if (target.refusal().isEmpty()) {
+        QVERIFY2(ran.code == 0, qPrintable(ran.err));
+        QCOMPARE(ran.out, QStringLiteral("records written to %1: 2\n").arg(name));
+        QCOMPARE(target.written(), QByteArray("shaft distance\r\n1000\r\n812.5\r\n"));
+    } else {
+        QCOMPARE(ran.code, 1);
+        QVERIFY2(ran.err.contains(QStringLiteral("%1: not written (%2)").arg(name, target.refusal())), qPrintable(ran.err));
+        QCOMPARE(ran.out, QString());
+    }
+    QString changed;
+    QVERIFY2(target.unchanged(&changed), qPrintable(changed));
+}
+
+void TestCommandLine::standardStreamsForADash_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("csv"); // the export of 1000 and 812.5
+    QTest::newRow("C") << "C" << QByteArray("shaft distance\r\n1000\r\n812.5\r\n");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << QByteArray("shaft distance\r\n1000\r\n812,5\r\n");
+}
+
+// "-": the import reads standard input, the export writes standard output
+// with nothing but the table, its summary on standard error.
+void TestCommandLine::standardStreamsForADash()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, csv);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    const Run imported = run(dir.path(), {"--import-table", "maschine", "-"}, locale, "shaft distance\n1000\n812,5\n");
+    QVERIFY2(imported.code == 0, qPrintable(imported.err));
+    QVERIFY2(imported.out.startsWith(QStringLiteral("records stored: 2,")), qPrintable(imported.out));
+    QCOMPARE(stored(dir.path()), (Values{1000, 812.5}));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("-"))));
+
+    const Run exported = run(dir.path(), {"--export-table", "maschine", "-"}, locale);
+    QVERIFY2(exported.code == 0, qPrintable(exported.err));
+    QCOMPARE(exported.out.toUtf8(), csv);
+    QVERIFY2(exported.err.contains(QStringLiteral("records written to standard output: 2")), qPrintable(exported.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("-"))));
+
+    // An undecidable file on standard input is refused as any file, and
+    // named.
+    const Run undecided = run(dir.path(), {"--import-table", "maschine", "-"}, locale, "shaft distance\n1.500\n");
+    QCOMPARE(undecided.code, 1);
+    QVERIFY2(undecided.err.contains(QStringLiteral("1500 with a decimal comma")), qPrintable(undecided.err));
+    const Run named = run(dir.path(), {"--import-table", "maschine", "-", "--decimal-mark", "comma"}, locale,
+                          "shaft distance\n1.500\n");
+    QVERIFY2(named.code == 0, qPrintable(named.err));
+    QCOMPARE(stored(dir.path()), (Values{1000, 812.5, 1500}));
+    const Run empty = run(dir.path(), {"--import-table", "maschine", "-"}, locale);
+    QCOMPARE(empty.code, 1);
+    QVERIFY2(empty.err.contains(QStringLiteral("standard input: the file is empty")), qPrintable(empty.err));
 }
 
 void TestCommandLine::importTwiceStoresOnce()
