@@ -216,6 +216,19 @@ void TestForeignFiles::undecidableFileIsAskedAbout()
     QCOMPARE(preview.records(), withPoint);
     preview.setNumbers({u',', u'.'});
     QCOMPARE(preview.records(), withComma);
+    // The window asks, in every locale, and reads the file as picked.
+    QTemporaryDir dir;
+    auto *window = new ImportWindow(writeFile(dir, bytes), {QStringLiteral("radius")}, operatorFormat(), nullptr);
+    const auto close = qScopeGuard([window] { delete window; });
+    window->show();
+    window->start();
+    QTRY_VERIFY(!window->isReading());
+    auto *choice = window->findChild<QWidget *>(QStringLiteral("decimalMark"));
+    QVERIFY(choice && choice->isVisible());
+    window->findChild<QRadioButton *>(QStringLiteral("decimalPoint"))->click();
+    QCOMPARE(window->preview()->records(), withPoint);
+    window->findChild<QRadioButton *>(QStringLiteral("decimalComma"))->click();
+    QCOMPARE(window->preview()->records(), withComma);
 }
 
 void TestForeignFiles::oneColumnTellsWhatItShows_data()
