@@ -162,6 +162,9 @@ void TestCommandLine::usageErrorsEndTheProgram_data()
     QTest::newRow("import options without an import") << QStringList{"--column", "a=b"} << "--import-table";
     QTest::newRow("import and export at once")
         << QStringList{"--import-table", "maschine", "--export-table", "walzen", "a.csv"} << "one at a time";
+    QTest::newRow("standard input with an Access table")
+        << QStringList{"--import-table", "maschine", "-", "--source-table", "Products"}
+        << "--source-table: standard input is no Access file";
     QTest::newRow("an Access file without its table")
         << QStringList{"--import-table", "maschine", accessTestData(QStringLiteral("nwind.mdb"))} << "--source-table";
 }
