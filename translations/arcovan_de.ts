@@ -1350,6 +1350,10 @@
         <translation>es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -1411,6 +1415,14 @@ Passwort von %1:</translation>
 </context>
 <context>
     <name>TableCommand</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
     <message>
         <source>--import-table: no table %1 (%2)</source>
         <translation>--import-table: keine Tabelle %1 (%2)</translation>
