@@ -8,6 +8,7 @@
 #include "materialtable.h"
 #include "refdatatesting.h"
 #include "referencetable.h"
+#include "serverconnection.h"
 #include "tabledefinitions.h"
 #include "tableexchange.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -103,6 +105,8 @@ private slots:
     void lookupWithoutAUsableTable_data();
     void lookupWithoutAUsableTable();
     void lookupOfAServerAway();
+    void lookupTriesAServerAwayOncePerMinute();
+    void lookupOfAServerStoppedAndStarted();
 };
 
 void TestMaterialTable::initTestCase()
@@ -119,6 +123,7 @@ void TestMaterialTable::init()
 
 void TestMaterialTable::cleanup()
 {
+    ServerConnection::closeKept();
     leaveTemporaryDir();
 }
 
@@ -475,6 +480,74 @@ void TestMaterialTable::lookupOfAServerAway()
     clock.start();
     QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
     QVERIFY(clock.elapsed() < 6000);
+}
+
+void TestMaterialTable::lookupTriesAServerAwayOncePerMinute()
+{
+    // Refused at once on these ports: the look-up at each opening of the
+    // bend radius dialog connects the first time only.
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:1/arcovan?sslmode=disable"));
+    const std::optional<TableLocation> other =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:2/arcovan?sslmode=disable"));
+    QVERIFY(away && other);
+    const int before = ServerConnection::connectsTried();
+    const auto tried = [&] { return ServerConnection::connectsTried() - before; };
+    for (int opening = 0; opening < 3; ++opening)
+        QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 1);
+    // Another place is tried on its own.
+    QVERIFY(!MaterialTable(*other).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 2);
+    // A dialog's table, opened by the operator, tries again all the same.
+    QString name;
+    QVERIFY(!ServerConnection::take(*away, &name).isEmpty());
+    ServerConnection::giveBack(name);
+    QCOMPARE(tried(), 3);
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 3);
+    // A new place in the settings starts afresh.
+    ServerConnection::closeKept();
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 4);
+}
+
+void TestMaterialTable::lookupOfAServerStoppedAndStarted()
+{
+    if (!onServer() || qEnvironmentVariableIsEmpty("ARCOVAN_PG_STOP"))
+        QSKIP("needs the test server and its stop and start scripts (scripts/pgtest.sh)");
+    const auto runScript = [](const char *variable) { return QProcess::execute(qEnvironmentVariable(variable), {}) == 0; };
+    const QString grade = QStringLiteral("S235 tube 40 × 3");
+    makeTable();
+    const TableLocation server = TableLocation::current();
+    QVERIFY(MaterialTable(server).find(grade, 40));
+    // The next openings take the kept connection: no new one.
+    int before = ServerConnection::connectsTried();
+    QVERIFY(MaterialTable(server).find(grade, 40));
+    QVERIFY(MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before);
+
+    QVERIFY(runScript("ARCOVAN_PG_STOP"));
+    auto started = qScopeGuard([&] { runScript("ARCOVAN_PG_START"); });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before + 1);
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before + 1);
+    QVERIFY(clock.elapsed() < 6000);
+
+    started.dismiss();
+    QVERIFY(runScript("ARCOVAN_PG_START"));
+    // Within the minute the look-up still gives up at once; a dialog that
+    // reaches the server lifts the pause.
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before + 1);
+    QString name;
+    QVERIFY(ServerConnection::take(server, &name).isEmpty());
+    ServerConnection::giveBack(name);
+    QVERIFY(MaterialTable(server).find(grade, 40));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestMaterialTable)

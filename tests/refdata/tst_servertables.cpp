@@ -107,6 +107,8 @@ private slots:
     void passwordRefusedThenNotGiven();
     void copyPutsTheFilesOnTheServer_data();
     void copyPutsTheFilesOnTheServer();
+    void copyToAServerThatHoldsTheTables_data();
+    void copyToAServerThatHoldsTheTables();
     void failedCopyLeavesTheServerEmpty_data();
     void failedCopyLeavesTheServerEmpty();
 
@@ -403,6 +405,45 @@ void TestServerTables::copyPutsTheFilesOnTheServer()
     confirm(window);
     QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("ID"), QStringLiteral("shaft distance")}),
              (Records{{3, 1250}, {7, 1000}, {8, 812.5}, {9, 900}}));
+}
+
+void TestServerTables::copyToAServerThatHoldsTheTables_data()
+{
+    QTest::addColumn<bool>("byCommandLine");
+
+    QTest::newRow("from the settings window's code") << false;
+    QTest::newRow("arcovan --tables ... --copy-tables-to-server") << true;
+}
+
+// A second station moving over finds the first one's tables there: they
+// stay as they are, it says so and that is no failure.
+void TestServerTables::copyToAServerThatHoldsTheTables()
+{
+    QFETCH(bool, byCommandLine);
+    fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
+                                             QStringLiteral("INSERT INTO maschine VALUES (1, 1000)")});
+    const TableCopy::Outcome first = TableCopy::toServer(TableDefinitions::all(), m_location);
+    QVERIFY2(first.copied, qPrintable(first.message));
+    // The second station's own machine file.
+    QFile::remove(QStringLiteral("maschine.mdb"));
+    fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
+                                             QStringLiteral("INSERT INTO maschine VALUES (1, 2000), (2, 2500)")});
+    const QString said = QStringLiteral("The tables are on %1 already (maschine, walzen, test, werkstoff): nothing copied.")
+                             .arg(m_location.describe());
+    if (byCommandLine) {
+        QProcess program;
+        program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                      {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(out.startsWith(said + u'\n'), qPrintable(out));
+    } else {
+        const TableCopy::Outcome second = TableCopy::toServer(TableDefinitions::all(), m_location);
+        QVERIFY(second.copied);
+        QCOMPARE(second.message, said);
+    }
+    QCOMPARE(machineRecords(), (Records{{1000}}));
 }
 
 void TestServerTables::failedCopyLeavesTheServerEmpty_data()
