@@ -14,6 +14,7 @@
 #include "tablelocation.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace RefdataTesting;
 
@@ -107,6 +110,7 @@ private slots:
     void passwordRefusedThenNotGiven();
     void copyPutsTheFilesOnTheServer_data();
     void copyPutsTheFilesOnTheServer();
+    void commandLineWithoutATerminalAsksNobody();
     void copyToAServerThatHoldsTheTables_data();
     void copyToAServerThatHoldsTheTables();
     void failedCopyLeavesTheServerEmpty_data();
@@ -405,6 +409,32 @@ void TestServerTables::copyPutsTheFilesOnTheServer()
     confirm(window);
     QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("ID"), QStringLiteral("shaft distance")}),
              (Records{{3, 1250}, {7, 1000}, {8, 812.5}, {9, 900}}));
+}
+
+// From cron: no display, no terminal, no password anywhere. The export
+// that runs without a window asks nobody and ends with exit code 1.
+void TestServerTables::commandLineWithoutATerminalAsksNobody()
+{
+    TableLocation station = m_location;
+    station.host = QStringLiteral("127.0.0.1");
+    station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"PGPASSWORD", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("PGPASSFILE"), QDir::current().filePath(QStringLiteral("no-pgpass")));
+    program.setProcessEnvironment(environment);
+    // A session of its own: no terminal to ask at.
+    program.setChildProcessModifier([] { ::setsid(); });
+    program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                  {QStringLiteral("--tables"), station.toText(), QStringLiteral("--export-table"), QStringLiteral("maschine"),
+                   QStringLiteral("x.csv")});
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(err.contains(u"no password given"), qPrintable(err));
+    QVERIFY(!QFile::exists(QStringLiteral("x.csv")));
 }
 
 void TestServerTables::copyToAServerThatHoldsTheTables_data()
