@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -135,8 +136,15 @@ QString ServerConnection::open(const QString &name, const TableLocation &locatio
     const QString who = location.describe();
     db.setPassword(passwords().value(who));
     ++attempts();
+    QElapsedTimer waited;
+    waited.start();
     if (db.open())
         return QString();
+    // A connect that waited out the whole timeout never heard the server,
+    // which would have asked for the password at once: asking libpq why
+    // would wait as long once more.
+    if (waited.elapsed() >= TableLocation::ConnectTimeoutSeconds * 1000 - 500)
+        return oneLine(db.lastError().databaseText());
     for (int attempt = 0; attempt < Attempts && wantsPassword(location, db.password()); ++attempt) {
         const bool refused = passwords().contains(who) || attempt > 0;
         passwords().remove(who);

@@ -107,6 +107,8 @@ private slots:
     void lookupOfAServerAway();
     void lookupTriesAServerAwayOncePerMinute();
     void lookupOfAServerStoppedAndStarted();
+    void lookupOfAServerUnreachableByRouting_data();
+    void lookupOfAServerUnreachableByRouting();
 };
 
 void TestMaterialTable::initTestCase()
@@ -548,6 +550,41 @@ void TestMaterialTable::lookupOfAServerStoppedAndStarted()
     QVERIFY(ServerConnection::take(server, &name).isEmpty());
     ServerConnection::giveBack(name);
     QVERIFY(MaterialTable(server).find(grade, 40));
+}
+
+// Packets to the server dropped on the way (a dead route, a firewall): the
+// first look-up waits the connect timeout, the next openings do not wait.
+// Run by hand with a rule that drops them, as root:
+//   nft add table ip drop; nft 'add chain ip drop out { type filter hook output priority 0; }'
+//   nft add rule ip drop out ip daddr 127.0.0.77 tcp dport 5 drop
+//   ARCOVAN_DROPPED_ADDRESS=127.0.0.77:5 tst_materialtable lookupOfAServerUnreachableByRouting
+void TestMaterialTable::lookupOfAServerUnreachableByRouting_data()
+{
+    QTest::addColumn<QString>("sslmode");
+    QTest::newRow("without TLS") << "disable";
+    QTest::newRow("TLS where the server offers it") << "prefer";
+}
+
+void TestMaterialTable::lookupOfAServerUnreachableByRouting()
+{
+    QFETCH(QString, sslmode);
+    const QString dropped = qEnvironmentVariable("ARCOVAN_DROPPED_ADDRESS");
+    if (dropped.isEmpty())
+        QSKIP("set ARCOVAN_DROPPED_ADDRESS to a host:port whose packets a firewall rule drops");
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@%1/arcovan?sslmode=%2").arg(dropped, sslmode));
+    QVERIFY(away);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    const qint64 first = clock.restart();
+    // The connect timeout once (4 s), not twice.
+    QVERIFY2(first >= 3000 && first < 6000, qPrintable(QString::number(first)));
+    for (int opening = 0; opening < 5; ++opening)
+        QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    const qint64 next = clock.elapsed();
+    QVERIFY2(next < 100, qPrintable(QString::number(next)));
+    qInfo("first look-up %lld ms, the next five together %lld ms", first, next);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestMaterialTable)
