@@ -45,10 +45,6 @@
         <translation>Sprache der Texte des Programms: de oder en (sonst die Einstellung ui/language, sonst die des Systems).</translation>
     </message>
     <message>
-        <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test) without a window, and end.</source>
-        <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test) und endet.</translation>
-    </message>
-    <message>
         <source>Export the reference table TABLE to the CSV file FILE without a window, and end.</source>
         <translation>Exportiert die Stammtabelle TABLE ohne Fenster in die CSV-Datei FILE und endet.</translation>
     </message>
@@ -91,6 +87,14 @@
     <message>
         <source>--source-table, --column and --decimal-mark go with --import-table</source>
         <translation>--source-table, --column und --decimal-mark gehören zu --import-table</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+    <message>
+        <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test, werkstoff) without a window, and end.</source>
+        <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test, werkstoff) und endet.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1386,10 @@ Passwort von %1:</translation>
         <source>no password given</source>
         <translation>kein Passwort angegeben</translation>
     </message>
+    <message>
+        <source>the server could not be reached a moment ago</source>
+        <translation>der Server war eben nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>ServerTableModel</name>
@@ -1522,6 +1530,10 @@ Passwort von %1:</translation>
         <source>Nothing copied: the server cannot be reached (%1).</source>
         <translation>Nichts kopiert: der Server ist nicht erreichbar (%1).</translation>
     </message>
+    <message>
+        <source>The tables are on %1 already (%2): nothing copied.</source>
+        <translation>Die Tabellen sind schon auf %1 (%2): nichts kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>TableDialog</name>
@@ -1631,16 +1643,16 @@ Passwort von %1:</translation>
         <translation>Wo die Stammtabellen in diesem Lauf liegen: „files“ oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
     </message>
     <message>
-        <source>Copy the working folder&apos;s three tables to an empty server database, all records or none, and end.</source>
-        <translation>Die drei Tabellen des Arbeitsordners in eine leere Serverdatenbank kopieren, alle Datensätze oder keinen, und beenden.</translation>
-    </message>
-    <message>
         <source>--tables: neither &quot;files&quot; nor a postgresql:// address without a password</source>
         <translation>--tables: weder „files“ noch eine postgresql://-Adresse ohne Passwort</translation>
     </message>
     <message>
         <source>--tables: no place the tables can live</source>
         <translation>--tables: kein Ort, an dem die Tabellen liegen können</translation>
+    </message>
+    <message>
+        <source>Copy the working folder&apos;s four tables (maschine, walzen, test, werkstoff) to a server database without them, all records or none, and end; tables there already are left as they are.</source>
+        <translation>Die vier Tabellen des Arbeitsordners (maschine, walzen, test, werkstoff) in eine Serverdatenbank ohne sie kopieren, alle Datensätze oder keinen, und beenden; Tabellen, die schon dort sind, bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
