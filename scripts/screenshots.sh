@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the manuals' pictures from the real program: builds it (in
 # build/release, as scripts/run.sh does) with the driver tools/shotsdriver.cpp,
-# starts it on an X server of its own (Xvfb, 1280x1024, no window manager) in
+# starts it on an X server of its own (Xvfb, no window manager) in
 # English and in German with the driver preloaded, which works one job through
 # the windows and keeps the screen at each step with ImageMagick's import,
 # into docs/pictures/en and docs/pictures/de. Look at them before committing.
@@ -17,7 +17,10 @@ build=${1:-build/release}
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" --target arcovan arcovan_shotsdriver >/dev/null
 
 scratch=$(mktemp -d)
-start_own_xvfb
+# The main window at 1280x1024 (the driver sizes it so); the screen a little
+# wider, since the dialogs of the reference tables, which stand over the
+# command column, run about 50 pixels past the main window's right edge.
+start_own_xvfb 1400x1024x24
 trap 'kill "$own_xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # The German pictures show German numbers: the locale made with localedef

@@ -3,7 +3,8 @@
 // operator would (a material from the materials table, machine, rolls and
 // gauge, the descent with its advice, a trial bend and its correction, the
 // spiral, the print window, the trial bends, the settings and the help) and
-// keeps a picture of the screen at each step with ImageMagick's import, into
+// keeps a picture of the main window or of the window in front at each step,
+// cut from the screen with ImageMagick's import, into
 // the folder ARCOVAN_SHOTS_DIR names; then ends the program. It links Qt
 // alone: none of the program's code is in it.
 #include <QAbstractButton>
@@ -68,13 +69,17 @@ void enter(QWidget *on, const char *name, const QString &typed)
 
 // The screen as the X server shows it; a window of its own: its part of
 // the screen with a margin.
-void shot(const QString &name, QWidget *only = nullptr)
+void shot(const QString &name, QWidget *only, int margin = 12)
 {
     QTest::qWait(400);
     QStringList arguments{QStringLiteral("-window"), QStringLiteral("root")};
     if (only) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QRect part = only->frameGeometry().adjusted(-12, -12, 12, 12) & screen;
+        if (!screen.contains(only->frameGeometry()))
+            std::fprintf(stderr, "screenshots: %s runs past the screen (%d,%d %dx%d on %dx%d)\n", qPrintable(name),
+                         only->frameGeometry().x(), only->frameGeometry().y(), only->frameGeometry().width(),
+                         only->frameGeometry().height(), screen.width(), screen.height());
+        const QRect part = only->frameGeometry().adjusted(-margin, -margin, margin, margin) & screen;
         arguments << QStringLiteral("-crop")
                   << QStringLiteral("%1x%2+%3+%4").arg(part.width()).arg(part.height()).arg(part.x()).arg(part.y())
                   << QStringLiteral("+repage");
@@ -128,11 +133,11 @@ void descentAndTrial(QWidget *main)
     shot(QStringLiteral("bend-radius-dialog"), radius);
     click(radius, "uebernehmen");
     click(radius, "Command1");
-    shot(QStringLiteral("main-window-descent"));
+    shot(QStringLiteral("main-window-descent"), main, 0);
     // The piece bent and read with the gauge: a little more than asked.
     enter(main, "txtmw", QStringLiteral("9"));
     click(main, "radius");
-    shot(QStringLiteral("main-window-correction"));
+    shot(QStringLiteral("main-window-correction"), main, 0);
     click(main, "versuche");
     QWidget *trials = window("frmversuche");
     shot(QStringLiteral("trial-bends"), trials);
@@ -155,7 +160,7 @@ void spiral(QWidget *main)
     shot(QStringLiteral("spiral-window"), spiralWindow);
     click(spiralWindow, "Command1");
     click(window("frmradius"), "Command1");
-    shot(QStringLiteral("main-window-spiral"));
+    shot(QStringLiteral("main-window-spiral"), main, 0);
 }
 
 void otherWindows(QWidget *main)
@@ -183,10 +188,11 @@ void drive()
         QTimer::singleShot(100, qApp, &drive);
         return;
     }
-    // Maximised, as a window manager would have it: a bare X server has none.
-    main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    // Maximised on a screen of 1280x1024, as a window manager would have it:
+    // a bare X server has none.
+    main->setGeometry(QRect(QPoint(0, 0), QSize(1280, 1024)) & QGuiApplication::primaryScreen()->availableGeometry());
     QTest::qWait(500);
-    shot(QStringLiteral("main-window-empty"));
+    shot(QStringLiteral("main-window-empty"), main, 0);
     click(main, "zustellung"); // nothing on the sheet yet: the notice
     QWidget *notice = window("hinweis");
     shot(QStringLiteral("notice"), notice);

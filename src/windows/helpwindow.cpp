@@ -47,7 +47,8 @@ void nameHeadings(QTextDocument &document)
     }
 }
 
-// Pictures wider than the page are shown at its width, their shape kept.
+// Pictures wider than the page are shown at its width, their shape kept;
+// the others at their own size.
 void fitPictures(QTextDocument &document, int width)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -57,10 +58,11 @@ void fitPictures(QTextDocument &document, int width)
             if (!format.isValid())
                 continue;
             const QImage image = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-            if (image.isNull() || image.width() <= width)
+            const int shown = qMin(image.width(), width);
+            if (image.isNull() || format.width() == shown)
                 continue;
-            format.setWidth(width);
-            format.setHeight(qreal(image.height()) * width / image.width());
+            format.setWidth(shown);
+            format.setHeight(qreal(image.height()) * shown / image.width());
             QTextCursor cursor(&document);
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
@@ -116,7 +118,7 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *mainWindow)
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         nameHeadings(*m_browser->document());
-        fitPictures(*m_browser->document(), m_browser->viewport()->width() - 24);
+        fitPictures(*m_browser->document(), pageWidth());
         if (!m_browser->source().fragment().isEmpty())
             m_browser->scrollToAnchor(m_browser->source().fragment());
     });
@@ -124,6 +126,20 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *mainWindow)
     const QSize room = mainWindow ? mainWindow->size() : QSize(1024, 768);
     resize(qMax(640, room.width() * 3 / 4), qMax(480, room.height() * 7 / 8));
     showManual();
+}
+
+// The width of the page the pictures fit: the browser's, less its margins,
+// or before the window is first laid out, what its size leaves.
+int HelpWindow::pageWidth() const
+{
+    const int room = m_browser->isVisible() ? m_browser->viewport()->width() : width() - 40;
+    return qMax(320, room - 2 * int(m_browser->document()->documentMargin()) - 8);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent *event)
+{
+    SecondaryWindow::resizeEvent(event);
+    fitPictures(*m_browser->document(), pageWidth());
 }
 
 QUrl HelpWindow::source() const

@@ -31,7 +31,11 @@ public:
     // The file shown, or an empty URL when the manual is missing.
     QUrl source() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    int pageWidth() const;
     void showManual();
     void follow(const QUrl &link);
     void open(const QUrl &file);

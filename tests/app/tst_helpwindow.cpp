@@ -25,6 +25,7 @@ struct Pictures
 {
     int shown = 0;
     QStringList missing;
+    int narrowest = 0; // the narrowest width a picture is shown at, in pixels
 };
 
 // Every picture the page shows, loaded as the window draws it.
@@ -42,6 +43,8 @@ Pictures picturesOf(QTextBrowser &browser)
                 pictures.missing << format.name();
             else
                 ++pictures.shown;
+            const int width = format.width() > 0 ? int(format.width()) : image.value<QImage>().width();
+            pictures.narrowest = pictures.shown == 1 ? width : qMin(pictures.narrowest, width);
         }
     }
     return pictures;
@@ -108,6 +111,8 @@ void TestHelpWindow::f1OpensTheManualOfTheLanguage()
     const Pictures pictures = picturesOf(*help->browser());
     QVERIFY2(pictures.missing.isEmpty(), qPrintable(pictures.missing.join(u' ')));
     QVERIFY(pictures.shown >= 3);
+    // Shown large enough to read, the wide ones at the page's width.
+    QVERIFY2(pictures.narrowest >= 300, qPrintable(QString::number(pictures.narrowest)));
     QVERIFY(help->browser()->toHtml().contains(QStringLiteral("pictures/%1/").arg(language)));
 }
 
