@@ -192,7 +192,6 @@ void drive()
     // a bare X server has none.
     main->setGeometry(QRect(QPoint(0, 0), QSize(1280, 1024)) & QGuiApplication::primaryScreen()->availableGeometry());
     QTest::qWait(500);
-    shot(QStringLiteral("main-window-empty"), main, 0);
     click(main, "zustellung"); // nothing on the sheet yet: the notice
     QWidget *notice = window("hinweis");
     shot(QStringLiteral("notice"), notice);

@@ -77,6 +77,7 @@ private slots:
     void endClosesItNewLeavesIt();
     void linksOpenWithinTheManualsOnly_data();
     void linksOpenWithinTheManualsOnly();
+    void sectionLinkScrollsToItsHeading_data();
     void sectionLinkScrollsToItsHeading();
     void missingManualIsSaid();
 };
@@ -189,19 +190,34 @@ void TestHelpWindow::linksOpenWithinTheManualsOnly()
     QCOMPARE(help.source(), manual);
 }
 
+void TestHelpWindow::sectionLinkScrollsToItsHeading_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << "en" << "#jobs-as-files" << "Jobs as files";
+    QTest::newRow("German, a heading with an umlaut")
+        << "de" << QString::fromUtf8("#probebiegungen-und-rückfederungsempfehlung")
+        << QString::fromUtf8("Probebiegungen und Rückfederungsempfehlung");
+}
+
 void TestHelpWindow::sectionLinkScrollsToItsHeading()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    QFETCH(QString, heading);
+    const Translation translation(language);
     HelpWindow help(manualFolder(), nullptr);
     help.resize(800, 400);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QScrollBar *bar = help.browser()->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
-    emit help.browser()->anchorClicked(QUrl(QStringLiteral("#jobs-as-files")));
+    emit help.browser()->anchorClicked(QUrl(link));
     QTRY_VERIFY(bar->value() > 0);
     // The heading is at the top of what is shown.
     const QTextCursor top = help.browser()->cursorForPosition(QPoint(4, 4));
-    QVERIFY2(top.block().text().contains(QStringLiteral("Jobs as files")), qPrintable(top.block().text()));
+    QVERIFY2(top.block().text().contains(heading), qPrintable(top.block().text()));
 }
 
 void TestHelpWindow::missingManualIsSaid()
