@@ -2,7 +2,8 @@
 # Installs the Debian packages the program needs; with --fuzz also Clang and
 # its libFuzzer runtime for the fuzz targets, with --test everything the test
 # suite needs (the fuzz targets included), with --bench Google Benchmark, the
-# PDF tools, Xvfb and valgrind for the benchmarks and the start-up ratios.
+# PDF tools, Xvfb and valgrind for the benchmarks and the start-up ratios,
+# with --shots Xvfb and ImageMagick for the manuals' pictures.
 # Only what is missing is installed.
 set -euo pipefail
 
@@ -23,7 +24,8 @@ for flag in "$@"; do
         --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info postgresql locales groff-base man-db dpkg-dev "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
         --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind postgresql) ;;
-        *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;
+        --shots) packages+=(xvfb imagemagick locales) ;;
+        *) echo "usage: $0 [--test] [--fuzz] [--bench] [--shots]" >&2; exit 2 ;;
     esac
 done
 

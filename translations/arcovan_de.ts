@@ -354,6 +354,10 @@
         <source>material kind:</source>
         <translation>Werkstoffart:</translation>
     </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -976,6 +980,30 @@
     <message>
         <source>estimate from %1 corrected by %2 trials, ± %3 mm</source>
         <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen, ± %3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>operator.md</source>
+        <comment>file name of the operator&apos;s manual in this language</comment>
+        <translation>operator.de.md</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1 was not found.</source>
+        <translation>Das Handbuch ist nicht installiert: %1 fehlt.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,25 @@ endif()
 drive_program("${program}" material "${WORK}" out)
 expect_lines("${out}" "window frmm FrmM" "module loaded")
 
+# F1 opens the operator's manual of the program's language with all its
+# pictures, from the installed tree beside the program: also once the tree
+# has moved, so from no folder named at build time.
+function(expect_manual program prefix)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" folder "${prefix}/share/arcovan/manual")
+    foreach(language_file "en;operator.md" "de;operator.de.md")
+        list(GET language_file 0 language)
+        list(GET language_file 1 file)
+        drive_program("${program}" key:F1 "${WORK}" out ${language})
+        expect_lines("${out}" "manual ${folder}/${file}" "pictures shown [1-9][0-9]*" "pictures missing 0"
+                     "window help HelpWindow" "module loaded")
+    endforeach()
+endfunction()
+expect_manual("${program}" "${WORK}/usr")
+file(MAKE_DIRECTORY "${WORK}/moved")
+file(RENAME "${WORK}/usr" "${WORK}/moved/usr")
+expect_manual("${WORK}/moved/usr/bin/arcovan" "${WORK}/moved/usr")
+file(RENAME "${WORK}/moved/usr" "${WORK}/usr")
+
 file(REMOVE "${module}")
 drive_program("${program}" material "${WORK}" out)
 expect_lines("${out}"
