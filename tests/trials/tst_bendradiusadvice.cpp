@@ -4,11 +4,18 @@
 #include "field.h"
 #include "frmradius.h"
 #include "guitest.h"
+#include "materialtable.h"
 #include "refdatatesting.h"
+#include "ringroller.h"
+#include "springbackestimate.h"
+#include "springbackmodel.h"
+#include "trialbook.h"
+#include "triallog.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -16,6 +23,33 @@ namespace {
 
 const QString SteelTube = QStringLiteral("S235 tube 40 \u00d7 3");
 const QString AluminiumTube = QStringLiteral("aluminium EN AW-6060 T66 tube 40 \u00d7 2");
+const QString FlatBar = QStringLiteral("S235 flat bar 50 \u00d7 8");
+constexpr double Bridge = 500;
+constexpr double Deduction = 10;
+
+double number(const QString &text)
+{
+    return QLocale().toDouble(text);
+}
+
+// The line's band: how far the piece moves per 0.1 mm of descent, in mm.
+double statedMove(const QString &text)
+{
+    static const QRegularExpression line(QStringLiteral("\u00b1 ([0-9.,]+) (m|mm) per 0.1 mm of descent"));
+    const QRegularExpressionMatch match = line.match(text);
+    return match.hasMatch() ? number(match.captured(1)) * (match.captured(2) == u"m" ? 1000 : 1) : NAN;
+}
+
+// The gauge on a piece of this radius, to its 0.01 mm: the height of the
+// segment under the bridge on the circle of the radius less the material
+// size, plus the deduction.
+QString gaugeReading(double radiusAchieved, double material)
+{
+    const double r = radiusAchieved - material;
+    const double half = Bridge / 2;
+    const double height = r - std::sqrt(r * r - half * half);
+    return QLocale().toString(std::round((height + Deduction) * 100) / 100, 'f', 2);
+}
 
 } // namespace
 
@@ -24,13 +58,15 @@ const QString AluminiumTube = QStringLiteral("aluminium EN AW-6060 T66 tube 40 \
 // is open drop it, and OK then writes no radius to set of the old group.
 // Through the main window, the materials table and the dialog, as the
 // operator goes.
-class TestAdviceForTheGroup : public GuiTestCase
+class TestBendRadiusAdvice : public GuiTestCase
 {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
+    void wideRadiiFromTheTable_data();
+    void wideRadiiFromTheTable();
     void adviceOfTheOldGroupIsNeverWritten_data();
     void adviceOfTheOldGroupIsNeverWritten();
 
@@ -51,7 +87,7 @@ private:
     QPointer<Eingang> m_window;
 };
 
-void TestAdviceForTheGroup::init()
+void TestBendRadiusAdvice::init()
 {
     enterTemporaryDir();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -60,13 +96,13 @@ void TestAdviceForTheGroup::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void TestAdviceForTheGroup::cleanup()
+void TestBendRadiusAdvice::cleanup()
 {
     delete m_window;
     leaveTemporaryDir();
 }
 
-void TestAdviceForTheGroup::setMachine(const QString &shaft, const QString &rolls)
+void TestBendRadiusAdvice::setMachine(const QString &shaft, const QString &rolls)
 {
     m_window->setText(QStringLiteral("txtmas"), shaft);
     m_window->setText(QStringLiteral("txtrolle"), rolls);
@@ -75,7 +111,7 @@ void TestAdviceForTheGroup::setMachine(const QString &shaft, const QString &roll
 }
 
 // The material chosen in the materials dialog of the material dialog.
-void TestAdviceForTheGroup::pickMaterial(const QString &name)
+void TestBendRadiusAdvice::pickMaterial(const QString &name)
 {
     using namespace RefdataTesting;
     QWidget *materials = press(*m_window, "material", "frmm");
@@ -91,25 +127,25 @@ void TestAdviceForTheGroup::pickMaterial(const QString &name)
     QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), name);
 }
 
-FrmRadius *TestAdviceForTheGroup::openDescent()
+FrmRadius *TestBendRadiusAdvice::openDescent()
 {
     QTest::mouseClick(buttonOf("zustellung"), Qt::LeftButton);
     return m_window->bendRadiusDialog();
 }
 
-QString TestAdviceForTheGroup::advice(FrmRadius *dialog) const
+QString TestBendRadiusAdvice::advice(FrmRadius *dialog) const
 {
     const auto *label = dialog->findChild<QLabel *>(QStringLiteral("advice"));
     return label && label->isVisible() ? label->text() : QString();
 }
 
-void TestAdviceForTheGroup::takeAndConfirm(FrmRadius *dialog)
+void TestBendRadiusAdvice::takeAndConfirm(FrmRadius *dialog)
 {
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
 }
 
-QString TestAdviceForTheGroup::freshAdvice(const QString &radius)
+QString TestBendRadiusAdvice::freshAdvice(const QString &radius)
 {
     FrmRadius *dialog = openDescent();
     if (!dialog)
@@ -122,7 +158,7 @@ QString TestAdviceForTheGroup::freshAdvice(const QString &radius)
 
 // The direct adjustment the construction gives for a radius on the sheet's
 // machine and rolls.
-QString TestAdviceForTheGroup::descentFor(const QString &radius) const
+QString TestBendRadiusAdvice::descentFor(const QString &radius) const
 {
     const NumberFormat format = NumberFormat::point();
     const DescentResult result = computeDescent(m_window->text(QStringLiteral("txtrolle")), radius,
@@ -130,7 +166,83 @@ QString TestAdviceForTheGroup::descentFor(const QString &radius) const
     return writeDecimal4(result.q.Z, format);
 }
 
-void TestAdviceForTheGroup::adviceOfTheOldGroupIsNeverWritten_data()
+void TestBendRadiusAdvice::wideRadiiFromTheTable_data()
+{
+    QTest::addColumn<QString>("material"); // its name in the materials table
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<double>("yield");      // the delivery's, on the simulated machine
+    QTest::addColumn<QString>("trialAsked"); // one trial bent first without advice; empty: none
+    for (const QString &wanted : {QStringLiteral("3600"), QStringLiteral("5000"), QStringLiteral("18000")}) {
+        QTest::addRow("flat bar 50 x 8, %s", qPrintable(wanted)) << FlatBar << wanted << 235.0 << QString();
+        QTest::addRow("tube 40 x 3, %s", qPrintable(wanted)) << SteelTube << wanted << 235.0 << QString();
+    }
+    QTest::newRow("flat bar, a trial of a stronger delivery, 18000")
+        << FlatBar << QStringLiteral("18000") << 1.2 * 235 << QStringLiteral("2000");
+    QTest::newRow("tube, a trial of a stronger delivery, 18000")
+        << SteelTube << QStringLiteral("18000") << 1.2 * 235 << QStringLiteral("7000");
+}
+
+// The material chosen from the materials table, the radius typed, the advice
+// taken and OK pressed: the radius to set is the model's (with the trial's
+// own fit after a trial), the advice says how far the piece moves per 0.1 mm
+// of descent, and the piece bent at the descent on the sheet on a ring
+// roller simulated apart from the program lands within that band.
+void TestBendRadiusAdvice::wideRadiiFromTheTable()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, wanted);
+    QFETCH(double, yield);
+    QFETCH(QString, trialAsked);
+    setMachine(QStringLiteral("500"), QStringLiteral("60"));
+    m_window->setText(QStringLiteral("txtbruecke"), QLocale().toString(Bridge));
+    m_window->setText(QStringLiteral("txtabzug"), QLocale().toString(Deduction));
+    for (const char *label : {"lbbruecke", "lbabzug"})
+        m_window->setShown(QString::fromLatin1(label), true);
+    pickMaterial(material);
+    const double height = number(m_window->text(QStringLiteral("txtmat")));
+    const std::optional<Material> table = MaterialTable().find(material, height);
+    QVERIFY(table);
+    const double wall = std::isfinite(table->section.wall) ? table->section.wall : 0;
+    const RingRoller machine(500, 60, {height, wall, table->modulus, yield});
+    const auto pieceOnTheSheet = [&] { return machine.released(number(m_window->text(QStringLiteral("txtdz")))); };
+
+    if (!trialAsked.isEmpty()) {
+        FrmRadius *dialog = openDescent();
+        RefdataTesting::typeInto(dialog, "radius", trialAsked);
+        QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        RefdataTesting::typeInto(m_window, "txtmw", gaugeReading(pieceOnTheSheet(), height));
+        QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+        QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
+    }
+    const SpringbackEstimate::Fit fit
+        = SpringbackEstimate::fit(*table, TrialLog(TrialBook::standardFile()).records(),
+                                  {height, 500, 60, material});
+    QCOMPARE(fit.trials, trialAsked.isEmpty() ? 0 : 1);
+
+    FrmRadius *dialog = openDescent();
+    RefdataTesting::typeInto(dialog, "radius", wanted);
+    const QString shown = advice(dialog);
+    const double half = height / 2;
+    const double model = 1 / SpringbackModel::curvatureToBend(SpringbackModel::withYieldFactor(*table, fit.yieldFactor),
+                                                              1 / (number(wanted) - half))
+                         + half;
+    // To the 0.01 mm the sheet writes, without trailing zeros.
+    QString toSet = QString::number(std::round(model * 100) / 100, 'f', 2);
+    while (toSet.endsWith(u'0'))
+        toSet.chop(1);
+    if (toSet.endsWith(u'.'))
+        toSet.chop(1);
+    QVERIFY2(shown.startsWith(QStringLiteral("ask for %1 mm to get %2 mm").arg(toSet, wanted)), qPrintable(shown));
+    const double band = statedMove(shown);
+    QVERIFY2(band > 0, qPrintable(shown));
+    takeAndConfirm(dialog);
+    QCOMPARE(m_window->text(QStringLiteral("txtrset")), toSet);
+    const double piece = pieceOnTheSheet();
+    QVERIFY2(std::abs(piece - number(wanted)) <= band,
+             qPrintable(QStringLiteral("%1 at %2 of descent, band %3").arg(piece).arg(m_window->text(QStringLiteral("txtdz"))).arg(band)));
+}
+
+void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten_data()
 {
     QTest::addColumn<QString>("change"); // "new", "machine", "rolls", "size", "kind"
     QTest::newRow("NEW, then aluminium 6060 40 x 2 from the table") << QStringLiteral("new");
@@ -143,7 +255,7 @@ void TestAdviceForTheGroup::adviceOfTheOldGroupIsNeverWritten_data()
 // Advice taken for S235 tube 40 x 3 at 1200 mm (1102.15 mm to set), then the
 // change while the dialog is open: its advice is what a fresh dialog
 // advises, and OK sets the descent for 1200 itself with no radius to set.
-void TestAdviceForTheGroup::adviceOfTheOldGroupIsNeverWritten()
+void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten()
 {
     QFETCH(QString, change);
     setMachine(QStringLiteral("500"), QStringLiteral("60"));
@@ -198,5 +310,5 @@ void TestAdviceForTheGroup::adviceOfTheOldGroupIsNeverWritten()
     QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1029.61")));
 }
 
-ARCOVAN_GUI_TEST_MAIN(TestAdviceForTheGroup)
-#include "tst_adviceforthegroup.moc"
+ARCOVAN_GUI_TEST_MAIN(TestBendRadiusAdvice)
+#include "tst_bendradiusadvice.moc"
