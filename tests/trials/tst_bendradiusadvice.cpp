@@ -120,7 +120,8 @@ void TestBendRadiusAdvice::pickMaterial(const QString &name)
     QWidget *table = openDialog(*m_window, "frmwerkstoff");
     QVERIFY(table);
     const QList<QStringList> rows = gridRows(table);
-    const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(0) == name; });
+    const auto row
+        = std::find_if(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(0) == name; });
     QVERIFY2(row != rows.cend(), qPrintable(name));
     pickRow(table, int(row - rows.cbegin()));
     confirm(table);
@@ -239,7 +240,10 @@ void TestBendRadiusAdvice::wideRadiiFromTheTable()
     QCOMPARE(m_window->text(QStringLiteral("txtrset")), toSet);
     const double piece = pieceOnTheSheet();
     QVERIFY2(std::abs(piece - number(wanted)) <= band,
-             qPrintable(QStringLiteral("%1 at %2 of descent, band %3").arg(piece).arg(m_window->text(QStringLiteral("txtdz"))).arg(band)));
+             qPrintable(QStringLiteral("%1 at %2 of descent, band %3")
+                            .arg(piece)
+                            .arg(m_window->text(QStringLiteral("txtdz")))
+                            .arg(band)));
 }
 
 void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten_data()
@@ -263,7 +267,8 @@ void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten()
     QPointer<FrmRadius> dialog = openDescent();
     QVERIFY(dialog);
     RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1200"));
-    QVERIFY2(advice(dialog).startsWith(QStringLiteral("ask for 1102.15 mm to get 1200 mm")), qPrintable(advice(dialog)));
+    QVERIFY2(advice(dialog).startsWith(QStringLiteral("ask for 1102.15 mm to get 1200 mm")),
+             qPrintable(advice(dialog)));
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
     QVERIFY(dialog->adviceInForce());
     QVERIFY2(advice(dialog).contains(QStringLiteral("1102.15")), qPrintable(advice(dialog)));

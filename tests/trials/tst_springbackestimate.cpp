@@ -34,7 +34,8 @@ const Springback::Combination Group{40, 500, 60, QStringLiteral("S235 tube 40 \u
 // of the bend.
 Material flatBar50x8()
 {
-    return {QStringLiteral("S235 flat bar 50 \u00d7 8"), E, TableYield, {Section::Kind::FlatBar, 8, Section::None, Section::None}};
+    return {QStringLiteral("S235 flat bar 50 \u00d7 8"), E, TableYield,
+            {Section::Kind::FlatBar, 8, Section::None, Section::None}};
 }
 
 RingRoller::Piece pieceOf(const Material &material, double yield)
@@ -293,7 +294,8 @@ void TestSpringbackEstimate::wideRadiiOnASimulatedMachine()
     // The line's figure against the machine's move for 0.1 mm either way, to
     // the figure's last digit.
     const double z = exactDescent(advice.radiusToAsk, group);
-    const double moves = std::max(std::abs(machine.released(z - 0.1) - wanted), std::abs(machine.released(z + 0.1) - wanted));
+    const double moves
+        = std::max(std::abs(machine.released(z - 0.1) - wanted), std::abs(machine.released(z + 0.1) - wanted));
     const double digit = band >= 1000 ? 50 : 0.5;
     QVERIFY2(std::abs(band - moves) <= digit + 0.01 * moves,
              qPrintable(QStringLiteral("stated %1, the machine moves %2").arg(band).arg(moves)));
@@ -311,20 +313,22 @@ void TestSpringbackEstimate::noEstimateSaysWhy_data()
     QTest::addColumn<int>("trials");
     QTest::addColumn<QString>("says");
     const auto tube = [](double modulus, double yield, double height, double wall) {
-        return Material{QStringLiteral("S235 tube 40 \u00d7 3"), modulus, yield, {Section::Kind::Tube, height, Section::None, wall}};
+        return Material{QStringLiteral("S235 tube 40 \u00d7 3"), modulus, yield,
+                        {Section::Kind::Tube, height, Section::None, wall}};
     };
     const Material rectangular{QStringLiteral("S235 tube 40 \u00d7 3"), E, TableYield,
                                {Section::Kind::RectangularTube, 40, 4, 2}};
-    QTest::newRow("wall half the height") << tube(E, TableYield, 40, 20) << 0 << QStringLiteral("its wall is at least half its height");
-    QTest::newRow("width twice the wall") << rectangular << 0 << QStringLiteral("its width is not more than twice its wall");
-    QTest::newRow("no wall") << tube(E, TableYield, 40, Section::None) << 0 << QStringLiteral("a size of its section is missing");
-    QTest::newRow("modulus typed in GPa") << tube(210, TableYield, 40, 3) << 0
-                                          << QStringLiteral("no metal has E = 210 N/mm\u00b2 (E is in N/mm\u00b2");
-    QTest::newRow("modulus above any metal's") << tube(600000, TableYield, 40, 3) << 0 << QStringLiteral("no metal has E = 600000 N/mm\u00b2");
-    QTest::newRow("yield at E/50") << tube(E, 4200, 40, 3) << 0 << QStringLiteral("no metal yields at 4200 N/mm\u00b2");
-    QTest::newRow("no yield strength") << tube(E, Section::None, 40, 3) << 0 << QStringLiteral("it has no yield strength");
-    QTest::newRow("modulus in GPa, four trials") << tube(210, TableYield, 40, 3) << 4
-                                                 << QStringLiteral("no metal has E = 210 N/mm\u00b2");
+    const auto row = [](const char *name, const Material &material, int trials, const char *says) {
+        QTest::newRow(name) << material << trials << QString::fromUtf8(says);
+    };
+    row("wall half the height", tube(E, TableYield, 40, 20), 0, "its wall is at least half its height");
+    row("width twice the wall", rectangular, 0, "its width is not more than twice its wall");
+    row("no wall", tube(E, TableYield, 40, Section::None), 0, "a size of its section is missing");
+    row("modulus typed in GPa", tube(210, TableYield, 40, 3), 0, "no metal has E = 210 N/mm\u00b2 (E is in N/mm\u00b2");
+    row("modulus above any metal's", tube(600000, TableYield, 40, 3), 0, "no metal has E = 600000 N/mm\u00b2");
+    row("yield at E/50", tube(E, 4200, 40, 3), 0, "no metal yields at 4200 N/mm\u00b2");
+    row("no yield strength", tube(E, Section::None, 40, 3), 0, "it has no yield strength");
+    row("modulus in GPa, four trials", tube(210, TableYield, 40, 3), 4, "no metal has E = 210 N/mm\u00b2");
 }
 
 // A material of the table that cannot be a metal's or form its section
