@@ -938,8 +938,48 @@
         <translation>%1 mm einstellen für %2 mm nach Rückfederung</translation>
     </message>
     <message>
-        <source>at %1 mm %2 stays elastic: the piece springs back straight</source>
-        <translation>bei %1 mm bleibt %2 elastisch: das Stück federt gerade zurück</translation>
+        <source>no estimate for %1: a size of its section is missing</source>
+        <translation>keine Schätzung für %1: ein Maß des Querschnitts fehlt</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: its wall is at least half its height</source>
+        <translation>keine Schätzung für %1: die Wand ist mindestens halb so dick wie die Höhe</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: its width is not more than twice its wall</source>
+        <translation>keine Schätzung für %1: die Breite ist nicht größer als die doppelte Wand</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: it has no modulus E</source>
+        <translation>keine Schätzung für %1: kein E-Modul angegeben</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: no metal has E = %2 N/mm² (E is in N/mm², 10000 to 500000)</source>
+        <translation>keine Schätzung für %1: kein Metall hat E = %2 N/mm² (E in N/mm², 10000 bis 500000)</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: it has no yield strength</source>
+        <translation>keine Schätzung für %1: keine Streckgrenze angegeben</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: no metal yields at %2 N/mm² with E = %3 N/mm² (the yield strength is in N/mm², below E/50)</source>
+        <translation>keine Schätzung für %1: kein Metall hat eine Streckgrenze von %2 N/mm² bei E = %3 N/mm² (Streckgrenze in N/mm², unter E/50)</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: its figures give no model</source>
+        <translation>keine Schätzung für %1: die Werte ergeben kein Modell</translation>
+    </message>
+    <message>
+        <source>0.1 mm less descent and the piece springs back straight: bend once and correct</source>
+        <translation>0,1 mm weniger Zustellung und das Stück federt gerade zurück: einmal biegen und korrigieren</translation>
+    </message>
+    <message>
+        <source>± %1 m per 0.1 mm of descent: bend once and correct</source>
+        <translation>± %1 m je 0,1 mm Zustellung: einmal biegen und korrigieren</translation>
+    </message>
+    <message>
+        <source>± %1 mm per 0.1 mm of descent: bend once and correct</source>
+        <translation>± %1 mm je 0,1 mm Zustellung: einmal biegen und korrigieren</translation>
     </message>
     <message>
         <source>springback: no radius to ask for gives this radius on this machine and rolls</source>

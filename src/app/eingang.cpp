@@ -474,6 +474,10 @@ FrmRadius *Eingang::makeBendRadiusDialog()
 {
     auto *dialog = new FrmRadius(*this, this);
     dialog->setAdvisor(&m_trials);
+    // Its advice belongs to the group on the sheet: NEW, another material or
+    // another machine or rolls while it is open drop it.
+    for (const QString &name : FrmRadius::groupFields())
+        connect(field(name), &Field::changed, dialog, &FrmRadius::groupChanged);
     return dialog;
 }
 
