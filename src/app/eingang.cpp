@@ -45,6 +45,8 @@ Eingang::Eingang(QWidget *parent)
                              this);
     m_layout.place(m_jobs->saveButton(), 10185, 4245, 780, 735);
     m_layout.place(m_jobs->openButton(), 10980, 4245, 780, 735);
+    // Another job's pieces are new pieces, even at the same setting.
+    connect(m_jobs, &JobCommands::opened, this, [this] { m_trials.startNextPiece(); });
     resize(m_layout.size(DesignWidth, DesignHeight));
 }
 
@@ -531,6 +533,7 @@ void Eingang::newJob()
         step([&] { setShown(name, false); });
     step([&] { m_wendel.close(); });
     m_jobs->forget(); // the next job is a new one, not the last opened
+    m_trials.startNextPiece();
 }
 
 void Eingang::closeSecondaryWindows()
