@@ -28,7 +28,7 @@ using namespace MainWindowDesign;
 Eingang::Eingang(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
       m_trials(*this, [this] { return orderNumber(); }, this),
-      m_correction(*this)
+      m_correction(*this), m_typedDescent(*this)
 {
     m_correction.setObserver(&m_trials);
     setObjectName(QStringLiteral("Eingang"));
@@ -250,6 +250,9 @@ void Eingang::buildResultsGroup()
     buildLowerResultRows(top);
 
     connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
+    // The radius to set shown is the one a descent typed by hand sets.
+    connect(field(QStringLiteral("txtdz")), &Field::focusEntered, this, [this] { m_typedDescent.entered(); });
+    connect(field(QStringLiteral("txtdz")), &QLineEdit::textEdited, this, [this] { m_typedDescent.edited(); });
     // Any write or edit of txtmw but the correction's own makes it a reading.
     connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
 }

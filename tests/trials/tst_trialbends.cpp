@@ -14,6 +14,7 @@
 #include "triallog.h"
 #include "tubemachine.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,7 @@ private slots:
     void windowFiltersDeletesAndExports_data();
     void windowFiltersDeletesAndExports();
     void foreignFileIsNeverChanged();
+    void badRecordsAreKeptButLeftOut_data();
     void badRecordsAreKeptButLeftOut();
     void workshopDayWithASimulatedMachine();
     void logLockedAtFirstUseComesBack();
@@ -111,6 +113,8 @@ private slots:
     void anotherJobIsAnotherPiece();
     void readingAgainWhileTheLogIsLocked();
     void piecesStoredTogetherKeepTheirRecords();
+    void typedDescentSetsTheRadiusToSet_data();
+    void typedDescentSetsTheRadiusToSet();
 
 private:
     struct Job
@@ -522,11 +526,23 @@ void TestTrialBends::foreignFileIsNeverChanged()
     QCOMPARE(foreign.readAll(), QByteArray("a spreadsheet, not a trial log\n"));
 }
 
-// A direct adjustment of 0 typed in by hand, without a bend radius asked:
-// it sets no radius, so the trial is kept, and the window and the advice
-// say it was left out.
+void TestTrialBends::badRecordsAreKeptButLeftOut_data()
+{
+    QTest::addColumn<bool>("radiusAsked"); // the sheet keeps the last one
+    QTest::addColumn<QString>("descent");  // typed in by hand
+    QTest::newRow("descent 0, no radius asked") << false << "0";
+    QTest::newRow("descent 0, a radius asked") << true << "0";
+    QTest::newRow("descent below 0, a radius asked") << true << "-2";
+    QTest::newRow("descent deeper than the rolls hold, a radius asked") << true << "250";
+}
+
+// A direct adjustment typed in by hand that sets no radius, whether or not
+// a bend radius was asked: the piece was not bent to the radius asked, so
+// the trial is kept, and the window and the advice say it was left out.
 void TestTrialBends::badRecordsAreKeptButLeftOut()
 {
+    QFETCH(bool, radiusAsked);
+    QFETCH(QString, descent);
     const Job job;
     setUpJob(job);
     for (const char *radius : {"900", "1100", "1300"}) {
@@ -534,18 +550,20 @@ void TestTrialBends::badRecordsAreKeptButLeftOut()
         if (QTest::currentTestFailed())
             return;
     }
-    m_window->setText(QStringLiteral("txtradius"), QString());
-    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("0"));
+    if (!radiusAsked)
+        m_window->setText(QStringLiteral("txtradius"), QString());
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), descent);
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
     QCOMPARE(records.size(), 4);
-    QVERIFY(std::isnan(records.first().radiusAsked));
+    QCOMPARE(records.first().directAdjustment, number(descent));
+    QCOMPARE(std::isnan(records.first().radiusAsked), !radiusAsked);
 
     FrmVersuche *window = openWindow();
     auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
     QCOMPARE(list->item(0, 12)->text(), QStringLiteral("left out"));
-    QVERIFY(list->item(0, 7)->text().isEmpty());
+    QCOMPARE(list->item(0, 7)->text().isEmpty(), !radiusAsked);
     const QString status = window->findChild<QLabel *>(QStringLiteral("status"))->text();
     QVERIFY2(status.contains(QStringLiteral("left out of the advice (a radius missing, zero or negative): 1")),
              qPrintable(status));
@@ -1057,6 +1075,61 @@ void TestTrialBends::piecesStoredTogetherKeepTheirRecords()
     QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), (QList<double>{42.5, 41.5, 40.5}));
     pressReading(QStringLiteral("42.7"));
     QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), (QList<double>{42.7, 41.5, 40.5}));
+}
+
+void TestTrialBends::typedDescentSetsTheRadiusToSet_data()
+{
+    QTest::addColumn<QString>("descent"); // typed by hand over the advised one
+    QTest::addColumn<bool>("setsARadius");
+    QTest::newRow("a deeper descent, 30") << "30" << true;
+    QTest::newRow("a shallower descent, 12.5") << "12.5" << true;
+    QTest::newRow("0.5, typed through 0") << "0.5" << true;
+    QTest::newRow("0: no radius") << "0" << false;
+    QTest::newRow("below 0: no radius") << "-1" << false;
+    QTest::newRow("deeper than the rolls hold: no radius") << "250" << false;
+}
+
+// With the advice in force, a descent typed by hand (the correction of a
+// trial applied) changes the setting: the sheet and the print show the
+// radius that descent sets, worked out by hand here, or none.
+void TestTrialBends::typedDescentSetsTheRadiusToSet()
+{
+    QFETCH(QString, descent);
+    QFETCH(bool, setsARadius);
+    { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
+    const Job job;
+    setUpJob(job);
+    m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 \u00d7 3"));
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    auto *take = dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen"));
+    QVERIFY(take->isVisible());
+    QTest::mouseClick(take, Qt::LeftButton);
+    pressOK(dialog);
+    const QString advised = m_window->text(QStringLiteral("txtrset"));
+    QVERIFY(!advised.isEmpty() && number(advised) < 1000);
+
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), descent);
+    QCOMPARE(m_window->text(QStringLiteral("txtradius")), QStringLiteral("1000"));
+    QCOMPARE(m_window->isShown(QStringLiteral("txtrset")), setsARadius);
+    QCOMPARE(m_window->isShown(QStringLiteral("lbrset")), setsARadius);
+    QTest::mouseClick(buttonOf("Command2"), Qt::LeftButton);
+    SecondaryWindow *print = m_window->printWindow();
+    QVERIFY(print);
+    // The order field's focus fills the print window from the sheet.
+    auto *order = print->findChild<Field *>(QStringLiteral("auftrag"));
+    QVERIFY(QTest::qWaitFor([order] { return QApplication::focusWidget() == order; }));
+    QCOMPARE(print->findChild<Field *>(QStringLiteral("zustellung"))->text(), descent);
+    auto *printed = print->findChild<Field *>(QStringLiteral("radiussoll"));
+    QCOMPARE(printed->isVisible(), setsARadius);
+    if (!setsARadius) {
+        QVERIFY(m_window->text(QStringLiteral("txtrset")).isEmpty());
+        return;
+    }
+    const double toSet = number(m_window->text(QStringLiteral("txtrset")));
+    QVERIFY2(std::abs(toSet - loadedRadius(job, number(descent))) <= 0.005 + 1e-9,
+             qPrintable(m_window->text(QStringLiteral("txtrset"))));
+    QCOMPARE(printed->text(), m_window->text(QStringLiteral("txtrset")));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
