@@ -530,10 +530,13 @@ void TestTrialBends::badRecordsAreKeptButLeftOut_data()
 {
     QTest::addColumn<bool>("radiusAsked"); // the sheet keeps the last one
     QTest::addColumn<QString>("descent");  // typed in by hand
-    QTest::newRow("descent 0, no radius asked") << false << "0";
-    QTest::newRow("descent 0, a radius asked") << true << "0";
-    QTest::newRow("descent below 0, a radius asked") << true << "-2";
-    QTest::newRow("descent deeper than the rolls hold, a radius asked") << true << "250";
+    QTest::addColumn<QString>("material"); // a material kind of the materials table, or none
+    QTest::newRow("descent 0, no radius asked") << false << "0" << "";
+    QTest::newRow("descent 0, a radius asked") << true << "0" << "";
+    QTest::newRow("descent below 0, a radius asked") << true << "-2" << "";
+    QTest::newRow("descent deeper than the rolls hold, a radius asked") << true << "250" << "";
+    QTest::newRow("descent 0, a radius asked, the estimate from the table")
+        << true << "0" << QStringLiteral("S235 tube 40 \u00d7 3");
 }
 
 // A direct adjustment typed in by hand that sets no radius, whether or not
@@ -543,8 +546,11 @@ void TestTrialBends::badRecordsAreKeptButLeftOut()
 {
     QFETCH(bool, radiusAsked);
     QFETCH(QString, descent);
+    QFETCH(QString, material);
+    { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
     const Job job;
     setUpJob(job);
+    m_window->setText(QStringLiteral("txtwerkstoff"), material);
     for (const char *radius : {"900", "1100", "1300"}) {
         bendTrial(job, QString::fromLatin1(radius), 4e-5);
         if (QTest::currentTestFailed())
@@ -553,7 +559,8 @@ void TestTrialBends::badRecordsAreKeptButLeftOut()
     if (!radiusAsked)
         m_window->setText(QStringLiteral("txtradius"), QString());
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), descent);
-    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
+    // A piece that would show a springback, had it been bent at the radius asked.
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), readingFor(job, 1400));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
     QCOMPARE(records.size(), 4);
