@@ -7,6 +7,8 @@
 #include "trialbends.h"
 #include "trialcolumns.h"
 #include "trialcsv.h"
+#include "triallistmodel.h"
+#include "groupadvice.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -18,7 +20,8 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +55,8 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_kindLabel(new QLabel(tr("material kind:"), this)),
       m_kind(new QComboBox(this)),
       m_station(new QComboBox(this)),
-      m_list(new QTableWidget(this)),
+      m_list(new QTableView(this)),
+      m_model(new TrialListModel(this)),
       m_status(new QLabel(this)),
       m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
       m_nextPiece(new CommandButton(QStringLiteral("naechstes"), tr("next piece"), this)),
@@ -115,7 +119,7 @@ void FrmVersuche::build()
     connect(m_kind, &QComboBox::activated, this, &FrmVersuche::kindChosen);
     connect(m_station, &QComboBox::activated, this, &FrmVersuche::refresh);
     connect(m_kind->lineEdit(), &QLineEdit::editingFinished, this, &FrmVersuche::kindTyped);
-    connect(m_list, &QTableWidget::itemSelectionChanged, this, &FrmVersuche::selectionChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmVersuche::selectionChanged);
     connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteAsked);
     connect(m_nextPiece, &QPushButton::clicked, this, [this] {
         m_trials.startNextPiece();
@@ -128,8 +132,7 @@ void FrmVersuche::build()
 // The list of trial bends: one row a record, read only, chosen by the row.
 void FrmVersuche::buildList()
 {
-    m_list->setColumnCount(int(TrialColumns::titles().size()));
-    m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
+    m_list->setModel(m_model);
     Look::setFont(m_list, {7});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -139,6 +142,11 @@ void FrmVersuche::buildList()
     m_list->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
     m_list->horizontalHeader()->setMinimumSectionSize(40);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    // The widths from the rows in sight, the rows one line high: nothing
+    // measures the rows that are not shown, which are not read.
+    m_list->horizontalHeader()->setResizeContentsPrecision(0);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
 }
 
 void FrmVersuche::refresh()
@@ -146,23 +154,32 @@ void FrmVersuche::refresh()
     const Springback::Combination combination = m_trials.currentCombination();
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
     m_combination->setText(combinationText(combination, format));
-    const bool onlyCurrent = m_current->isChecked();
-    m_shown.clear();
-    int leftOut = 0;
     // Opened or refreshed, the window tries the log again.
     m_trials.log().retry();
     m_trials.storeWaiting();
-    const QList<TrialRecord> trials = m_trials.records();
-    showStations(trials);
-    const QString station = m_station->currentData().toString();
-    for (const TrialRecord &trial : trials) {
-        if ((onlyCurrent && !combination.matches(trial)) || (!station.isEmpty() && trial.station != station))
-            continue;
-        m_shown.append(trial);
-        if (!std::isfinite(Springback::curvatureLost(trial)))
-            ++leftOut;
+    showStations();
+    TrialLog::Filter filter;
+    if (m_current->isChecked())
+        filter.group = combination;
+    filter.station = m_station->currentData().toString();
+    QList<TrialRecord> waiting;
+    const QList<TrialRecord> &kept = m_trials.waitingTrials();
+    for (auto trial = kept.crbegin(); trial != kept.crend(); ++trial) {
+        if (filter.accepts(*trial))
+            waiting.append(*trial);
     }
-    showRecords();
+    m_model->show([this]() -> TrialLog & { return m_trials.log(); }, waiting, filter);
+    m_list->resizeColumnsToContents();
+    m_delete->setEnabled(false);
+    // Left out of the advice: of the pieces the advice for the job's group
+    // reads.
+    int leftOut = 0;
+    if (combination.isComplete()) {
+        for (const TrialRecord &trial : GroupAdvice::trialsOf(m_trials.log(), kept, combination)) {
+            if (!std::isfinite(Springback::curvatureLost(trial)))
+                ++leftOut;
+        }
+    }
     showStatus(leftOut);
     showKinds(combination.materialName);
 }
@@ -185,11 +202,11 @@ void FrmVersuche::showKinds(const QString &current)
 
 // All stations first, then each station the trials name; the one chosen
 // stays chosen while it is there.
-void FrmVersuche::showStations(const QList<TrialRecord> &trials)
+void FrmVersuche::showStations()
 {
     const QString chosen = m_station->currentData().toString();
-    QStringList stations;
-    for (const TrialRecord &trial : trials) {
+    QStringList stations = m_trials.log().stations();
+    for (const TrialRecord &trial : m_trials.waitingTrials()) {
         if (!trial.station.isEmpty() && !stations.contains(trial.station))
             stations.append(trial.station);
     }
@@ -224,28 +241,9 @@ void FrmVersuche::kindTyped()
     refresh();
 }
 
-void FrmVersuche::showRecords()
-{
-    const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    m_list->clearContents();
-    m_list->setRowCount(int(m_shown.size()));
-    for (int row = 0; row < m_shown.size(); ++row) {
-        const QStringList cells = TrialColumns::texts(m_shown[row], format, TrialColumns::Seconds::Left);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            if (column >= 2)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_list->setItem(row, column, item);
-        }
-    }
-    m_list->resizeColumnsToContents();
-    m_list->resizeRowsToContents();
-    m_delete->setEnabled(false);
-}
-
 void FrmVersuche::showStatus(int leftOut)
 {
-    QString status = tr("trial bends shown: %1").arg(m_shown.size());
+    QString status = tr("trial bends shown: %1").arg(m_model->rowCount());
     if (leftOut > 0)
         status += QStringLiteral("; ") + tr("left out of the advice (a radius missing, zero or negative): %1").arg(leftOut);
     if (m_trials.waiting() > 0)
@@ -257,14 +255,14 @@ void FrmVersuche::showStatus(int leftOut)
 
 void FrmVersuche::selectionChanged()
 {
-    m_delete->setEnabled(!m_list->selectedItems().isEmpty());
+    m_delete->setEnabled(selectedRow() >= 0);
 }
 
 int FrmVersuche::selectedRow() const
 {
-    const QList<QTableWidgetItem *> selected = m_list->selectedItems();
-    const int row = selected.isEmpty() ? -1 : selected.first()->row();
-    return row >= 0 && row < m_shown.size() ? row : -1;
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.first().row();
+    return m_model->record(row) ? row : -1;
 }
 
 // A record once deleted is gone: the operator says so once more.
@@ -274,7 +272,7 @@ void FrmVersuche::deleteAsked()
     if (row < 0)
         return;
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    const TrialRecord &trial = m_shown[row];
+    const TrialRecord trial = *m_model->record(row);
     QMessageBox question(QMessageBox::Question, windowTitle(),
                          tr("Delete the trial bend of %1, reading %2 mm?")
                              .arg(QLocale().toString(trial.taken, QLocale::ShortFormat),
@@ -291,7 +289,7 @@ void FrmVersuche::deleteSelected()
     const int row = selectedRow();
     if (row < 0)
         return;
-    m_trials.remove(m_shown[row]);
+    m_trials.remove(*m_model->record(row));
     refresh();
 }
 
@@ -311,6 +309,6 @@ bool FrmVersuche::exportTo(const QString &file)
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(TrialCsv::write(m_shown, NumberFormat::fromLocale(QLocale())).toUtf8());
+    out.write(TrialCsv::write(m_model->all(), NumberFormat::fromLocale(QLocale())).toUtf8());
     return out.commit();
 }

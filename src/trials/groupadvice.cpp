@@ -19,6 +19,19 @@ QString millimetres(double value, const NumberFormat &format)
 
 } // namespace
 
+QList<TrialRecord> GroupAdvice::trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
+                                         const Springback::Combination &group)
+{
+    QList<TrialRecord> trials;
+    for (auto trial = waiting.crbegin(); trial != waiting.crend() && trials.size() < TrialsRead; ++trial) {
+        if (group.matches(*trial))
+            trials.append(*trial);
+    }
+    if (trials.size() < TrialsRead)
+        trials += log.newestOf(group, TrialsRead - int(trials.size()));
+    return trials;
+}
+
 GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials,
                          std::optional<Material> material)
     : m_group(group), m_trials(std::move(trials)), m_material(std::move(material))

@@ -4,6 +4,7 @@
 #include "section.h"
 #include "springback.h"
 #include "springbackestimate.h"
+#include "triallog.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -26,6 +27,15 @@ class GroupAdvice
     Q_DECLARE_TR_FUNCTIONS(GroupAdvice)
 
 public:
+    // The pieces the advice learns from: the group's newest, at most this
+    // many. The material of the tubes and bars in the rack is today's
+    // delivery; the older a piece, the less it says about it.
+    static constexpr int TrialsRead = 25;
+    // The group's newest TrialsRead trials, newest first: of those waiting
+    // for the log (oldest first), then the log's, read through its index.
+    static QList<TrialRecord> trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
+                                       const Springback::Combination &group);
+
     GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials, std::optional<Material> material);
 
     const Springback::Combination &group() const { return m_group; }

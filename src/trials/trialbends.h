@@ -50,6 +50,8 @@ public:
     QList<TrialRecord> recordsOf(const Springback::Combination &group);
     // The trials waiting for the log.
     int waiting() const { return int(m_waiting.size()); }
+    // Those trials, oldest first.
+    const QList<TrialRecord> &waitingTrials() const { return m_waiting; }
     // Stores what waits; false while anything still waits.
     bool storeWaiting();
     // Deletes a trial from the log, or from those waiting (id 0).

@@ -13,6 +13,9 @@
 #include <QSysInfo>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString Driver = QStringLiteral("QSQLITE");
@@ -134,6 +137,8 @@ bool TrialLog::create()
                     && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId))
                     && query.exec(TrialSchema::createFileTable())
                     && query.exec(TrialSchema::createGroupIndex(TrialSchema::FileTable));
+            for (const QString &index : TrialSchema::createReadIndexes(TrialSchema::FileTable))
+                built = built && query.exec(index);
             if (!built)
                 refuse(tr("cannot be created (%1)").arg(query.lastError().text()));
             db.close();
@@ -158,6 +163,7 @@ bool TrialLog::open(bool create)
     if (opened) {
         const QSqlRecord fields = QSqlDatabase::database(m_connection, false).record(table());
         m_missing.clear();
+        m_readIndexesTried = false;
         for (const QString &field : TrialSchema::laterFields()) {
             if (fields.indexOf(field) < 0)
                 m_missing << field;
@@ -212,7 +218,7 @@ bool TrialLog::openFile(bool create)
 bool TrialLog::addMissingFields()
 {
     if (m_missing.isEmpty())
-        return true;
+        return addReadIndexes();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     // All in one transaction: a log has all later fields or none of those it lacked.
@@ -227,6 +233,23 @@ bool TrialLog::addMissingFields()
         return false;
     }
     m_missing.clear();
+    return addReadIndexes();
+}
+
+// A log made by an earlier version gets the indexes the window and the
+// advice read through at its first write, once a connection. Without them
+// it is read all the same, only slower: a station whose user may not make
+// an index on the server still records its trials.
+bool TrialLog::addReadIndexes()
+{
+    if (m_readIndexesTried)
+        return true;
+    m_readIndexesTried = true;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    for (const QString &index : TrialSchema::createReadIndexes(table())) {
+        if (!query.exec(index))
+            break;
+    }
     return true;
 }
 
@@ -387,4 +410,216 @@ bool TrialLog::remove(qint64 id)
     if (!commit(query, tr("the record was not deleted (%1)")))
         return false;
     return query.numRowsAffected() == 1;
+}
+
+bool TrialLog::Filter::accepts(const TrialRecord &trial) const
+{
+    return (!group || group->matches(trial)) && (station.isEmpty() || trial.station == station);
+}
+
+// One value each of the figures and the name that the records of a group
+// hold: the list's query takes them as they are, through the index, in
+// the order of the key.
+struct TrialLog::Key
+{
+    double material = TrialRecord::None;
+    double shaftDistance = TrialRecord::None;
+    double rolls = TrialRecord::None;
+    QVariant name; // NULL in records without one
+    int records = 0;
+};
+
+bool TrialLog::exec(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    failed(tr("cannot be read (%1)").arg(query.lastError().text()));
+    return false;
+}
+
+// The keys of the group's records within the filter: a range of the
+// values that round to the same ten-thousandth on the group index, the
+// name compared here, whatever its case and outer blanks.
+QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter)
+{
+    QList<Key> keys;
+    const bool named = !m_missing.contains(QStringLiteral("material_name"));
+    const bool byStation = !filter.station.isEmpty();
+    if (byStation && m_missing.contains(QStringLiteral("station")))
+        return keys;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const QString name = named ? QStringLiteral("material_name") : QStringLiteral("NULL");
+    query.prepare(QStringLiteral("SELECT material, shaft_distance, roll_radius, %1, COUNT(*) FROM %2 "
+                                 "WHERE material BETWEEN ? AND ? AND shaft_distance BETWEEN ? AND ? "
+                                 "AND roll_radius BETWEEN ? AND ?%3 GROUP BY material, shaft_distance, roll_radius%4")
+                      .arg(name, table(), byStation ? QStringLiteral(" AND station = ?") : QString(),
+                           named ? QStringLiteral(", material_name") : QString()));
+    for (double value : {filter.group->material, filter.group->shaftDistance, filter.group->rolls}) {
+        const Springback::ValueRange range = Springback::matchingValues(value);
+        query.addBindValue(range.low);
+        query.addBindValue(range.high);
+    }
+    if (byStation)
+        query.addBindValue(filter.station);
+    if (!exec(query))
+        return keys;
+    while (query.next()) {
+        Key key{query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toDouble(),
+                query.value(3).isNull() ? QVariant() : QVariant(query.value(3).toString()), query.value(4).toInt()};
+        TrialRecord trial;
+        trial.material = key.material;
+        trial.shaftDistance = key.shaftDistance;
+        trial.rolls = key.rolls;
+        trial.materialName = key.name.toString();
+        if (filter.group->matches(trial))
+            keys.append(key);
+    }
+    return keys;
+}
+
+QString TrialLog::condition(const Filter &filter, const QList<Key> &keys) const
+{
+    QStringList parts;
+    if (filter.group) {
+        QStringList each;
+        for (const Key &key : keys)
+            each << QStringLiteral("(material = ? AND shaft_distance = ? AND roll_radius = ? AND %1)")
+                        .arg(key.name.isNull() ? (m_missing.contains(QStringLiteral("material_name"))
+                                                       ? QStringLiteral("1 = 1")
+                                                       : QStringLiteral("material_name IS NULL"))
+                                               : QStringLiteral("material_name = ?"));
+        parts << (each.isEmpty() ? QStringLiteral("1 = 0") : u'(' + each.join(QStringLiteral(" OR ")) + u')');
+    }
+    if (!filter.station.isEmpty())
+        parts << (m_missing.contains(QStringLiteral("station")) ? QStringLiteral("1 = 0") : QStringLiteral("station = ?"));
+    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+void TrialLog::bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const
+{
+    if (filter.group) {
+        for (const Key &key : keys) {
+            query.addBindValue(key.material);
+            query.addBindValue(key.shaftDistance);
+            query.addBindValue(key.rolls);
+            if (!key.name.isNull())
+                query.addBindValue(key.name.toString());
+        }
+    }
+    if (!filter.station.isEmpty() && !m_missing.contains(QStringLiteral("station")))
+        query.addBindValue(filter.station);
+}
+
+int TrialLog::count(const Filter &filter)
+{
+    if ((filter.group && !filter.group->isComplete()) || !open(false))
+        return 0;
+    if (filter.group) {
+        int records = 0;
+        for (const Key &key : keysOf(filter))
+            records += key.records;
+        return records;
+    }
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table(), condition(filter, {})));
+    bind(query, filter, {});
+    if (!exec(query) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+QList<TrialRecord> TrialLog::page(const Filter &filter, int offset, int rows)
+{
+    if ((filter.group && !filter.group->isComplete()) || rows == 0 || !open(false))
+        return {};
+    QList<Key> keys;
+    if (filter.group) {
+        keys = keysOf(filter);
+        if (keys.isEmpty())
+            return {};
+    }
+    // Figures the program makes, never the operator's: no value of his
+    // reaches the statement but through the bound values.
+    QString window;
+    if (rows > 0)
+        window = QStringLiteral(" LIMIT %1 OFFSET %2").arg(rows).arg(std::max(offset, 0));
+    else if (offset > 0)
+        window = (m_server ? QStringLiteral(" OFFSET %1") : QStringLiteral(" LIMIT -1 OFFSET %1")).arg(offset);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(selectStatement(condition(filter, keys)) + window);
+    bind(query, filter, keys);
+    return read(query);
+}
+
+QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, int count)
+{
+    return page({group, {}}, 0, count);
+}
+
+// Each station found by a step through the index to the next: as many
+// steps as stations, whatever the number of records.
+QStringList TrialLog::stations()
+{
+    QStringList stations;
+    if (!open(false) || m_missing.contains(QStringLiteral("station")))
+        return stations;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("WITH RECURSIVE s(station) AS (SELECT MIN(station) FROM %1 WHERE station > '' "
+                                 "UNION ALL SELECT (SELECT MIN(station) FROM %1 WHERE station > s.station) FROM s "
+                                 "WHERE s.station IS NOT NULL) SELECT station FROM s WHERE station IS NOT NULL")
+                      .arg(table()));
+    if (!exec(query))
+        return stations;
+    while (query.next())
+        stations << query.value(0).toString();
+    return stations;
+}
+
+// One grouped query: each name and size found by a step through the index
+// on the names (the next size of the name, else the next name), with the
+// id of its newest record at the end of its part of the index; the names of
+// records without a size beside them.
+QList<TrialLog::Kind> TrialLog::materialKinds()
+{
+    QList<Kind> kinds;
+    if (!open(false) || m_missing.contains(QStringLiteral("material_name")))
+        return kinds;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const QString nextSize = QStringLiteral("(SELECT MIN(material) FROM %1 WHERE material_name = k.name "
+                                            "AND material > COALESCE(k.size, -1.0e308))")
+                                 .arg(table());
+    query.prepare(QStringLiteral("WITH RECURSIVE k(name, size) AS ("
+                                 "SELECT (SELECT MIN(material_name) FROM %1 WHERE material_name > ''), "
+                                 "CAST(NULL AS DOUBLE PRECISION) "
+                                 "UNION ALL SELECT CASE WHEN %2 IS NULL THEN "
+                                 "(SELECT MIN(material_name) FROM %1 WHERE material_name > k.name) ELSE k.name END, %2 "
+                                 "FROM k WHERE k.name IS NOT NULL) "
+                                 "SELECT name, size, (SELECT MAX(id) FROM %1 WHERE material_name = k.name "
+                                 "AND material = k.size) AS newest FROM k WHERE size IS NOT NULL "
+                                 "UNION ALL SELECT material_name, NULL, MAX(id) FROM %1 "
+                                 "WHERE material IS NULL AND material_name > '' GROUP BY material_name "
+                                 "ORDER BY newest DESC")
+                      .arg(table(), nextSize));
+    if (!exec(query))
+        return kinds;
+    while (query.next()) {
+        const QString name = query.value(0).toString().trimmed();
+        const double size = query.value(1).isNull() ? TrialRecord::None : query.value(1).toDouble();
+        if (name.isEmpty())
+            continue;
+        const bool known = std::any_of(kinds.cbegin(), kinds.cend(), [&](const Kind &kind) {
+            return Springback::sameMaterialName(kind.name, name)
+                   && (kind.size == size || (std::isnan(kind.size) && std::isnan(size)));
+        });
+        if (!known)
+            kinds.append({name, size, query.value(2).toLongLong()});
+    }
+    if (!m_readOnly)
+        m_problem.clear();
+    return kinds;
 }

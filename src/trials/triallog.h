@@ -59,6 +59,34 @@ public:
     // The records of one group (Springback::Combination::matches), newest
     // first, found through the log's index on the figures.
     QList<TrialRecord> recordsOf(const Springback::Combination &group);
+    // Which trials a list shows: those of one group or all, those of one
+    // station or of all.
+    struct Filter
+    {
+        std::optional<Springback::Combination> group;
+        QString station; // empty: all stations
+        bool accepts(const TrialRecord &trial) const;
+    };
+    // How many records the filter lets through, counted by the log.
+    int count(const Filter &filter);
+    // Up to rows records the filter lets through, newest first, from the
+    // offset-th on; rows < 0: all of them from there.
+    QList<TrialRecord> page(const Filter &filter, int offset, int rows);
+    // The newest records of a group, at most count of them, newest first,
+    // read through the index without reading the group's older records.
+    QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
+    // The stations that took records, each once, sorted.
+    QStringList stations();
+    // The material kinds named in the records, each with a material size
+    // (NaN for records without one) and its newest record's id; the most
+    // recent first, names the same but for case and outer blanks once.
+    struct Kind
+    {
+        QString name;
+        double size = TrialRecord::None;
+        qint64 newest = 0;
+    };
+    QList<Kind> materialKinds();
     // How the file's database finds them, line by line (SQLite's EXPLAIN
     // QUERY PLAN): to see that it uses the index. Empty on a server.
     QStringList groupQueryPlan(const Springback::Combination &group);
@@ -89,6 +117,12 @@ private:
     QString selectStatement(const QString &condition) const;
     void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
     QList<TrialRecord> read(QSqlQuery &query);
+    bool addReadIndexes();
+    struct Key;
+    QList<Key> keysOf(const Filter &filter);
+    QString condition(const Filter &filter, const QList<Key> &keys) const;
+    void bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const;
+    bool exec(QSqlQuery &query);
     bool commit(QSqlQuery &query, const QString &what);
 
     QString m_file;
@@ -97,5 +131,6 @@ private:
     State m_state = State::Closed;
     bool m_readOnly = false;
     QStringList m_missing; // the later fields an older log lacks
+    bool m_readIndexesTried = false;
     QString m_problem;
 };
