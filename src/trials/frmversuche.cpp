@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -144,9 +146,23 @@ void FrmVersuche::buildList()
     m_list->horizontalHeader()->setStretchLastSection(true);
     // The widths from the rows in sight, the rows one line high: nothing
     // measures the rows that are not shown, which are not read.
-    m_list->horizontalHeader()->setResizeContentsPrecision(0);
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+}
+
+// Each column as wide as its heading and its texts in the rows the list
+// has room for: the rows further down are not read for it.
+void FrmVersuche::fitColumns()
+{
+    const int rows = std::min(m_model->rowCount(), m_list->height() / m_list->verticalHeader()->defaultSectionSize() + 1);
+    const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    const QFontMetrics metrics(m_list->font());
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        int width = m_list->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(m_model->index(row, column).data().toString()) + margin);
+        m_list->setColumnWidth(column, width);
+    }
 }
 
 void FrmVersuche::refresh()
@@ -169,7 +185,7 @@ void FrmVersuche::refresh()
             waiting.append(*trial);
     }
     m_model->show([this]() -> TrialLog & { return m_trials.log(); }, waiting, filter);
-    m_list->resizeColumnsToContents();
+    fitColumns();
     m_delete->setEnabled(false);
     // Left out of the advice: of the pieces the advice for the job's group
     // reads.

@@ -44,6 +44,7 @@ private:
     void build();
     void buildList();
     void exportAsked();
+    void fitColumns();
     void showStatus(int leftOut);
     void selectionChanged();
     void showKinds(const QString &current);

@@ -246,8 +246,18 @@ bool TrialLog::addReadIndexes()
         return true;
     m_readIndexesTried = true;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // Only those missing: the server would note each one there.
+    query.prepare(m_server ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ?")
+                           : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
+    query.addBindValue(table());
+    QStringList existing;
+    if (!query.exec())
+        return true;
+    while (query.next())
+        existing << query.value(0).toString();
     for (const QString &index : TrialSchema::createReadIndexes(table())) {
-        if (!query.exec(index))
+        if (std::none_of(existing.cbegin(), existing.cend(), [&](const QString &name) { return index.contains(u' ' + name + u' '); })
+            && !query.exec(index))
             break;
     }
     return true;
@@ -311,6 +321,7 @@ bool TrialLog::writable()
 // the words of what, and nothing of it is kept.
 bool TrialLog::commit(QSqlQuery &query, const QString &what)
 {
+    m_keysFilter.reset(); // a record written may hold values of a group not yet seen
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
         const QString why = errorOf(query, db);
@@ -417,18 +428,6 @@ bool TrialLog::Filter::accepts(const TrialRecord &trial) const
     return (!group || group->matches(trial)) && (station.isEmpty() || trial.station == station);
 }
 
-// One value each of the figures and the name that the records of a group
-// hold: the list's query takes them as they are, through the index, in
-// the order of the key.
-struct TrialLog::Key
-{
-    double material = TrialRecord::None;
-    double shaftDistance = TrialRecord::None;
-    double rolls = TrialRecord::None;
-    QVariant name; // NULL in records without one
-    int records = 0;
-};
-
 bool TrialLog::exec(QSqlQuery &query)
 {
     if (query.exec())
@@ -511,13 +510,30 @@ void TrialLog::bind(QSqlQuery &query, const Filter &filter, const QList<Key> &ke
         query.addBindValue(filter.station);
 }
 
+// The keys a count() of this filter found, or found afresh.
+QList<TrialLog::Key> TrialLog::knownKeysOf(const Filter &filter)
+{
+    const auto same = [](const Filter &a, const Filter &b) {
+        return a.station == b.station && a.group.has_value() == b.group.has_value()
+               && (!a.group
+                   || (a.group->material == b.group->material && a.group->shaftDistance == b.group->shaftDistance
+                       && a.group->rolls == b.group->rolls && a.group->materialName == b.group->materialName));
+    };
+    if (m_keysFilter && same(*m_keysFilter, filter))
+        return m_keys;
+    return keysOf(filter);
+}
+
 int TrialLog::count(const Filter &filter)
 {
+    m_keysFilter.reset();
     if ((filter.group && !filter.group->isComplete()) || !open(false))
         return 0;
     if (filter.group) {
+        m_keys = keysOf(filter);
+        m_keysFilter = filter;
         int records = 0;
-        for (const Key &key : keysOf(filter))
+        for (const Key &key : std::as_const(m_keys))
             records += key.records;
         return records;
     }
@@ -536,7 +552,7 @@ QList<TrialRecord> TrialLog::page(const Filter &filter, int offset, int rows)
         return {};
     QList<Key> keys;
     if (filter.group) {
-        keys = keysOf(filter);
+        keys = knownKeysOf(filter);
         if (keys.isEmpty())
             return {};
     }

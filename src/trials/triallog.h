@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -70,7 +71,9 @@ public:
     // How many records the filter lets through, counted by the log.
     int count(const Filter &filter);
     // Up to rows records the filter lets through, newest first, from the
-    // offset-th on; rows < 0: all of them from there.
+    // offset-th on; rows < 0: all of them from there. The pages after a
+    // count() of the same filter use the values of the group that count
+    // found, until the log is written to.
     QList<TrialRecord> page(const Filter &filter, int offset, int rows);
     // The newest records of a group, at most count of them, newest first,
     // read through the index without reading the group's older records.
@@ -118,8 +121,19 @@ private:
     void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
     QList<TrialRecord> read(QSqlQuery &query);
     bool addReadIndexes();
-    struct Key;
+    // One value each of the figures and the name that the records of a
+    // group hold: the list's query takes them as they are, through the
+    // index, in the order of the key.
+    struct Key
+    {
+        double material = TrialRecord::None;
+        double shaftDistance = TrialRecord::None;
+        double rolls = TrialRecord::None;
+        QVariant name; // NULL in records without one
+        int records = 0;
+    };
     QList<Key> keysOf(const Filter &filter);
+    QList<Key> knownKeysOf(const Filter &filter);
     QString condition(const Filter &filter, const QList<Key> &keys) const;
     void bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const;
     bool exec(QSqlQuery &query);
@@ -132,5 +146,7 @@ private:
     bool m_readOnly = false;
     QStringList m_missing; // the later fields an older log lacks
     bool m_readIndexesTried = false;
+    std::optional<Filter> m_keysFilter; // what m_keys were found for
+    QList<Key> m_keys;
     QString m_problem;
 };
