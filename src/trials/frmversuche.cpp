@@ -68,6 +68,9 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
     build();
     setFixedSize(m_layout.size(WindowWidth, WindowHeight));
     setFixedPlace(m_layout.point(120, 120));
+    // Opened, the window counts the log afresh: records another station
+    // rewrote or deleted meanwhile count as they are now.
+    m_trials.log().forgetCounts();
     refresh();
 }
 

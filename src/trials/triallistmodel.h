@@ -21,7 +21,7 @@ class TrialListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    static constexpr int PageSize = 256;
+    static constexpr int PageSize = 64; // a little more than the list has room for
 
     explicit TrialListModel(QObject *parent = nullptr);
 

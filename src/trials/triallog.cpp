@@ -305,6 +305,7 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
         updated.station = thisStation();
     TrialSchema::bindValues(query, updated);
     query.addBindValue(record.id);
+    m_rewritten = true; // counts of the window count afresh
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return Update::Failed;
     return query.numRowsAffected() == 1 ? Update::Done : Update::Missing;
@@ -321,7 +322,6 @@ bool TrialLog::writable()
 // the words of what, and nothing of it is kept.
 bool TrialLog::commit(QSqlQuery &query, const QString &what)
 {
-    m_keysFilter.reset(); // a record written may hold values of a group not yet seen
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
         const QString why = errorOf(query, db);
@@ -418,6 +418,7 @@ bool TrialLog::remove(qint64 id)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table()));
     query.addBindValue(id);
+    m_rewritten = true;
     if (!commit(query, tr("the record was not deleted (%1)")))
         return false;
     return query.numRowsAffected() == 1;
@@ -439,8 +440,10 @@ bool TrialLog::exec(QSqlQuery &query)
 // The keys of the group's records within the filter: a range of the
 // values that round to the same ten-thousandth on the group index, the
 // name compared here, whatever its case and outer blanks.
-QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter)
+QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
 {
+    if (after > 0)
+        return keysAddedAfter(filter, after);
     QList<Key> keys;
     const bool named = !m_missing.contains(QStringLiteral("material_name"));
     const bool byStation = !filter.station.isEmpty();
@@ -451,9 +454,10 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter)
     const QString name = named ? QStringLiteral("material_name") : QStringLiteral("NULL");
     query.prepare(QStringLiteral("SELECT material, shaft_distance, roll_radius, %1, COUNT(*) FROM %2 "
                                  "WHERE material BETWEEN ? AND ? AND shaft_distance BETWEEN ? AND ? "
-                                 "AND roll_radius BETWEEN ? AND ?%3 GROUP BY material, shaft_distance, roll_radius%4")
+                                 "AND roll_radius BETWEEN ? AND ?%3%5 GROUP BY material, shaft_distance, roll_radius%4")
                       .arg(name, table(), byStation ? QStringLiteral(" AND station = ?") : QString(),
-                           named ? QStringLiteral(", material_name") : QString()));
+                           named ? QStringLiteral(", material_name") : QString(),
+                           after > 0 ? QStringLiteral(" AND id > ?") : QString()));
     for (double value : {filter.group->material, filter.group->shaftDistance, filter.group->rolls}) {
         const Springback::ValueRange range = Springback::matchingValues(value);
         query.addBindValue(range.low);
@@ -461,6 +465,8 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter)
     }
     if (byStation)
         query.addBindValue(filter.station);
+    if (after > 0)
+        query.addBindValue(after);
     if (!exec(query))
         return keys;
     while (query.next()) {
@@ -473,6 +479,32 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter)
         trial.materialName = key.name.toString();
         if (filter.group->matches(trial))
             keys.append(key);
+    }
+    return keys;
+}
+
+// The keys of the records added after that id, read by the log's key (a
+// few records, however large the group), the figures and the name
+// compared here.
+QList<TrialLog::Key> TrialLog::keysAddedAfter(const Filter &filter, qint64 after)
+{
+    QList<Key> keys;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(selectStatement(QStringLiteral(" WHERE id > ?")));
+    query.addBindValue(after);
+    for (const TrialRecord &trial : read(query)) {
+        if (!filter.accepts(trial))
+            continue;
+        const auto same = std::find_if(keys.begin(), keys.end(), [&](const Key &key) {
+            return key.material == trial.material && key.shaftDistance == trial.shaftDistance
+                   && key.rolls == trial.rolls && key.name.toString() == trial.materialName;
+        });
+        if (same != keys.end())
+            ++same->records;
+        else
+            keys.append({trial.material, trial.shaftDistance, trial.rolls,
+                         trial.materialName.isNull() ? QVariant() : QVariant(trial.materialName), 1});
     }
     return keys;
 }
@@ -510,40 +542,96 @@ void TrialLog::bind(QSqlQuery &query, const Filter &filter, const QList<Key> &ke
         query.addBindValue(filter.station);
 }
 
+namespace {
+
+bool sameFilter(const TrialLog::Filter &a, const TrialLog::Filter &b)
+{
+    return a.station == b.station && a.group.has_value() == b.group.has_value()
+           && (!a.group
+               || (a.group->material == b.group->material && a.group->shaftDistance == b.group->shaftDistance
+                   && a.group->rolls == b.group->rolls && a.group->materialName == b.group->materialName));
+}
+
+} // namespace
+
+qint64 TrialLog::newestId()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT MAX(id) FROM %1").arg(table()));
+    return exec(query) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// What SQLite says of the file: the number changes whenever another
+// connection has changed it. A server's log has none: its other stations
+// only add records, which the newest id tells.
+qint64 TrialLog::fileVersion()
+{
+    if (m_server)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// Whether the last count is that of this filter and only records added
+// since can have changed it; newest gets the log's newest id.
+bool TrialLog::countStillHolds(const Filter &filter, qint64 *newest)
+{
+    *newest = newestId();
+    return m_counted && !m_rewritten && *newest >= m_counted->newest && sameFilter(m_counted->filter, filter)
+           && fileVersion() == m_counted->version && m_counted->version >= 0;
+}
+
 // The keys a count() of this filter found, or found afresh.
 QList<TrialLog::Key> TrialLog::knownKeysOf(const Filter &filter)
 {
-    const auto same = [](const Filter &a, const Filter &b) {
-        return a.station == b.station && a.group.has_value() == b.group.has_value()
-               && (!a.group
-                   || (a.group->material == b.group->material && a.group->shaftDistance == b.group->shaftDistance
-                       && a.group->rolls == b.group->rolls && a.group->materialName == b.group->materialName));
-    };
-    if (m_keysFilter && same(*m_keysFilter, filter))
-        return m_keys;
+    qint64 newest = 0;
+    if (countStillHolds(filter, &newest) && newest == m_counted->newest)
+        return m_counted->keys;
     return keysOf(filter);
 }
 
 int TrialLog::count(const Filter &filter)
 {
-    m_keysFilter.reset();
     if ((filter.group && !filter.group->isComplete()) || !open(false))
         return 0;
+    qint64 newest = 0;
+    const bool holds = countStillHolds(filter, &newest);
+    const qint64 after = holds ? m_counted->newest : 0;
+    if (!holds)
+        m_counted = Counted{filter, {}, 0, 0, fileVersion()};
+    m_rewritten = false;
+    if (newest == after) // nothing added since
+        return m_counted->records;
     if (filter.group) {
-        m_keys = keysOf(filter);
-        m_keysFilter = filter;
-        int records = 0;
-        for (const Key &key : std::as_const(m_keys))
-            records += key.records;
-        return records;
+        for (const Key &key : keysOf(filter, after)) {
+            m_counted->records += key.records;
+            const auto same = std::find_if(m_counted->keys.begin(), m_counted->keys.end(), [&](const Key &known) {
+                return known.material == key.material && known.shaftDistance == key.shaftDistance
+                       && known.rolls == key.rolls && known.name == key.name;
+            });
+            if (same == m_counted->keys.end())
+                m_counted->keys.append(key);
+        }
+    } else {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        QString where = condition(filter, {});
+        if (after > 0)
+            where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("id > ?");
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table(), where));
+        bind(query, filter, {});
+        if (after > 0)
+            query.addBindValue(after);
+        if (!exec(query) || !query.next()) {
+            m_counted.reset();
+            return 0;
+        }
+        m_counted->records += query.value(0).toInt();
     }
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table(), condition(filter, {})));
-    bind(query, filter, {});
-    if (!exec(query) || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    m_counted->newest = newest;
+    return m_counted->records;
 }
 
 QList<TrialRecord> TrialLog::page(const Filter &filter, int offset, int rows)

@@ -68,8 +68,13 @@ public:
         QString station; // empty: all stations
         bool accepts(const TrialRecord &trial) const;
     };
-    // How many records the filter lets through, counted by the log.
+    // How many records the filter lets through. Counted by the log once,
+    // then kept: a later count adds the records written since (the log's
+    // newest id tells), and counts afresh when a record was rewritten or
+    // deleted here, when another program changed the file, or after
+    // forgetCounts().
     int count(const Filter &filter);
+    void forgetCounts() { m_counted.reset(); }
     // Up to rows records the filter lets through, newest first, from the
     // offset-th on; rows < 0: all of them from there. The pages after a
     // count() of the same filter use the values of the group that count
@@ -132,8 +137,12 @@ private:
         QVariant name; // NULL in records without one
         int records = 0;
     };
-    QList<Key> keysOf(const Filter &filter);
+    QList<Key> keysOf(const Filter &filter, qint64 after = 0);
     QList<Key> knownKeysOf(const Filter &filter);
+    QList<Key> keysAddedAfter(const Filter &filter, qint64 after);
+    bool countStillHolds(const Filter &filter, qint64 *newest);
+    qint64 newestId();
+    qint64 fileVersion();
     QString condition(const Filter &filter, const QList<Key> &keys) const;
     void bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const;
     bool exec(QSqlQuery &query);
@@ -146,7 +155,17 @@ private:
     bool m_readOnly = false;
     QStringList m_missing; // the later fields an older log lacks
     bool m_readIndexesTried = false;
-    std::optional<Filter> m_keysFilter; // what m_keys were found for
-    QList<Key> m_keys;
+    // The last count: its filter, the group's keys, the count, the newest
+    // id then and the file's version then.
+    struct Counted
+    {
+        Filter filter;
+        QList<Key> keys;
+        int records = 0;
+        qint64 newest = 0;
+        qint64 version = 0;
+    };
+    std::optional<Counted> m_counted;
+    bool m_rewritten = false; // a record rewritten or deleted here since
     QString m_problem;
 };
