@@ -73,6 +73,8 @@ void trialsWindowRefresh(benchmark::State &state, Place place, int groups)
         state.SkipWithError("the window was not painted");
         return;
     }
+    qint64 readTime = 0;
+    int refreshes = 0;
     for (auto _ : state) {
         if (!workshop->addTrial()) {
             state.SkipWithError("the log took no trial");
@@ -81,9 +83,14 @@ void trialsWindowRefresh(benchmark::State &state, Place place, int groups)
         QElapsedTimer timer;
         timer.start();
         window->refresh();
+        const qint64 read = timer.nsecsElapsed();
         window->repaint();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        readTime += read;
+        ++refreshes;
     }
+    // Of which reading the log and filling the window, before the repaint.
+    state.counters["readMs"] = refreshes > 0 ? readTime / 1e6 / refreshes : 0;
 }
 
 void trialsWindowOpeningOneGroupFile(benchmark::State &state)

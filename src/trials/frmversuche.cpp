@@ -191,13 +191,21 @@ void FrmVersuche::refresh()
     fitColumns();
     m_delete->setEnabled(false);
     // Left out of the advice: of the pieces the advice for the job's group
-    // reads.
+    // reads; the list's first rows are those pieces when it shows the
+    // group of all stations.
     int leftOut = 0;
-    if (combination.isComplete()) {
-        for (const TrialRecord &trial : GroupAdvice::trialsOf(m_trials.log(), kept, combination)) {
-            if (!std::isfinite(Springback::curvatureLost(trial)))
-                ++leftOut;
+    QList<TrialRecord> pieces;
+    if (filter.group && filter.station.isEmpty()) {
+        for (int row = 0; row < std::min(m_model->rowCount(), GroupAdvice::TrialsRead); ++row) {
+            if (const TrialRecord *trial = m_model->record(row))
+                pieces.append(*trial);
         }
+    } else if (combination.isComplete()) {
+        pieces = GroupAdvice::trialsOf(m_trials.log(), kept, combination);
+    }
+    for (const TrialRecord &trial : std::as_const(pieces)) {
+        if (!std::isfinite(Springback::curvatureLost(trial)))
+            ++leftOut;
     }
     showStatus(leftOut);
     showKinds(combination.materialName);
@@ -208,12 +216,23 @@ void FrmVersuche::refresh()
 void FrmVersuche::showKinds(const QString &current)
 {
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    const QSignalBlocker blocker(m_kind);
-    m_kind->clear();
-    for (const TrialBends::MaterialKind &kind : m_trials.knownMaterials()) {
+    QStringList items;
+    QList<TrialBends::MaterialKind> kinds = m_trials.knownMaterials();
+    for (const TrialBends::MaterialKind &kind : std::as_const(kinds)) {
         const QString size = std::isfinite(kind.size) ? writeDouble(kind.size, format) : QStringLiteral("?");
-        m_kind->addItem(kind.name + QStringLiteral("  (") + size + QStringLiteral(" mm)"), QVariant::fromValue(kind.size));
-        m_kind->setItemData(m_kind->count() - 1, kind.name, Qt::UserRole + 1);
+        items << kind.name + QStringLiteral("  (") + size + QStringLiteral(" mm)");
+    }
+    const QSignalBlocker blocker(m_kind);
+    // The box is filled again only when the kinds have changed.
+    bool same = items.size() == m_kind->count();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = m_kind->itemText(i) == items[i];
+    if (!same) {
+        m_kind->clear();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            m_kind->addItem(items[i], QVariant::fromValue(kinds[i].size));
+            m_kind->setItemData(m_kind->count() - 1, kinds[i].name, Qt::UserRole + 1);
+        }
     }
     m_kind->setCurrentIndex(-1);
     m_kind->setEditText(current);
@@ -231,6 +250,11 @@ void FrmVersuche::showStations()
     }
     stations.sort(Qt::CaseInsensitive);
     const QSignalBlocker blocker(m_station);
+    bool same = m_station->count() == stations.size() + 1;
+    for (int i = 0; same && i < stations.size(); ++i)
+        same = m_station->itemData(i + 1).toString() == stations[i];
+    if (same)
+        return;
     m_station->clear();
     m_station->addItem(tr("all stations"), QString());
     for (const QString &station : std::as_const(stations))

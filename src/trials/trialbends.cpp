@@ -5,6 +5,8 @@
 #include "jobsheet.h"
 #include "step.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,13 +53,13 @@ Springback::Combination TrialBends::currentCombination() const
 QList<TrialBends::MaterialKind> TrialBends::knownMaterials()
 {
     QList<MaterialKind> kinds;
+    QSet<QString> known; // the names as the comparison of names folds them, with the size
     const auto add = [&](const QString &name, double size) {
-        const bool known = std::any_of(kinds.cbegin(), kinds.cend(), [&](const MaterialKind &kind) {
-            return Springback::sameMaterialName(kind.name, name)
-                   && (kind.size == size || (std::isnan(kind.size) && std::isnan(size)));
-        });
-        if (!name.isEmpty() && !known)
+        const QString key = name.toCaseFolded() + u'\n' + (std::isnan(size) ? QString() : QString::number(size, 'g', 17));
+        if (!name.isEmpty() && !known.contains(key)) {
+            known.insert(key);
             kinds.append({name, size});
+        }
     };
     for (auto trial = m_waiting.crbegin(); trial != m_waiting.crend(); ++trial)
         add(trial->materialName.trimmed(), trial->material);

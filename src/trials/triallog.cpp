@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -306,6 +307,7 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
     TrialSchema::bindValues(query, updated);
     query.addBindValue(record.id);
     m_rewritten = true; // counts of the window count afresh
+    m_kindsRewritten = true;
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return Update::Failed;
     return query.numRowsAffected() == 1 ? Update::Done : Update::Missing;
@@ -322,6 +324,7 @@ bool TrialLog::writable()
 // the words of what, and nothing of it is kept.
 bool TrialLog::commit(QSqlQuery &query, const QString &what)
 {
+    m_writtenSinceCount = true; // a record of values of the group not yet counted
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
         const QString why = errorOf(query, db);
@@ -419,6 +422,7 @@ bool TrialLog::remove(qint64 id)
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table()));
     query.addBindValue(id);
     m_rewritten = true;
+    m_kindsRewritten = true;
     if (!commit(query, tr("the record was not deleted (%1)")))
         return false;
     return query.numRowsAffected() == 1;
@@ -427,6 +431,16 @@ bool TrialLog::remove(qint64 id)
 bool TrialLog::Filter::accepts(const TrialRecord &trial) const
 {
     return (!group || group->matches(trial)) && (station.isEmpty() || trial.station == station);
+}
+
+// A statement without values to bind, sent as it is: one exchange with
+// a server instead of preparing, running and releasing it.
+bool TrialLog::exec(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    failed(tr("cannot be read (%1)").arg(query.lastError().text()));
+    return false;
 }
 
 bool TrialLog::exec(QSqlQuery &query)
@@ -558,8 +572,9 @@ qint64 TrialLog::newestId()
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT MAX(id) FROM %1").arg(table()));
-    return exec(query) && query.next() ? query.value(0).toLongLong() : -1;
+    return exec(query, QStringLiteral("SELECT MAX(id) FROM %1").arg(table())) && query.next()
+               ? query.value(0).toLongLong()
+               : -1;
 }
 
 // What SQLite says of the file: the number changes whenever another
@@ -583,11 +598,11 @@ bool TrialLog::countStillHolds(const Filter &filter, qint64 *newest)
            && fileVersion() == m_counted->version && m_counted->version >= 0;
 }
 
-// The keys a count() of this filter found, or found afresh.
+// The keys a count() of this filter found, while nothing was written
+// here since, or found afresh.
 QList<TrialLog::Key> TrialLog::knownKeysOf(const Filter &filter)
 {
-    qint64 newest = 0;
-    if (countStillHolds(filter, &newest) && newest == m_counted->newest)
+    if (m_counted && !m_writtenSinceCount && !m_rewritten && sameFilter(m_counted->filter, filter))
         return m_counted->keys;
     return keysOf(filter);
 }
@@ -602,6 +617,7 @@ int TrialLog::count(const Filter &filter)
     if (!holds)
         m_counted = Counted{filter, {}, 0, 0, fileVersion()};
     m_rewritten = false;
+    m_writtenSinceCount = false;
     if (newest == after) // nothing added since
         return m_counted->records;
     if (filter.group) {
@@ -672,11 +688,10 @@ QStringList TrialLog::stations()
         return stations;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("WITH RECURSIVE s(station) AS (SELECT MIN(station) FROM %1 WHERE station > '' "
-                                 "UNION ALL SELECT (SELECT MIN(station) FROM %1 WHERE station > s.station) FROM s "
-                                 "WHERE s.station IS NOT NULL) SELECT station FROM s WHERE station IS NOT NULL")
-                      .arg(table()));
-    if (!exec(query))
+    if (!exec(query, QStringLiteral("WITH RECURSIVE s(station) AS (SELECT MIN(station) FROM %1 WHERE station > '' "
+                                    "UNION ALL SELECT (SELECT MIN(station) FROM %1 WHERE station > s.station) FROM s "
+                                    "WHERE s.station IS NOT NULL) SELECT station FROM s WHERE station IS NOT NULL")
+                         .arg(table())))
         return stations;
     while (query.next())
         stations << query.value(0).toString();
@@ -689,15 +704,60 @@ QStringList TrialLog::stations()
 // records without a size beside them.
 QList<TrialLog::Kind> TrialLog::materialKinds()
 {
-    QList<Kind> kinds;
     if (!open(false) || m_missing.contains(QStringLiteral("material_name")))
-        return kinds;
+        return {};
+    // Kept while only records were added since: those come first, newest first.
+    const qint64 newest = newestId();
+    if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0
+        && fileVersion() == m_kinds->version) {
+        if (newest > m_kinds->newest) {
+            QSqlQuery query(QSqlDatabase::database(m_connection, false));
+            query.setForwardOnly(true);
+            query.prepare(selectStatement(QStringLiteral(" WHERE id > ?")));
+            query.addBindValue(m_kinds->newest);
+            QList<Kind> added;
+            for (const TrialRecord &trial : read(query))
+                added.append({trial.materialName, trial.material, trial.id});
+            m_kinds->kinds = mergedKinds(added + m_kinds->kinds);
+            m_kinds->newest = newest;
+        }
+        return m_kinds->kinds;
+    }
+    m_kindsRewritten = false;
+    const qint64 version = fileVersion();
+    QList<Kind> found = readKinds();
+    m_kinds = KnownKinds{found, newest, version};
+    return found;
+}
+
+// The names the same but for case and outer blanks with the same size
+// once, the first kept; names empty or all blanks left out.
+QList<TrialLog::Kind> TrialLog::mergedKinds(const QList<Kind> &all)
+{
+    QList<Kind> kinds;
+    QSet<QString> known; // the names as the comparison of names folds them, with the size
+    for (const Kind &kind : all) {
+        const QString name = kind.name.trimmed();
+        if (name.isEmpty())
+            continue;
+        const QString key = name.toCaseFolded() + u'\n' + (std::isnan(kind.size) ? QString() : QString::number(kind.size, 'g', 17));
+        if (!known.contains(key)) {
+            known.insert(key);
+            kinds.append({name, kind.size, kind.newest});
+        }
+    }
+    return kinds;
+}
+
+QList<TrialLog::Kind> TrialLog::readKinds()
+{
+    QList<Kind> kinds;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     const QString nextSize = QStringLiteral("(SELECT MIN(material) FROM %1 WHERE material_name = k.name "
                                             "AND material > COALESCE(k.size, -1.0e308))")
                                  .arg(table());
-    query.prepare(QStringLiteral("WITH RECURSIVE k(name, size) AS ("
+    const bool done = exec(query, QStringLiteral("WITH RECURSIVE k(name, size) AS ("
                                  "SELECT (SELECT MIN(material_name) FROM %1 WHERE material_name > ''), "
                                  "CAST(NULL AS DOUBLE PRECISION) "
                                  "UNION ALL SELECT CASE WHEN %2 IS NULL THEN "
@@ -709,21 +769,12 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
                                  "WHERE material IS NULL AND material_name > '' GROUP BY material_name "
                                  "ORDER BY newest DESC")
                       .arg(table(), nextSize));
-    if (!exec(query))
+    if (!done)
         return kinds;
-    while (query.next()) {
-        const QString name = query.value(0).toString().trimmed();
-        const double size = query.value(1).isNull() ? TrialRecord::None : query.value(1).toDouble();
-        if (name.isEmpty())
-            continue;
-        const bool known = std::any_of(kinds.cbegin(), kinds.cend(), [&](const Kind &kind) {
-            return Springback::sameMaterialName(kind.name, name)
-                   && (kind.size == size || (std::isnan(kind.size) && std::isnan(size)));
-        });
-        if (!known)
-            kinds.append({name, size, query.value(2).toLongLong()});
-    }
+    while (query.next())
+        kinds.append({query.value(0).toString(), query.value(1).isNull() ? TrialRecord::None : query.value(1).toDouble(),
+                      query.value(2).toLongLong()});
     if (!m_readOnly)
         m_problem.clear();
-    return kinds;
+    return mergedKinds(kinds);
 }

@@ -72,9 +72,13 @@ public:
     // then kept: a later count adds the records written since (the log's
     // newest id tells), and counts afresh when a record was rewritten or
     // deleted here, when another program changed the file, or after
-    // forgetCounts().
+    // forgetCounts() (which forgets the material kinds as well).
     int count(const Filter &filter);
-    void forgetCounts() { m_counted.reset(); }
+    void forgetCounts()
+    {
+        m_counted.reset();
+        m_kinds.reset();
+    }
     // Up to rows records the filter lets through, newest first, from the
     // offset-th on; rows < 0: all of them from there. The pages after a
     // count() of the same filter use the values of the group that count
@@ -88,6 +92,7 @@ public:
     // The material kinds named in the records, each with a material size
     // (NaN for records without one) and its newest record's id; the most
     // recent first, names the same but for case and outer blanks once.
+    // Kept as the counts are: the records added since come first.
     struct Kind
     {
         QString name;
@@ -146,6 +151,9 @@ private:
     QString condition(const Filter &filter, const QList<Key> &keys) const;
     void bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const;
     bool exec(QSqlQuery &query);
+    QList<Kind> readKinds();
+    static QList<Kind> mergedKinds(const QList<Kind> &all);
+    bool exec(QSqlQuery &query, const QString &statement);
     bool commit(QSqlQuery &query, const QString &what);
 
     QString m_file;
@@ -167,5 +175,15 @@ private:
     };
     std::optional<Counted> m_counted;
     bool m_rewritten = false; // a record rewritten or deleted here since
+    bool m_writtenSinceCount = false;
+    // The kinds last read, the newest id and the file's version then.
+    struct KnownKinds
+    {
+        QList<Kind> kinds;
+        qint64 newest = 0;
+        qint64 version = 0;
+    };
+    std::optional<KnownKinds> m_kinds;
+    bool m_kindsRewritten = false;
     QString m_problem;
 };
