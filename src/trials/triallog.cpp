@@ -348,6 +348,20 @@ QString TrialLog::selectStatement(const QString &condition) const
         .arg(columns.join(QStringLiteral(", ")), table(), condition);
 }
 
+// The records after this id of the log's own, newest first. The id is
+// the log's, so the statement goes as it is: one exchange with a server.
+QList<TrialRecord> TrialLog::recordsAfter(qint64 id)
+{
+    QList<TrialRecord> found;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!exec(query, selectStatement(QStringLiteral(" WHERE id > %1").arg(id))))
+        return found;
+    while (query.next())
+        found.append(TrialSchema::recordOf(query));
+    return found;
+}
+
 QList<TrialRecord> TrialLog::read(QSqlQuery &query)
 {
     QList<TrialRecord> found;
@@ -503,11 +517,7 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
 QList<TrialLog::Key> TrialLog::keysAddedAfter(const Filter &filter, qint64 after)
 {
     QList<Key> keys;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    query.prepare(selectStatement(QStringLiteral(" WHERE id > ?")));
-    query.addBindValue(after);
-    for (const TrialRecord &trial : read(query)) {
+    for (const TrialRecord &trial : recordsAfter(after)) {
         if (!filter.accepts(trial))
             continue;
         const auto same = std::find_if(keys.begin(), keys.end(), [&](const Key &key) {
@@ -711,12 +721,8 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
     if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0
         && fileVersion() == m_kinds->version) {
         if (newest > m_kinds->newest) {
-            QSqlQuery query(QSqlDatabase::database(m_connection, false));
-            query.setForwardOnly(true);
-            query.prepare(selectStatement(QStringLiteral(" WHERE id > ?")));
-            query.addBindValue(m_kinds->newest);
             QList<Kind> added;
-            for (const TrialRecord &trial : read(query))
+            for (const TrialRecord &trial : recordsAfter(m_kinds->newest))
                 added.append({trial.materialName, trial.material, trial.id});
             m_kinds->kinds = mergedKinds(added + m_kinds->kinds);
             m_kinds->newest = newest;

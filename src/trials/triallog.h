@@ -130,6 +130,7 @@ private:
     QString selectStatement(const QString &condition) const;
     void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
     QList<TrialRecord> read(QSqlQuery &query);
+    QList<TrialRecord> recordsAfter(qint64 id);
     bool addReadIndexes();
     // One value each of the figures and the name that the records of a
     // group hold: the list's query takes them as they are, through the
