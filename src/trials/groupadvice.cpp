@@ -23,12 +23,18 @@ QList<TrialRecord> GroupAdvice::trialsOf(TrialLog &log, const QList<TrialRecord>
                                          const Springback::Combination &group)
 {
     QList<TrialRecord> trials;
-    for (auto trial = waiting.crbegin(); trial != waiting.crend() && trials.size() < TrialsRead; ++trial) {
-        if (group.matches(*trial))
+    QList<qint64> readAgain; // stored pieces whose new reading waits: it stands for their record
+    for (auto trial = waiting.crbegin(); trial != waiting.crend(); ++trial) {
+        if (trial->id > 0)
+            readAgain.append(trial->id);
+        if (group.matches(*trial) && trials.size() < TrialsRead)
             trials.append(*trial);
     }
-    if (trials.size() < TrialsRead)
-        trials += log.newestOf(group, TrialsRead - int(trials.size()));
+    if (trials.size() < TrialsRead) {
+        QList<TrialRecord> logged = log.newestOf(group, TrialsRead - int(trials.size()) + int(readAgain.size()));
+        logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+        trials += logged.mid(0, TrialsRead - trials.size());
+    }
     return trials;
 }
 

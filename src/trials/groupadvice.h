@@ -32,7 +32,8 @@ public:
     // delivery; the older a piece, the less it says about it.
     static constexpr int TrialsRead = 25;
     // The group's newest TrialsRead trials, newest first: of those waiting
-    // for the log (oldest first), then the log's, read through its index.
+    // for the log (oldest first), then the log's, read through its index;
+    // a new reading waiting for a stored piece (its id) stands for its record.
     static QList<TrialRecord> trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
                                        const Springback::Combination &group);
 

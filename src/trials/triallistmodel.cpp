@@ -21,8 +21,14 @@ void TrialListModel::show(std::function<TrialLog &()> log, QList<TrialRecord> wa
     m_filter = filter;
     m_format = NumberFormat::fromLocale(QLocale());
     m_waiting.clear();
-    for (TrialRecord &trial : waiting)
-        m_waiting.append({std::move(trial), {}});
+    m_readAgain.clear();
+    for (TrialRecord &trial : waiting) {
+        // A new reading of a stored piece shows in its record's row.
+        if (trial.id > 0)
+            m_readAgain.insert(trial.id, trial);
+        else
+            m_waiting.append({std::move(trial), {}});
+    }
     m_pages.clear();
     m_recordsRead = 0;
     m_logged = m_log ? m_log().count(m_filter) : 0;
@@ -53,7 +59,7 @@ TrialListModel::Row *TrialListModel::rowAt(int row) const
             m_pages.clear();
         QList<Row> rows;
         for (TrialRecord &trial : m_log().page(m_filter, number * PageSize, PageSize))
-            rows.append({std::move(trial), {}});
+            rows.append({m_readAgain.value(trial.id, trial), {}});
         m_recordsRead += int(rows.size());
         page = m_pages.insert(number, rows);
     }
@@ -96,7 +102,9 @@ QList<TrialRecord> TrialListModel::all() const
     QList<TrialRecord> trials;
     for (const Row &row : m_waiting)
         trials.append(row.trial);
-    if (m_log && m_logged > 0)
-        trials += m_log().page(m_filter, 0, -1);
+    if (m_log && m_logged > 0) {
+        for (const TrialRecord &trial : m_log().page(m_filter, 0, -1))
+            trials.append(m_readAgain.value(trial.id, trial));
+    }
     return trials;
 }

@@ -26,7 +26,9 @@ public:
     explicit TrialListModel(QObject *parent = nullptr);
 
     // Shows the trials waiting (newest first, the filter applied) and the
-    // log's records of the filter; log gives the log as it is at each read.
+    // log's records of the filter; a new reading waiting for a stored piece
+    // (its id) shows in that piece's row. log gives the log as it is at
+    // each read.
     void show(std::function<TrialLog &()> log, QList<TrialRecord> waiting, const TrialLog::Filter &filter);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -50,7 +52,8 @@ private:
     Row *rowAt(int row) const;
 
     std::function<TrialLog &()> m_log;
-    mutable QList<Row> m_waiting;
+    mutable QList<Row> m_waiting;        // new pieces waiting, newest first
+    QHash<qint64, TrialRecord> m_readAgain; // new readings of stored pieces waiting, by id
     TrialLog::Filter m_filter;
     int m_logged = 0; // the log's count of its records of the filter
     NumberFormat m_format;

@@ -83,6 +83,7 @@ private slots:
     void adviceLearnsFromTheNewest25();
     void kindStationAndRadiusSetShown_data();
     void kindStationAndRadiusSetShown();
+    void waitingReadingStandsForItsRecord();
 
 private:
     void places();
@@ -367,6 +368,41 @@ void TestTrialPages::kindStationAndRadiusSetShown()
     QCOMPARE(north.value(titles.indexOf(QStringLiteral("radius set mm"))), writeDouble(1012.5, NumberFormat::fromLocale(QLocale())));
     QCOMPARE(north.value(titles.indexOf(QStringLiteral("radius asked mm"))), QStringLiteral("1000"));
     QCOMPARE(lines[1].split(separator).value(titles.indexOf(QStringLiteral("station"))), QStringLiteral("south"));
+}
+
+// A stored piece read again while the log is locked: its new reading
+// waits under the record's id; the list shows it in the record's row, once,
+// and the advice takes it for the record.
+void TestTrialPages::waitingReadingStandsForItsRecord()
+{
+    TrialLog log(file());
+    QList<TrialRecord> stored;
+    for (double reading : {17.0, 18.0, 19.0}) {
+        TrialRecord record = trial(40, QStringLiteral("S235"), 1000, 1040 + reading);
+        record.reading = reading;
+        QVERIFY(log.append(record));
+        stored.prepend(record);
+    }
+    TrialRecord again = stored[1]; // the middle one, read again
+    again.reading = 18.5;
+    TrialRecord fresh = trial(40, QStringLiteral("S235"), 1000, 1070);
+    fresh.reading = 30;
+    const Springback::Combination group{40, 500, 60, QStringLiteral("S235")};
+
+    TrialListModel model;
+    model.show([&]() -> TrialLog & { return log; }, {fresh, again}, {group, {}});
+    QCOMPARE(model.rowCount(), 4);
+    QList<double> readings;
+    for (int row = 0; row < model.rowCount(); ++row)
+        readings << model.record(row)->reading;
+    QCOMPARE(readings, (QList<double>{30, 19, 18.5, 17}));
+    QCOMPARE(model.all().size(), 4);
+
+    const QList<TrialRecord> pieces = GroupAdvice::trialsOf(log, {again, fresh}, group);
+    readings.clear();
+    for (const TrialRecord &piece : pieces)
+        readings << piece.reading;
+    QCOMPARE(readings, (QList<double>{30, 18.5, 19, 17}));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialPages)
