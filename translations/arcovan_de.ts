@@ -1875,6 +1875,32 @@ mm</translation>
         <source>springback 1/m</source>
         <translation>Rückfederung 1/m</translation>
     </message>
+    <message>
+        <source>material
+kind</source>
+        <translation>Werkstoff-
+art</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>radius
+set
+mm</source>
+        <translation>Radius
+eingestellt
+mm</translation>
+    </message>
+    <message>
+        <source>material kind</source>
+        <translation>Werkstoffart</translation>
+    </message>
+    <message>
+        <source>radius set mm</source>
+        <translation>Radius eingestellt mm</translation>
+    </message>
 </context>
 <context>
     <name>TrialLog</name>

@@ -7,10 +7,14 @@
 #include "trialbends.h"
 #include "trialcolumns.h"
 #include "trialcsv.h"
+#include "triallistmodel.h"
+#include "groupadvice.h"
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,7 +22,8 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +57,8 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_kindLabel(new QLabel(tr("material kind:"), this)),
       m_kind(new QComboBox(this)),
       m_station(new QComboBox(this)),
-      m_list(new QTableWidget(this)),
+      m_list(new QTableView(this)),
+      m_model(new TrialListModel(this)),
       m_status(new QLabel(this)),
       m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
       m_nextPiece(new CommandButton(QStringLiteral("naechstes"), tr("next piece"), this)),
@@ -62,6 +68,9 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
     build();
     setFixedSize(m_layout.size(WindowWidth, WindowHeight));
     setFixedPlace(m_layout.point(120, 120));
+    // Opened, the window counts the log afresh: records another station
+    // rewrote or deleted meanwhile count as they are now.
+    m_trials.log().forgetCounts();
     refresh();
 }
 
@@ -115,7 +124,7 @@ void FrmVersuche::build()
     connect(m_kind, &QComboBox::activated, this, &FrmVersuche::kindChosen);
     connect(m_station, &QComboBox::activated, this, &FrmVersuche::refresh);
     connect(m_kind->lineEdit(), &QLineEdit::editingFinished, this, &FrmVersuche::kindTyped);
-    connect(m_list, &QTableWidget::itemSelectionChanged, this, &FrmVersuche::selectionChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmVersuche::selectionChanged);
     connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteAsked);
     connect(m_nextPiece, &QPushButton::clicked, this, [this] {
         m_trials.startNextPiece();
@@ -128,8 +137,7 @@ void FrmVersuche::build()
 // The list of trial bends: one row a record, read only, chosen by the row.
 void FrmVersuche::buildList()
 {
-    m_list->setColumnCount(int(TrialColumns::titles().size()));
-    m_list->setHorizontalHeaderLabels(TrialColumns::shortTitles());
+    m_list->setModel(m_model);
     Look::setFont(m_list, {7});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -139,6 +147,25 @@ void FrmVersuche::buildList()
     m_list->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
     m_list->horizontalHeader()->setMinimumSectionSize(40);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    // The widths from the rows in sight, the rows one line high: nothing
+    // measures the rows that are not shown, which are not read.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+}
+
+// Each column as wide as its heading and its texts in the rows the list
+// has room for: the rows further down are not read for it.
+void FrmVersuche::fitColumns()
+{
+    const int rows = std::min(m_model->rowCount(), m_list->height() / m_list->verticalHeader()->defaultSectionSize() + 1);
+    const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    const QFontMetrics metrics(m_list->font());
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        int width = m_list->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(m_model->index(row, column).data().toString()) + margin);
+        m_list->setColumnWidth(column, width);
+    }
 }
 
 void FrmVersuche::refresh()
@@ -146,23 +173,40 @@ void FrmVersuche::refresh()
     const Springback::Combination combination = m_trials.currentCombination();
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
     m_combination->setText(combinationText(combination, format));
-    const bool onlyCurrent = m_current->isChecked();
-    m_shown.clear();
-    int leftOut = 0;
     // Opened or refreshed, the window tries the log again.
     m_trials.log().retry();
     m_trials.storeWaiting();
-    const QList<TrialRecord> trials = m_trials.records();
-    showStations(trials);
-    const QString station = m_station->currentData().toString();
-    for (const TrialRecord &trial : trials) {
-        if ((onlyCurrent && !combination.matches(trial)) || (!station.isEmpty() && trial.station != station))
-            continue;
-        m_shown.append(trial);
+    showStations();
+    TrialLog::Filter filter;
+    if (m_current->isChecked())
+        filter.group = combination;
+    filter.station = m_station->currentData().toString();
+    QList<TrialRecord> waiting;
+    const QList<TrialRecord> &kept = m_trials.waitingTrials();
+    for (auto trial = kept.crbegin(); trial != kept.crend(); ++trial) {
+        if (filter.accepts(*trial))
+            waiting.append(*trial);
+    }
+    m_model->show([this]() -> TrialLog & { return m_trials.log(); }, waiting, filter);
+    fitColumns();
+    m_delete->setEnabled(false);
+    // Left out of the advice: of the pieces the advice for the job's group
+    // reads; the list's first rows are those pieces when it shows the
+    // group of all stations.
+    int leftOut = 0;
+    QList<TrialRecord> pieces;
+    if (filter.group && filter.station.isEmpty()) {
+        for (int row = 0; row < std::min(m_model->rowCount(), GroupAdvice::TrialsRead); ++row) {
+            if (const TrialRecord *trial = m_model->record(row))
+                pieces.append(*trial);
+        }
+    } else if (combination.isComplete()) {
+        pieces = GroupAdvice::trialsOf(m_trials.log(), kept, combination);
+    }
+    for (const TrialRecord &trial : std::as_const(pieces)) {
         if (!std::isfinite(Springback::curvatureLost(trial)))
             ++leftOut;
     }
-    showRecords();
     showStatus(leftOut);
     showKinds(combination.materialName);
 }
@@ -172,12 +216,23 @@ void FrmVersuche::refresh()
 void FrmVersuche::showKinds(const QString &current)
 {
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    const QSignalBlocker blocker(m_kind);
-    m_kind->clear();
-    for (const TrialBends::MaterialKind &kind : m_trials.knownMaterials()) {
+    QStringList items;
+    QList<TrialBends::MaterialKind> kinds = m_trials.knownMaterials();
+    for (const TrialBends::MaterialKind &kind : std::as_const(kinds)) {
         const QString size = std::isfinite(kind.size) ? writeDouble(kind.size, format) : QStringLiteral("?");
-        m_kind->addItem(kind.name + QStringLiteral("  (") + size + QStringLiteral(" mm)"), QVariant::fromValue(kind.size));
-        m_kind->setItemData(m_kind->count() - 1, kind.name, Qt::UserRole + 1);
+        items << kind.name + QStringLiteral("  (") + size + QStringLiteral(" mm)");
+    }
+    const QSignalBlocker blocker(m_kind);
+    // The box is filled again only when the kinds have changed.
+    bool same = items.size() == m_kind->count();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = m_kind->itemText(i) == items[i];
+    if (!same) {
+        m_kind->clear();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            m_kind->addItem(items[i], QVariant::fromValue(kinds[i].size));
+            m_kind->setItemData(m_kind->count() - 1, kinds[i].name, Qt::UserRole + 1);
+        }
     }
     m_kind->setCurrentIndex(-1);
     m_kind->setEditText(current);
@@ -185,16 +240,21 @@ void FrmVersuche::showKinds(const QString &current)
 
 // All stations first, then each station the trials name; the one chosen
 // stays chosen while it is there.
-void FrmVersuche::showStations(const QList<TrialRecord> &trials)
+void FrmVersuche::showStations()
 {
     const QString chosen = m_station->currentData().toString();
-    QStringList stations;
-    for (const TrialRecord &trial : trials) {
+    QStringList stations = m_trials.log().stations();
+    for (const TrialRecord &trial : m_trials.waitingTrials()) {
         if (!trial.station.isEmpty() && !stations.contains(trial.station))
             stations.append(trial.station);
     }
     stations.sort(Qt::CaseInsensitive);
     const QSignalBlocker blocker(m_station);
+    bool same = m_station->count() == stations.size() + 1;
+    for (int i = 0; same && i < stations.size(); ++i)
+        same = m_station->itemData(i + 1).toString() == stations[i];
+    if (same)
+        return;
     m_station->clear();
     m_station->addItem(tr("all stations"), QString());
     for (const QString &station : std::as_const(stations))
@@ -224,28 +284,9 @@ void FrmVersuche::kindTyped()
     refresh();
 }
 
-void FrmVersuche::showRecords()
-{
-    const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    m_list->clearContents();
-    m_list->setRowCount(int(m_shown.size()));
-    for (int row = 0; row < m_shown.size(); ++row) {
-        const QStringList cells = TrialColumns::texts(m_shown[row], format, TrialColumns::Seconds::Left);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            if (column >= 2)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_list->setItem(row, column, item);
-        }
-    }
-    m_list->resizeColumnsToContents();
-    m_list->resizeRowsToContents();
-    m_delete->setEnabled(false);
-}
-
 void FrmVersuche::showStatus(int leftOut)
 {
-    QString status = tr("trial bends shown: %1").arg(m_shown.size());
+    QString status = tr("trial bends shown: %1").arg(m_model->rowCount());
     if (leftOut > 0)
         status += QStringLiteral("; ") + tr("left out of the advice (a radius missing, zero or negative): %1").arg(leftOut);
     if (m_trials.waiting() > 0)
@@ -257,14 +298,14 @@ void FrmVersuche::showStatus(int leftOut)
 
 void FrmVersuche::selectionChanged()
 {
-    m_delete->setEnabled(!m_list->selectedItems().isEmpty());
+    m_delete->setEnabled(selectedRow() >= 0);
 }
 
 int FrmVersuche::selectedRow() const
 {
-    const QList<QTableWidgetItem *> selected = m_list->selectedItems();
-    const int row = selected.isEmpty() ? -1 : selected.first()->row();
-    return row >= 0 && row < m_shown.size() ? row : -1;
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.first().row();
+    return m_model->record(row) ? row : -1;
 }
 
 // A record once deleted is gone: the operator says so once more.
@@ -274,7 +315,7 @@ void FrmVersuche::deleteAsked()
     if (row < 0)
         return;
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    const TrialRecord &trial = m_shown[row];
+    const TrialRecord trial = *m_model->record(row);
     QMessageBox question(QMessageBox::Question, windowTitle(),
                          tr("Delete the trial bend of %1, reading %2 mm?")
                              .arg(QLocale().toString(trial.taken, QLocale::ShortFormat),
@@ -291,7 +332,7 @@ void FrmVersuche::deleteSelected()
     const int row = selectedRow();
     if (row < 0)
         return;
-    m_trials.remove(m_shown[row]);
+    m_trials.remove(*m_model->record(row));
     refresh();
 }
 
@@ -311,6 +352,6 @@ bool FrmVersuche::exportTo(const QString &file)
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(TrialCsv::write(m_shown, NumberFormat::fromLocale(QLocale())).toUtf8());
+    out.write(TrialCsv::write(m_model->all(), NumberFormat::fromLocale(QLocale())).toUtf8());
     return out.commit();
 }

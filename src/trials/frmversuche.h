@@ -10,10 +10,12 @@ class CommandButton;
 class QComboBox;
 class QLabel;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class TrialBends;
+class TrialListModel;
 
-// The trial bends window: the trial log newest first, the trials of the job
+// The trial bends window: the trial log newest first, read a page at a
+// time as the list shows it (triallistmodel.h), the trials of the job
 // sheet's material size, machine and rolls or all of them, the springback of
 // each; a wrong record can be deleted and the list exported as CSV, and the
 // operator says when the next reading is of a new piece at the same setting.
@@ -42,11 +44,11 @@ private:
     void build();
     void buildList();
     void exportAsked();
-    void showRecords();
+    void fitColumns();
     void showStatus(int leftOut);
     void selectionChanged();
     void showKinds(const QString &current);
-    void showStations(const QList<TrialRecord> &trials);
+    void showStations();
     void kindChosen(int index);
     void kindTyped();
     int selectedRow() const;
@@ -59,11 +61,11 @@ private:
     QLabel *m_kindLabel;
     QComboBox *m_kind;
     QComboBox *m_station; // all stations, or the one whose trials show
-    QTableWidget *m_list;
+    QTableView *m_list;
+    TrialListModel *m_model;
     QLabel *m_status;
     CommandButton *m_delete;
     CommandButton *m_nextPiece;
     CommandButton *m_export;
     CommandButton *m_close;
-    QList<TrialRecord> m_shown;
 };

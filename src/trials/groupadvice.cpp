@@ -20,6 +20,25 @@ QString millimetres(double value, const NumberFormat &format)
 
 } // namespace
 
+QList<TrialRecord> GroupAdvice::trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
+                                         const Springback::Combination &group)
+{
+    QList<TrialRecord> trials;
+    QList<qint64> readAgain; // stored pieces whose new reading waits: it stands for their record
+    for (auto trial = waiting.crbegin(); trial != waiting.crend(); ++trial) {
+        if (trial->id > 0)
+            readAgain.append(trial->id);
+        if (group.matches(*trial) && trials.size() < TrialsRead)
+            trials.append(*trial);
+    }
+    if (trials.size() < TrialsRead) {
+        QList<TrialRecord> logged = log.newestOf(group, TrialsRead - int(trials.size()) + int(readAgain.size()));
+        logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+        trials += logged.mid(0, TrialsRead - trials.size());
+    }
+    return trials;
+}
+
 GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials,
                          std::optional<Material> material)
     : m_group(group), m_trials(std::move(trials)), m_material(std::move(material))

@@ -4,6 +4,7 @@
 #include "section.h"
 #include "springback.h"
 #include "springbackestimate.h"
+#include "triallog.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -31,6 +32,15 @@ public:
     // The share of the radius wanted that the piece moves for 0.1 mm of
     // descent from which the advice says so.
     static constexpr double MoveShown = 0.01;
+    // The pieces the advice learns from: the group's newest, at most this
+    // many. The material of the tubes and bars in the rack is today's
+    // delivery; the older a piece, the less it says about it.
+    static constexpr int TrialsRead = 25;
+    // The group's newest TrialsRead trials, newest first: of those waiting
+    // for the log (oldest first), then the log's, read through its index;
+    // a new reading waiting for a stored piece (its id) stands for its record.
+    static QList<TrialRecord> trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
+                                       const Springback::Combination &group);
 
     GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials, std::optional<Material> material);
 

@@ -56,17 +56,19 @@ Springback::Combination TrialBends::currentCombination() const
 QList<TrialBends::MaterialKind> TrialBends::knownMaterials()
 {
     QList<MaterialKind> kinds;
-    for (const TrialRecord &trial : records()) {
-        const QString name = trial.materialName.trimmed();
-        if (name.isEmpty())
-            continue;
-        const bool known = std::any_of(kinds.cbegin(), kinds.cend(), [&](const MaterialKind &kind) {
-            return Springback::sameMaterialName(kind.name, name)
-                   && (kind.size == trial.material || (std::isnan(kind.size) && std::isnan(trial.material)));
-        });
-        if (!known)
-            kinds.append({name, trial.material});
-    }
+    QSet<QString> known; // the names as the comparison of names folds them, with the size
+    const auto add = [&](const QString &name, double size) {
+        const QString key = name.toCaseFolded() + u'\n' + (std::isnan(size) ? QString() : QString::number(size, 'g', 17));
+        if (!name.isEmpty() && !known.contains(key)) {
+            known.insert(key);
+            kinds.append({name, size});
+        }
+    };
+    for (auto trial = m_waiting.crbegin(); trial != m_waiting.crend(); ++trial)
+        add(trial->materialName.trimmed(), trial->material);
+    // The log's kinds by one grouped query, not by reading its records.
+    for (const TrialLog::Kind &kind : log().materialKinds())
+        add(kind.name, kind.size);
     return kinds;
 }
 
@@ -292,7 +294,7 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
         std::optional<Material> material;
         if (m_materials && !group.materialName.isEmpty())
             material = m_materials(group.materialName, group.material);
-        QList<TrialRecord> trials = recordsOf(group);
+        QList<TrialRecord> trials = GroupAdvice::trialsOf(log(), m_waiting, group);
         m_advice.emplace(group, std::move(trials), std::move(material));
     }
     return m_advice->adviceFor(radius, m_sheet.numberFormat());

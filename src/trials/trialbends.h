@@ -51,6 +51,8 @@ public:
     QList<TrialRecord> recordsOf(const Springback::Combination &group);
     // The trials waiting for the log, new readings of stored pieces among them.
     int waiting() const { return int(m_waiting.size()); }
+    // Those trials, oldest first.
+    const QList<TrialRecord> &waitingTrials() const { return m_waiting; }
     // Stores what waits; false while anything still waits.
     bool storeWaiting();
     // Deletes a trial from the log, or from those waiting (id 0).

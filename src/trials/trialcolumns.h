@@ -23,6 +23,13 @@ public:
     static QStringList texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds = Seconds::Shown);
     // The springback column's figure for a curvature lost in 1/mm.
     static double springbackPerMetre(double curvatureLost);
-    // Springback is the last column.
-    static int springbackColumn() { return int(titles().size()) - 1; }
+    // Springback follows the correction; the material kind, the station
+    // and the radius set come after it.
+    static int springbackColumn() { return 12; }
+    static int materialKindColumn() { return 13; }
+    static int stationColumn() { return 14; }
+    static int radiusSetColumn() { return 15; }
+    // The date, the order number, the material kind and the station are
+    // texts, the others figures.
+    static bool isText(int column);
 };

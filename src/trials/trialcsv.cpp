@@ -16,8 +16,8 @@ QVariant number(double value)
     return std::isfinite(value) ? QVariant(value) : QVariant();
 }
 
-// The values of one record for the writer: the date and the order number
-// as texts, the figures as numbers, the springback in 1/m as the window
+// The values of one record for the writer: the date, the order number,
+// the material kind and the station as texts, the figures as numbers, the springback in 1/m as the window
 // shows it, or the window's word for one left out.
 QVariantList values(const TrialRecord &trial, const NumberFormat &format)
 {
@@ -30,6 +30,7 @@ QVariantList values(const TrialRecord &trial, const NumberFormat &format)
     const double lost = Springback::curvatureLost(trial);
     values << (std::isfinite(lost) ? QVariant(TrialColumns::springbackPerMetre(lost))
                                    : QVariant(texts.value(TrialColumns::springbackColumn())));
+    values << trial.materialName << trial.station << number(trial.radiusSet);
     return values;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +13,9 @@
 #include <QSqlRecord>
 #include <QSysInfo>
 #include <QVariant>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -134,6 +138,8 @@ bool TrialLog::create()
                     && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId))
                     && query.exec(TrialSchema::createFileTable())
                     && query.exec(TrialSchema::createGroupIndex(TrialSchema::FileTable));
+            for (const QString &index : TrialSchema::createReadIndexes(TrialSchema::FileTable))
+                built = built && query.exec(index);
             if (!built)
                 refuse(tr("cannot be created (%1)").arg(query.lastError().text()));
             db.close();
@@ -158,6 +164,7 @@ bool TrialLog::open(bool create)
     if (opened) {
         const QSqlRecord fields = QSqlDatabase::database(m_connection, false).record(table());
         m_missing.clear();
+        m_readIndexesTried = false;
         for (const QString &field : TrialSchema::laterFields()) {
             if (fields.indexOf(field) < 0)
                 m_missing << field;
@@ -212,7 +219,7 @@ bool TrialLog::openFile(bool create)
 bool TrialLog::addMissingFields()
 {
     if (m_missing.isEmpty())
-        return true;
+        return addReadIndexes();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     // All in one transaction: a log has all later fields or none of those it lacked.
@@ -227,6 +234,33 @@ bool TrialLog::addMissingFields()
         return false;
     }
     m_missing.clear();
+    return addReadIndexes();
+}
+
+// A log made by an earlier version gets the indexes the window and the
+// advice read through at its first write, once a connection. Without them
+// it is read all the same, only slower: a station whose user may not make
+// an index on the server still records its trials.
+bool TrialLog::addReadIndexes()
+{
+    if (m_readIndexesTried)
+        return true;
+    m_readIndexesTried = true;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // Only those missing: the server would note each one there.
+    query.prepare(m_server ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ?")
+                           : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
+    query.addBindValue(table());
+    QStringList existing;
+    if (!query.exec())
+        return true;
+    while (query.next())
+        existing << query.value(0).toString();
+    for (const QString &index : TrialSchema::createReadIndexes(table())) {
+        if (std::none_of(existing.cbegin(), existing.cend(), [&](const QString &name) { return index.contains(u' ' + name + u' '); })
+            && !query.exec(index))
+            break;
+    }
     return true;
 }
 
@@ -272,6 +306,8 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
         updated.station = thisStation();
     TrialSchema::bindValues(query, updated);
     query.addBindValue(record.id);
+    m_rewritten = true; // counts of the window count afresh
+    m_kindsRewritten = true;
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return Update::Failed;
     return query.numRowsAffected() == 1 ? Update::Done : Update::Missing;
@@ -288,6 +324,7 @@ bool TrialLog::writable()
 // the words of what, and nothing of it is kept.
 bool TrialLog::commit(QSqlQuery &query, const QString &what)
 {
+    m_writtenSinceCount = true; // a record of values of the group not yet counted
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction() || !query.exec() || !db.commit()) {
         const QString why = errorOf(query, db);
@@ -309,6 +346,20 @@ QString TrialLog::selectStatement(const QString &condition) const
         columns << (m_missing.contains(field) ? QStringLiteral("NULL") : field);
     return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY id DESC")
         .arg(columns.join(QStringLiteral(", ")), table(), condition);
+}
+
+// The records after this id of the log's own, newest first. The id is
+// the log's, so the statement goes as it is: one exchange with a server.
+QList<TrialRecord> TrialLog::recordsAfter(qint64 id)
+{
+    QList<TrialRecord> found;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!exec(query, selectStatement(QStringLiteral(" WHERE id > %1").arg(id))))
+        return found;
+    while (query.next())
+        found.append(TrialSchema::recordOf(query));
+    return found;
 }
 
 QList<TrialRecord> TrialLog::read(QSqlQuery &query)
@@ -384,7 +435,352 @@ bool TrialLog::remove(qint64 id)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table()));
     query.addBindValue(id);
+    m_rewritten = true;
+    m_kindsRewritten = true;
     if (!commit(query, tr("the record was not deleted (%1)")))
         return false;
     return query.numRowsAffected() == 1;
+}
+
+bool TrialLog::Filter::accepts(const TrialRecord &trial) const
+{
+    return (!group || group->matches(trial)) && (station.isEmpty() || trial.station == station);
+}
+
+// A statement without values to bind, sent as it is: one exchange with
+// a server instead of preparing, running and releasing it.
+bool TrialLog::exec(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    failed(tr("cannot be read (%1)").arg(query.lastError().text()));
+    return false;
+}
+
+bool TrialLog::exec(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    failed(tr("cannot be read (%1)").arg(query.lastError().text()));
+    return false;
+}
+
+// The keys of the group's records within the filter: a range of the
+// values that round to the same ten-thousandth on the group index, the
+// name compared here, whatever its case and outer blanks.
+QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
+{
+    if (after > 0)
+        return keysAddedAfter(filter, after);
+    QList<Key> keys;
+    const bool named = !m_missing.contains(QStringLiteral("material_name"));
+    const bool byStation = !filter.station.isEmpty();
+    if (byStation && m_missing.contains(QStringLiteral("station")))
+        return keys;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const QString name = named ? QStringLiteral("material_name") : QStringLiteral("NULL");
+    query.prepare(QStringLiteral("SELECT material, shaft_distance, roll_radius, %1, COUNT(*) FROM %2 "
+                                 "WHERE material BETWEEN ? AND ? AND shaft_distance BETWEEN ? AND ? "
+                                 "AND roll_radius BETWEEN ? AND ?%3%5 GROUP BY material, shaft_distance, roll_radius%4")
+                      .arg(name, table(), byStation ? QStringLiteral(" AND station = ?") : QString(),
+                           named ? QStringLiteral(", material_name") : QString(),
+                           after > 0 ? QStringLiteral(" AND id > ?") : QString()));
+    for (double value : {filter.group->material, filter.group->shaftDistance, filter.group->rolls}) {
+        const Springback::ValueRange range = Springback::matchingValues(value);
+        query.addBindValue(range.low);
+        query.addBindValue(range.high);
+    }
+    if (byStation)
+        query.addBindValue(filter.station);
+    if (after > 0)
+        query.addBindValue(after);
+    if (!exec(query))
+        return keys;
+    while (query.next()) {
+        Key key{query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toDouble(),
+                query.value(3).isNull() ? QVariant() : QVariant(query.value(3).toString()), query.value(4).toInt()};
+        TrialRecord trial;
+        trial.material = key.material;
+        trial.shaftDistance = key.shaftDistance;
+        trial.rolls = key.rolls;
+        trial.materialName = key.name.toString();
+        if (filter.group->matches(trial))
+            keys.append(key);
+    }
+    return keys;
+}
+
+// The keys of the records added after that id, read by the log's key (a
+// few records, however large the group), the figures and the name
+// compared here.
+QList<TrialLog::Key> TrialLog::keysAddedAfter(const Filter &filter, qint64 after)
+{
+    QList<Key> keys;
+    for (const TrialRecord &trial : recordsAfter(after)) {
+        if (!filter.accepts(trial))
+            continue;
+        const auto same = std::find_if(keys.begin(), keys.end(), [&](const Key &key) {
+            return key.material == trial.material && key.shaftDistance == trial.shaftDistance
+                   && key.rolls == trial.rolls && key.name.toString() == trial.materialName;
+        });
+        if (same != keys.end())
+            ++same->records;
+        else
+            keys.append({trial.material, trial.shaftDistance, trial.rolls,
+                         trial.materialName.isNull() ? QVariant() : QVariant(trial.materialName), 1});
+    }
+    return keys;
+}
+
+QString TrialLog::condition(const Filter &filter, const QList<Key> &keys) const
+{
+    QStringList parts;
+    if (filter.group) {
+        QStringList each;
+        for (const Key &key : keys)
+            each << QStringLiteral("(material = ? AND shaft_distance = ? AND roll_radius = ? AND %1)")
+                        .arg(key.name.isNull() ? (m_missing.contains(QStringLiteral("material_name"))
+                                                       ? QStringLiteral("1 = 1")
+                                                       : QStringLiteral("material_name IS NULL"))
+                                               : QStringLiteral("material_name = ?"));
+        parts << (each.isEmpty() ? QStringLiteral("1 = 0") : u'(' + each.join(QStringLiteral(" OR ")) + u')');
+    }
+    if (!filter.station.isEmpty())
+        parts << (m_missing.contains(QStringLiteral("station")) ? QStringLiteral("1 = 0") : QStringLiteral("station = ?"));
+    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+void TrialLog::bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const
+{
+    if (filter.group) {
+        for (const Key &key : keys) {
+            query.addBindValue(key.material);
+            query.addBindValue(key.shaftDistance);
+            query.addBindValue(key.rolls);
+            if (!key.name.isNull())
+                query.addBindValue(key.name.toString());
+        }
+    }
+    if (!filter.station.isEmpty() && !m_missing.contains(QStringLiteral("station")))
+        query.addBindValue(filter.station);
+}
+
+namespace {
+
+bool sameFilter(const TrialLog::Filter &a, const TrialLog::Filter &b)
+{
+    return a.station == b.station && a.group.has_value() == b.group.has_value()
+           && (!a.group
+               || (a.group->material == b.group->material && a.group->shaftDistance == b.group->shaftDistance
+                   && a.group->rolls == b.group->rolls && a.group->materialName == b.group->materialName));
+}
+
+} // namespace
+
+qint64 TrialLog::newestId()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    return exec(query, QStringLiteral("SELECT MAX(id) FROM %1").arg(table())) && query.next()
+               ? query.value(0).toLongLong()
+               : -1;
+}
+
+// What SQLite says of the file: the number changes whenever another
+// connection has changed it. A server's log has none: its other stations
+// only add records, which the newest id tells.
+qint64 TrialLog::fileVersion()
+{
+    if (m_server)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// Whether the last count is that of this filter and only records added
+// since can have changed it; newest gets the log's newest id.
+bool TrialLog::countStillHolds(const Filter &filter, qint64 *newest)
+{
+    *newest = newestId();
+    return m_counted && !m_rewritten && *newest >= m_counted->newest && sameFilter(m_counted->filter, filter)
+           && fileVersion() == m_counted->version && m_counted->version >= 0;
+}
+
+// The keys a count() of this filter found, while nothing was written
+// here since, or found afresh.
+QList<TrialLog::Key> TrialLog::knownKeysOf(const Filter &filter)
+{
+    if (m_counted && !m_writtenSinceCount && !m_rewritten && sameFilter(m_counted->filter, filter))
+        return m_counted->keys;
+    return keysOf(filter);
+}
+
+int TrialLog::count(const Filter &filter)
+{
+    if ((filter.group && !filter.group->isComplete()) || !open(false))
+        return 0;
+    qint64 newest = 0;
+    const bool holds = countStillHolds(filter, &newest);
+    const qint64 after = holds ? m_counted->newest : 0;
+    if (!holds)
+        m_counted = Counted{filter, {}, 0, 0, fileVersion()};
+    m_rewritten = false;
+    m_writtenSinceCount = false;
+    if (newest == after) // nothing added since
+        return m_counted->records;
+    if (filter.group) {
+        for (const Key &key : keysOf(filter, after)) {
+            m_counted->records += key.records;
+            const auto same = std::find_if(m_counted->keys.begin(), m_counted->keys.end(), [&](const Key &known) {
+                return known.material == key.material && known.shaftDistance == key.shaftDistance
+                       && known.rolls == key.rolls && known.name == key.name;
+            });
+            if (same == m_counted->keys.end())
+                m_counted->keys.append(key);
+        }
+    } else {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        QString where = condition(filter, {});
+        if (after > 0)
+            where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("id > ?");
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table(), where));
+        bind(query, filter, {});
+        if (after > 0)
+            query.addBindValue(after);
+        if (!exec(query) || !query.next()) {
+            m_counted.reset();
+            return 0;
+        }
+        m_counted->records += query.value(0).toInt();
+    }
+    m_counted->newest = newest;
+    return m_counted->records;
+}
+
+QList<TrialRecord> TrialLog::page(const Filter &filter, int offset, int rows)
+{
+    if ((filter.group && !filter.group->isComplete()) || rows == 0 || !open(false))
+        return {};
+    QList<Key> keys;
+    if (filter.group) {
+        keys = knownKeysOf(filter);
+        if (keys.isEmpty())
+            return {};
+    }
+    // Figures the program makes, never the operator's: no value of his
+    // reaches the statement but through the bound values.
+    QString window;
+    if (rows > 0)
+        window = QStringLiteral(" LIMIT %1 OFFSET %2").arg(rows).arg(std::max(offset, 0));
+    else if (offset > 0)
+        window = (m_server ? QStringLiteral(" OFFSET %1") : QStringLiteral(" LIMIT -1 OFFSET %1")).arg(offset);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(selectStatement(condition(filter, keys)) + window);
+    bind(query, filter, keys);
+    return read(query);
+}
+
+QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, int count)
+{
+    return page({group, {}}, 0, count);
+}
+
+// Each station found by a step through the index to the next: as many
+// steps as stations, whatever the number of records.
+QStringList TrialLog::stations()
+{
+    QStringList stations;
+    if (!open(false) || m_missing.contains(QStringLiteral("station")))
+        return stations;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!exec(query, QStringLiteral("WITH RECURSIVE s(station) AS (SELECT MIN(station) FROM %1 WHERE station > '' "
+                                    "UNION ALL SELECT (SELECT MIN(station) FROM %1 WHERE station > s.station) FROM s "
+                                    "WHERE s.station IS NOT NULL) SELECT station FROM s WHERE station IS NOT NULL")
+                         .arg(table())))
+        return stations;
+    while (query.next())
+        stations << query.value(0).toString();
+    return stations;
+}
+
+// One grouped query: each name and size found by a step through the index
+// on the names (the next size of the name, else the next name), with the
+// id of its newest record at the end of its part of the index; the names of
+// records without a size beside them.
+QList<TrialLog::Kind> TrialLog::materialKinds()
+{
+    if (!open(false) || m_missing.contains(QStringLiteral("material_name")))
+        return {};
+    // Kept while only records were added since: those come first, newest first.
+    const qint64 newest = newestId();
+    if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0
+        && fileVersion() == m_kinds->version) {
+        if (newest > m_kinds->newest) {
+            QList<Kind> added;
+            for (const TrialRecord &trial : recordsAfter(m_kinds->newest))
+                added.append({trial.materialName, trial.material, trial.id});
+            m_kinds->kinds = mergedKinds(added + m_kinds->kinds);
+            m_kinds->newest = newest;
+        }
+        return m_kinds->kinds;
+    }
+    m_kindsRewritten = false;
+    const qint64 version = fileVersion();
+    QList<Kind> found = readKinds();
+    m_kinds = KnownKinds{found, newest, version};
+    return found;
+}
+
+// The names the same but for case and outer blanks with the same size
+// once, the first kept; names empty or all blanks left out.
+QList<TrialLog::Kind> TrialLog::mergedKinds(const QList<Kind> &all)
+{
+    QList<Kind> kinds;
+    QSet<QString> known; // the names as the comparison of names folds them, with the size
+    for (const Kind &kind : all) {
+        const QString name = kind.name.trimmed();
+        if (name.isEmpty())
+            continue;
+        const QString key = name.toCaseFolded() + u'\n' + (std::isnan(kind.size) ? QString() : QString::number(kind.size, 'g', 17));
+        if (!known.contains(key)) {
+            known.insert(key);
+            kinds.append({name, kind.size, kind.newest});
+        }
+    }
+    return kinds;
+}
+
+QList<TrialLog::Kind> TrialLog::readKinds()
+{
+    QList<Kind> kinds;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const QString nextSize = QStringLiteral("(SELECT MIN(material) FROM %1 WHERE material_name = k.name "
+                                            "AND material > COALESCE(k.size, -1.0e308))")
+                                 .arg(table());
+    const bool done = exec(query, QStringLiteral("WITH RECURSIVE k(name, size) AS ("
+                                 "SELECT (SELECT MIN(material_name) FROM %1 WHERE material_name > ''), "
+                                 "CAST(NULL AS DOUBLE PRECISION) "
+                                 "UNION ALL SELECT CASE WHEN %2 IS NULL THEN "
+                                 "(SELECT MIN(material_name) FROM %1 WHERE material_name > k.name) ELSE k.name END, %2 "
+                                 "FROM k WHERE k.name IS NOT NULL) "
+                                 "SELECT name, size, (SELECT MAX(id) FROM %1 WHERE material_name = k.name "
+                                 "AND material = k.size) AS newest FROM k WHERE size IS NOT NULL "
+                                 "UNION ALL SELECT material_name, NULL, MAX(id) FROM %1 "
+                                 "WHERE material IS NULL AND material_name > '' GROUP BY material_name "
+                                 "ORDER BY newest DESC")
+                      .arg(table(), nextSize));
+    if (!done)
+        return kinds;
+    while (query.next())
+        kinds.append({query.value(0).toString(), query.value(1).isNull() ? TrialRecord::None : query.value(1).toDouble(),
+                      query.value(2).toLongLong()});
+    if (!m_readOnly)
+        m_problem.clear();
+    return mergedKinds(kinds);
 }

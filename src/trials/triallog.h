@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -59,6 +60,46 @@ public:
     // The records of one group (Springback::Combination::matches), newest
     // first, found through the log's index on the figures.
     QList<TrialRecord> recordsOf(const Springback::Combination &group);
+    // Which trials a list shows: those of one group or all, those of one
+    // station or of all.
+    struct Filter
+    {
+        std::optional<Springback::Combination> group;
+        QString station; // empty: all stations
+        bool accepts(const TrialRecord &trial) const;
+    };
+    // How many records the filter lets through. Counted by the log once,
+    // then kept: a later count adds the records written since (the log's
+    // newest id tells), and counts afresh when a record was rewritten or
+    // deleted here, when another program changed the file, or after
+    // forgetCounts() (which forgets the material kinds as well).
+    int count(const Filter &filter);
+    void forgetCounts()
+    {
+        m_counted.reset();
+        m_kinds.reset();
+    }
+    // Up to rows records the filter lets through, newest first, from the
+    // offset-th on; rows < 0: all of them from there. The pages after a
+    // count() of the same filter use the values of the group that count
+    // found, until the log is written to.
+    QList<TrialRecord> page(const Filter &filter, int offset, int rows);
+    // The newest records of a group, at most count of them, newest first,
+    // read through the index without reading the group's older records.
+    QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
+    // The stations that took records, each once, sorted.
+    QStringList stations();
+    // The material kinds named in the records, each with a material size
+    // (NaN for records without one) and its newest record's id; the most
+    // recent first, names the same but for case and outer blanks once.
+    // Kept as the counts are: the records added since come first.
+    struct Kind
+    {
+        QString name;
+        double size = TrialRecord::None;
+        qint64 newest = 0;
+    };
+    QList<Kind> materialKinds();
     // How the file's database finds them, line by line (SQLite's EXPLAIN
     // QUERY PLAN): to see that it uses the index. Empty on a server.
     QStringList groupQueryPlan(const Springback::Combination &group);
@@ -89,6 +130,31 @@ private:
     QString selectStatement(const QString &condition) const;
     void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
     QList<TrialRecord> read(QSqlQuery &query);
+    QList<TrialRecord> recordsAfter(qint64 id);
+    bool addReadIndexes();
+    // One value each of the figures and the name that the records of a
+    // group hold: the list's query takes them as they are, through the
+    // index, in the order of the key.
+    struct Key
+    {
+        double material = TrialRecord::None;
+        double shaftDistance = TrialRecord::None;
+        double rolls = TrialRecord::None;
+        QVariant name; // NULL in records without one
+        int records = 0;
+    };
+    QList<Key> keysOf(const Filter &filter, qint64 after = 0);
+    QList<Key> knownKeysOf(const Filter &filter);
+    QList<Key> keysAddedAfter(const Filter &filter, qint64 after);
+    bool countStillHolds(const Filter &filter, qint64 *newest);
+    qint64 newestId();
+    qint64 fileVersion();
+    QString condition(const Filter &filter, const QList<Key> &keys) const;
+    void bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const;
+    bool exec(QSqlQuery &query);
+    QList<Kind> readKinds();
+    static QList<Kind> mergedKinds(const QList<Kind> &all);
+    bool exec(QSqlQuery &query, const QString &statement);
     bool commit(QSqlQuery &query, const QString &what);
 
     QString m_file;
@@ -97,5 +163,28 @@ private:
     State m_state = State::Closed;
     bool m_readOnly = false;
     QStringList m_missing; // the later fields an older log lacks
+    bool m_readIndexesTried = false;
+    // The last count: its filter, the group's keys, the count, the newest
+    // id then and the file's version then.
+    struct Counted
+    {
+        Filter filter;
+        QList<Key> keys;
+        int records = 0;
+        qint64 newest = 0;
+        qint64 version = 0;
+    };
+    std::optional<Counted> m_counted;
+    bool m_rewritten = false; // a record rewritten or deleted here since
+    bool m_writtenSinceCount = false;
+    // The kinds last read, the newest id and the file's version then.
+    struct KnownKinds
+    {
+        QList<Kind> kinds;
+        qint64 newest = 0;
+        qint64 version = 0;
+    };
+    std::optional<KnownKinds> m_kinds;
+    bool m_kindsRewritten = false;
     QString m_problem;
 };

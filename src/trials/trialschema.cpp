@@ -94,6 +94,15 @@ QString createGroupIndex(const QString &table)
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_group ON %1 (material, shaft_distance, roll_radius)").arg(table);
 }
 
+QStringList createReadIndexes(const QString &table)
+{
+    const QString index = QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2 ON %1 (%3)");
+    return {index.arg(table, QStringLiteral("pieces"),
+                      QStringLiteral("material, shaft_distance, roll_radius, material_name, id")),
+            index.arg(table, QStringLiteral("stations"), QStringLiteral("station, id")),
+            index.arg(table, QStringLiteral("kinds"), QStringLiteral("material_name, material, id"))};
+}
+
 QString addLaterField(const QString &table, const QString &field, bool onServer)
 {
     const bool isText = field != RadiusSet;

@@ -11,7 +11,8 @@ class QSqlQuery;
 // "trials") and on the tables' server (table "trialbends"): the key "id",
 // then the fields below, the lengths as floating-point numbers. One index
 // on material size, shaft distance and roll radius serves the query for
-// the trials of one group.
+// the trials of one group; the read indexes (createReadIndexes) the pages
+// of the trial bends window and the newest pieces of a group.
 namespace TrialSchema {
 
 inline const QString FileTable = QStringLiteral("trials");
@@ -30,6 +31,11 @@ QString createFileTable();
 QString createServerTable();
 // The group index of the table, made when it is missing.
 QString createGroupIndex(const QString &table);
+// The indexes the trial bends window and the advice read through, each
+// made when it is missing: a group's pieces newest first (the figures, the
+// name, the key), one station's newest first, and the material kinds with
+// their sizes.
+QStringList createReadIndexes(const QString &table);
 // Adds one of laterFields() to a table without it.
 QString addLaterField(const QString &table, const QString &field, bool onServer);
 

@@ -19,8 +19,11 @@ QString TrialServer::open(const QString &connection, const TableLocation &locati
     // Made whole or not at all; another station may make it meanwhile, and
     // the next use finds it.
     QSqlQuery query(db);
-    if (!db.transaction() || !query.exec(TrialSchema::createServerTable())
-        || !query.exec(TrialSchema::createGroupIndex(TrialSchema::ServerTable)) || !db.commit()) {
+    bool made = db.transaction() && query.exec(TrialSchema::createServerTable())
+                && query.exec(TrialSchema::createGroupIndex(TrialSchema::ServerTable));
+    for (const QString &index : TrialSchema::createReadIndexes(TrialSchema::ServerTable))
+        made = made && query.exec(index);
+    if (!made || !db.commit()) {
         const QString error = query.lastError().isValid() ? query.lastError().databaseText() : db.lastError().databaseText();
         db.rollback();
         return tr("cannot be made (%1)").arg(ServerConnection::oneLine(error));

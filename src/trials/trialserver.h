@@ -15,7 +15,7 @@ class TrialServer
 
 public:
     // Adds and opens the connection of this name, and makes the table with
-    // its index where the database has none yet. Empty, or why not in one
+    // its indexes where the database has none yet. Empty, or why not in one
     // line. The connection stays added either way.
     static QString open(const QString &connection, const TableLocation &location);
     // What the log's notes start with: "trial log on user@host:port/db".

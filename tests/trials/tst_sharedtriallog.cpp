@@ -31,7 +31,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -498,24 +498,24 @@ void TestSharedTrialLog::windowFiltersByStation()
     auto closed = qScopeGuard([&] { delete window; });
     window->findChild<QRadioButton *>(QStringLiteral("alle"))->setChecked(true);
     auto *box = window->findChild<QComboBox *>(QStringLiteral("station"));
-    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
     QVERIFY(box && list);
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     QCOMPARE(items, (QStringList{"all stations", "north", "south"}));
-    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 3);
     for (const auto &[index, rows] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{0, 3}}) {
         box->setCurrentIndex(index);
         emit box->activated(index);
-        QCOMPARE(list->rowCount(), rows);
+        QCOMPARE(list->model()->rowCount(), rows);
     }
     // The station chosen stays chosen when the list is read again.
     box->setCurrentIndex(2);
     emit box->activated(2);
     window->refresh();
     QCOMPARE(box->currentText(), QStringLiteral("south"));
-    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestSharedTrialLog)

@@ -238,10 +238,10 @@ void TestSpringback::csvFollowsTheNumberFormat_data()
     // 1000 / 980 - 1000 / 1021.67 = 0.0416.
     QTest::newRow("decimal point") << NumberFormat::point()
                                    << "2026-03-02 07:05:09,\"A-17, \"\"left\"\"\",40,500,60,200,10,1000,29.9,17.5,"
-                                      "1041.67,-3.7,0.0416";
+                                      "1041.67,-3.7,0.0416,S235 tube 40x3,east,1000";
     QTest::newRow("decimal comma") << NumberFormat::comma()
                                    << "2026-03-02 07:05:09;\"A-17, \"\"left\"\"\";40;500;60;200;10;1000;29,9;17,5;"
-                                      "1041,67;-3,7;0,0416";
+                                      "1041,67;-3,7;0,0416;S235 tube 40x3;east;1000";
 }
 
 void TestSpringback::csvFollowsTheNumberFormat()
@@ -256,12 +256,15 @@ void TestSpringback::csvFollowsTheNumberFormat()
     record.directAdjustment = 29.9;
     record.reading = 17.5;
     record.correction = -3.7;
+    record.materialName = QStringLiteral("S235 tube 40x3");
+    record.station = QStringLiteral("east");
+    record.radiusSet = 1000;
     TrialRecord bad = trial(TrialRecord::None, 1000);
     const QStringList lines = TrialCsv::write({record, bad}, format).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 4); // title, two records, the empty end
-    QCOMPARE(lines[0].count(TrialCsv::separator(format)), 12);
+    QCOMPARE(lines[0].count(TrialCsv::separator(format)), 15);
     QCOMPARE(lines[1], row);
-    QVERIFY(lines[2].endsWith(TrialCsv::separator(format) + QStringLiteral("left out")));
+    QVERIFY(lines[2].contains(TrialCsv::separator(format) + QStringLiteral("left out") + TrialCsv::separator(format)));
 }
 
 void TestSpringback::evenCountTakesTheMeanOfTheMiddleTwo()

@@ -28,7 +28,7 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 
@@ -270,7 +270,7 @@ void TestTrialBends::nothingIsOpenedBeforeUse()
     }
     FrmVersuche *window = openWindow();
     QVERIFY(window);
-    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 0);
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 0);
     QVERIFY(!QFile::exists(log));
     typeInto(dialog->radius(), QStringLiteral("1000"));
     QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -282,7 +282,7 @@ void TestTrialBends::nothingIsOpenedBeforeUse()
     typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QVERIFY(QFile::exists(log));
-    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 1);
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 1);
 }
 
 void TestTrialBends::adviceLandsTheWantedRadius_data()
@@ -358,7 +358,7 @@ void TestTrialBends::adviceLandsTheWantedRadius()
              qPrintable(m_window->text(QStringLiteral("txtzuko"))));
 
     FrmVersuche *window = openWindow();
-    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 4);
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 4);
 }
 
 void TestTrialBends::secondPressOnTheSameReadingAddsNothing()
@@ -388,7 +388,7 @@ void TestTrialBends::secondPressOnTheSameReadingAddsNothing()
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     records = TrialLog(TrialBook::standardFile()).records();
     QCOMPARE(records.size(), 2);
-    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 2);
     QCOMPARE(records.first().reading, 45.6); // newest first
     QCOMPARE(records.first().radiusAsked, 1000.0);
     QCOMPARE(records.first().material, 40.0);
@@ -440,14 +440,14 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     bendTrial(other, QStringLiteral("1000"), 4e-5);
 
     FrmVersuche *window = openWindow();
-    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
-    QCOMPARE(list->rowCount(), 1); // rolls 80 only
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
+    QCOMPARE(list->model()->rowCount(), 1); // rolls 80 only
     QTest::mouseClick(window->findChild<QRadioButton *>(QStringLiteral("alle")), Qt::LeftButton);
-    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 3);
     // Newest first.
-    QCOMPARE(number(list->item(0, 7)->text()), 1000.0);
-    QCOMPARE(number(list->item(2, 7)->text()), 900.0);
-    QVERIFY(number(list->item(2, 12)->text()) > 0.03 && number(list->item(2, 12)->text()) < 0.05);
+    QCOMPARE(number(list->model()->index(0, 7).data().toString()), 1000.0);
+    QCOMPARE(number(list->model()->index(2, 7).data().toString()), 900.0);
+    QVERIFY(number(list->model()->index(2, 12).data().toString()) > 0.03 && number(list->model()->index(2, 12).data().toString()) < 0.05);
 
     // Delete the middle one.
     auto *remove = window->findChild<CommandButton *>(QStringLiteral("loeschen"));
@@ -465,12 +465,12 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     };
     answer(QMessageBox::No);
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 3);
     list->selectRow(1);
     answer(QMessageBox::Yes);
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(list->rowCount(), 2);
-    QCOMPARE(number(list->item(1, 7)->text()), 900.0);
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(number(list->model()->index(1, 7).data().toString()), 900.0);
     QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 2);
 
     // Export through the file dialog.
@@ -487,7 +487,7 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].startsWith(QStringLiteral("date") + separator + QStringLiteral("order") + separator));
-    QCOMPARE(lines[1].split(separator).size(), 13);
+    QCOMPARE(lines[1].split(separator).size(), 16);
     QCOMPARE(lines[1].split(separator)[7], QStringLiteral("1000"));
     QCOMPARE(lines[2].split(separator)[4], QStringLiteral("60"));
     QCOMPARE(lines[2].split(separator)[0].size(), 19); // yyyy-MM-dd HH:mm:ss
@@ -517,7 +517,7 @@ void TestTrialBends::foreignFileIsNeverChanged()
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     QVERIFY(m_window->noticeDialog());
     QCOMPARE(m_window->noticeDialog()->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(), Waits);
-    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 2);
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(
         QStringLiteral("waiting to be recorded: 2")));
     QVERIFY2(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QStringLiteral("not a trial log")),
@@ -568,9 +568,9 @@ void TestTrialBends::badRecordsAreKeptButLeftOut()
     QCOMPARE(std::isnan(records.first().radiusAsked), !radiusAsked);
 
     FrmVersuche *window = openWindow();
-    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
-    QCOMPARE(list->item(0, 12)->text(), QStringLiteral("left out"));
-    QCOMPARE(list->item(0, 7)->text().isEmpty(), !radiusAsked);
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
+    QCOMPARE(list->model()->index(0, 12).data().toString(), QStringLiteral("left out"));
+    QCOMPARE(list->model()->index(0, 7).data().toString().isEmpty(), !radiusAsked);
     const QString status = window->findChild<QLabel *>(QStringLiteral("status"))->text();
     QVERIFY2(status.contains(QStringLiteral("left out of the advice (a radius missing, zero or negative): 1")),
              qPrintable(status));
@@ -702,7 +702,7 @@ void TestTrialBends::logLockedAtFirstUseComesBack()
         QCOMPARE(notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText(), Waits);
         notice->close();
         FrmVersuche *window = openWindow();
-        QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 1);
+        QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 1);
         QVERIFY2(window->findChild<QLabel *>(QStringLiteral("status"))->text().contains(
                      QStringLiteral("waiting to be recorded: 1")),
                  qPrintable(window->findChild<QLabel *>(QStringLiteral("status"))->text()));
@@ -1036,14 +1036,14 @@ void TestTrialBends::readingAgainWhileTheLogIsLocked()
     pressReading(QStringLiteral("41.7")); // the same piece, read again
     QCOMPARE(takeNotice(), Waits);
     FrmVersuche *window = openWindow();
-    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
     QVERIFY2(windowStatus().contains(QStringLiteral("waiting to be recorded: 1")), qPrintable(windowStatus()));
-    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
     QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("naechstes")), Qt::LeftButton);
     pressReading(QStringLiteral("42.3")); // the next piece
     QCOMPARE(takeNotice(), Waits);
     QVERIFY2(windowStatus().contains(QStringLiteral("waiting to be recorded: 2")), qPrintable(windowStatus()));
-    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->model()->rowCount(), 2);
     pressReading(QStringLiteral("42.4")); // the next piece read again, while it waits
     QCOMPARE(takeNotice(), Waits);
     QVERIFY2(windowStatus().contains(QStringLiteral("waiting to be recorded: 2")), qPrintable(windowStatus()));
@@ -1056,7 +1056,7 @@ void TestTrialBends::readingAgainWhileTheLogIsLocked()
     QCOMPARE(readingsOf(records), (QList<double>{42.5, 41.7}));
     window = openWindow();
     QVERIFY2(!windowStatus().contains(QStringLiteral("waiting")), qPrintable(windowStatus()));
-    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+    QCOMPARE(window->findChild<QTableView *>(QStringLiteral("liste"))->model()->rowCount(), 2);
 }
 
 // Two pieces kept while the log was locked and stored together, the last

@@ -243,7 +243,9 @@ void TestTrialLog::olderLogGetsTheStationAndTheIndex()
         QVERIFY(log.append(trial));
         QCOMPARE(trial.station, QSysInfo::machineHostName());
     }
-    QCOMPARE(execute(m_file, {indexes}), QStringList{QStringLiteral("trials_group")});
+    // The group index, and those the trial bends window and the advice read through.
+    QCOMPARE(execute(m_file, {indexes + QStringLiteral(" ORDER BY name")}),
+             (QStringList{"trials_group", "trials_kinds", "trials_pieces", "trials_stations"}));
     const QList<TrialRecord> records = TrialLog(m_file).records();
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].station, QSysInfo::machineHostName());

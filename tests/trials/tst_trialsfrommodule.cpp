@@ -7,7 +7,7 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 // The trial bends as the program has them: the main window linked without
 // the windows that load on first use, so that the trial-bend log and its
@@ -68,14 +68,14 @@ void TestTrialsFromModule::loadedAtTheFirstCorrection()
     SecondaryWindow *window = main.trialBendsWindow();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("frmversuche"));
-    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
     QVERIFY(list);
-    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
     // The open window follows the next reading, here of the same piece.
     main.setText(QStringLiteral("txtmw"), QStringLiteral("18"));
     click(&main, "radius");
-    QCOMPARE(list->rowCount(), 1);
-    QCOMPARE(list->item(0, 9)->text(), QStringLiteral("18"));
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->index(0, 9).data().toString(), QStringLiteral("18"));
     main.end();
 }
 
