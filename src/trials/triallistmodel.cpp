@@ -22,16 +22,19 @@ void TrialListModel::show(std::function<TrialLog &()> log, QList<TrialRecord> wa
     m_format = NumberFormat::fromLocale(QLocale());
     m_waiting.clear();
     m_readAgain.clear();
+    m_pages.clear();
+    m_recordsRead = 0;
+    m_logged = m_log ? m_log().count(m_filter) : 0;
+    // A new reading of a stored piece shows in its record's row; where the
+    // log gives no rows (locked, away), among the waiting ones, so that
+    // every piece that waits is in the list.
+    const bool recordRows = m_logged > 0 && m_log().problem().isEmpty();
     for (TrialRecord &trial : waiting) {
-        // A new reading of a stored piece shows in its record's row.
-        if (trial.id > 0)
+        if (trial.id > 0 && recordRows)
             m_readAgain.insert(trial.id, trial);
         else
             m_waiting.append({std::move(trial), {}});
     }
-    m_pages.clear();
-    m_recordsRead = 0;
-    m_logged = m_log ? m_log().count(m_filter) : 0;
     endResetModel();
 }
 
