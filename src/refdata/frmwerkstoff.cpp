@@ -42,13 +42,10 @@ void FrmWerkstoff::placeControls(const QList<Field *> &fields)
     // A label and its field in each row, in the order of the table's fields.
     constexpr int Row = 420;
     int top = 120;
-    QWidget *previous = m_ok;
     for (Field *field : fields) {
         m_layout.place(addLabel(QStringLiteral("Label") + field->objectName(), field->accessibleName()), 120, top + 30,
                        2760, 300);
         m_layout.place(field, 3000, top, 2160, 345);
-        setTabOrder(previous, field);
-        previous = field;
         top += Row;
     }
     m_layout.place(m_ok, 3000, top + 60, 2160, 480);
@@ -62,10 +59,5 @@ void FrmWerkstoff::placeControls(const QList<Field *> &fields)
     m_layout.place(m_convert, 3960, buttons + 480, 1200, 360);
     setDesignSize(5280, buttons + 900);
 
-    setTabOrder(previous, m_grid);
-    setTabOrder(m_grid, m_neu);
-    setTabOrder(m_neu, m_loeschen);
-    setTabOrder(m_loeschen, m_import);
-    setTabOrder(m_import, m_export);
-    setTabOrder(m_export, m_convert);
+    chainTabOrder({fields.begin(), fields.end()});
 }

@@ -78,6 +78,9 @@ void TableDialog::setUpGrid()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // The program's own means of change are the fields, "new" and "delete".
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, as in every other dialog, not to the
+    // next cell: without it the keyboard could not leave a grid with records.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setItemDelegate(m_delegate);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
@@ -286,12 +289,16 @@ void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &p
     m_layout.place(m_convert, 3432, 4260, 1200, 360);
     setDesignSize(4752, 4680);
 
-    setTabOrder(m_ok, entry);
-    setTabOrder(entry, picture1);
-    setTabOrder(picture1, m_grid);
-    setTabOrder(m_grid, m_neu);
-    setTabOrder(m_neu, m_loeschen);
-    setTabOrder(m_loeschen, m_import);
-    setTabOrder(m_import, m_export);
-    setTabOrder(m_export, m_convert);
+    chainTabOrder({entry}, picture1);
+}
+
+void TableDialog::chainTabOrder(const QList<QWidget *> &fields, QWidget *picture)
+{
+    QList<QWidget *> chain = fields;
+    chain << m_ok;
+    if (picture)
+        chain << picture;
+    chain << m_grid << m_neu << m_loeschen << m_import << m_export << m_convert;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }

@@ -61,6 +61,10 @@ protected:
     // the picture under the label, OK under the entry, the grid below with
     // "new" and "delete" at its right.
     void placeSingleEntry(QLabel *label, Field *entry, const QString &picture);
+    // The Tab key's order: the fields, OK, the picture if the dialog has
+    // one, the grid, "new", "delete", "import", "export", "convert", and
+    // round to the first field. Tab leaves the grid; the arrow keys move in it.
+    void chainTabOrder(const QList<QWidget *> &fields, QWidget *picture = nullptr);
 
     void closeEvent(QCloseEvent *event) override;
 
