@@ -54,7 +54,8 @@ protected:
     // Binds an entry field to a field of the table.
     // heading is the grid's column heading for the field, in the
     // operator's language (in English the field's own name).
-    void bind(Field *entry, const QString &field, const QString &heading);
+    // entry is a Field or a SectionChoice.
+    void bind(QWidget *entry, const QString &field, const QString &heading);
     // After the bindings: the first record becomes current.
     void showFirstRecord();
     // The layout that frmmas and frmrol share: one entry with its label,
@@ -68,6 +69,16 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
 
+    // What the note says of the record as the fields show it, after the
+    // table's own line: empty by default. updateNote() shows it anew.
+    virtual QString recordNote() const { return {}; }
+    void updateNote();
+    // Whether the fields show a record of the table.
+    bool showsRecord() const;
+    // The number a bound field shows, read as it would be stored; NaN for
+    // none or a text that is no number.
+    double numberIn(const Field *field) const;
+
     QTableView *m_grid;
     CommandButton *m_neu;
     CommandButton *m_loeschen;
@@ -79,7 +90,7 @@ protected:
 private:
     void setUpGrid();
     void attachTable();
-    void mapField(Field *entry, const QString &field, const QString &heading);
+    void mapField(QWidget *entry, const QString &field, const QString &heading);
     void showConvert();
     void rowPicked(const QModelIndex &current);
     void takeTypedValues();
@@ -92,8 +103,9 @@ private:
     NumberDelegate *m_delegate;
     QDataWidgetMapper *m_mapper;
     TableExchange *m_exchange;
-    QList<Field *> m_bound;
+    QList<QWidget *> m_bound;
     QStringList m_boundFields;
     QStringList m_boundHeadings;
+    QString m_problem; // the table's line, or what an export or import did
     bool m_moving = false;
 };

@@ -239,7 +239,7 @@ void TestMaterialTable::numberTypedAsANameStaysText()
     QVERIFY(window);
     click(window, "neu");
     typeInto(window, "werkstoff", QStringLiteral("1.4301"));
-    typeInto(window, "querschnitt", QStringLiteral("solid round"));
+    choose(window, "querschnitt", QStringLiteral("solid round"));
     typeInto(window, "hoehe", QStringLiteral("12.5"));
     pickRow(window, 0);
     QCOMPARE(status(window), QString());
