@@ -855,6 +855,10 @@
         <source>the section&apos;s height in the plane of the bend: the material size</source>
         <translation>Höhe des Querschnitts in der Biegeebene: das Materialmaß</translation>
     </message>
+    <message>
+        <source>the program does not know the section &quot;%1&quot;: choose one of its four</source>
+        <translation>das Programm kennt den Querschnitt „%1“ nicht: einen der vier wählen</translation>
+    </message>
 </context>
 <context>
     <name>FrmWkz</name>
@@ -1225,6 +1229,49 @@
     </message>
 </context>
 <context>
+    <name>MaterialCheck</name>
+    <message>
+        <source>no wall: a tube needs one</source>
+        <translation>keine Wand: ein Rohr braucht eine</translation>
+    </message>
+    <message>
+        <source>a wall of 0 or less: no tube has one</source>
+        <translation>eine Wand von 0 oder weniger: kein Rohr hat sie</translation>
+    </message>
+    <message>
+        <source>no width: a rectangular tube needs one</source>
+        <translation>keine Breite: ein Rechteckrohr braucht eine</translation>
+    </message>
+    <message>
+        <source>a width of 0 or less: no tube has one</source>
+        <translation>eine Breite von 0 oder weniger: kein Rohr hat sie</translation>
+    </message>
+    <message>
+        <source>no height: every section needs one</source>
+        <translation>keine Höhe: jeder Querschnitt braucht eine</translation>
+    </message>
+    <message>
+        <source>a height of 0 or less: no section has one</source>
+        <translation>eine Höhe von 0 oder weniger: kein Querschnitt hat sie</translation>
+    </message>
+    <message>
+        <source>the wall is at least half the height: no tube is left</source>
+        <translation>die Wand ist mindestens halb so dick wie die Höhe: kein Rohr bleibt übrig</translation>
+    </message>
+    <message>
+        <source>the width is not more than twice the wall: no tube is left</source>
+        <translation>die Breite ist nicht größer als zweimal die Wand: kein Rohr bleibt übrig</translation>
+    </message>
+    <message>
+        <source>E outside what any metal has (10000 to 500000 N/mm²): the unit is N/mm², 210 GPa are 210000</source>
+        <translation>E außerhalb dessen, was ein Metall hat (10000 bis 500000 N/mm²): die Einheit ist N/mm², 210 GPa sind 210000</translation>
+    </message>
+    <message>
+        <source>yield strength outside what any metal has (above 0, under E/50): the unit is N/mm²</source>
+        <translation>Streckgrenze außerhalb dessen, was ein Metall hat (über 0, unter E/50): die Einheit ist N/mm²</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceTable</name>
     <message>
         <source>not a database file</source>
@@ -1334,6 +1381,14 @@
         <source>no permission to change the table, not saved</source>
         <translation>keine Berechtigung, die Tabelle zu ändern, nicht gespeichert</translation>
     </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>record %1: %2, nothing imported</source>
+        <translation>Datensatz %1: %2, nichts importiert</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -1352,6 +1407,25 @@
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SectionChoice</name>
+    <message>
+        <source>tube</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>solid round</source>
+        <translation>Rundstab</translation>
+    </message>
+    <message>
+        <source>flat bar</source>
+        <translation>Flachstab</translation>
+    </message>
+    <message>
+        <source>rectangular tube</source>
+        <translation>Rechteckrohr</translation>
     </message>
 </context>
 <context>

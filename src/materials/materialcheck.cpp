@@ -6,7 +6,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("MaterialCheck", text);
 }
@@ -20,8 +20,8 @@ bool isSize(double value)
 QString sizeFault(double value, const char *missing, const char *notPositive)
 {
     if (std::isnan(value))
-        return tr(missing);
-    return isSize(value) ? QString() : tr(notPositive);
+        return translated(missing);
+    return isSize(value) ? QString() : translated(notPositive);
 }
 
 QString tubeFault(const Section &section)
@@ -31,7 +31,7 @@ QString tubeFault(const Section &section)
         !fault.isEmpty())
         return fault;
     if (2 * section.wall >= section.height)
-        return tr(QT_TRANSLATE_NOOP("MaterialCheck", "the wall is at least half the height: no tube is left"));
+        return translated(QT_TRANSLATE_NOOP("MaterialCheck", "the wall is at least half the height: no tube is left"));
     return {};
 }
 
@@ -44,7 +44,7 @@ QString rectangularTubeFault(const Section &section)
     if (QString fault = tubeFault(section); !fault.isEmpty())
         return fault;
     if (2 * section.wall >= section.width)
-        return tr(QT_TRANSLATE_NOOP("MaterialCheck", "the width is not more than twice the wall: no tube is left"));
+        return translated(QT_TRANSLATE_NOOP("MaterialCheck", "the width is not more than twice the wall: no tube is left"));
     return {};
 }
 
@@ -56,7 +56,7 @@ QString modulusFault(double modulus)
 {
     if (std::isnan(modulus) || (modulus >= LowestModulus && modulus <= HighestModulus))
         return {};
-    return tr(QT_TRANSLATE_NOOP("MaterialCheck", "E outside what any metal has (10000 to 500000 N/mm²): "
+    return translated(QT_TRANSLATE_NOOP("MaterialCheck", "E outside what any metal has (10000 to 500000 N/mm²): "
                                                  "the unit is N/mm², 210 GPa are 210000"));
 }
 
@@ -67,7 +67,7 @@ QString yieldFault(double yield, double modulus)
     const bool known = std::isfinite(modulus) && modulusFault(modulus).isEmpty();
     if (std::isfinite(yield) && yield > 0 && (!known || yield < modulus * HighestYieldRatio))
         return {};
-    return tr(QT_TRANSLATE_NOOP("MaterialCheck", "yield strength outside what any metal has (above 0, under E/50): "
+    return translated(QT_TRANSLATE_NOOP("MaterialCheck", "yield strength outside what any metal has (above 0, under E/50): "
                                                  "the unit is N/mm²"));
 }
 
