@@ -856,8 +856,8 @@
         <translation>Höhe des Querschnitts in der Biegeebene: das Materialmaß</translation>
     </message>
     <message>
-        <source>the program does not know the section &quot;%1&quot;: choose one of its four</source>
-        <translation>das Programm kennt den Querschnitt „%1“ nicht: einen der vier wählen</translation>
+        <source>section &quot;%1&quot; unknown: choose one of the four</source>
+        <translation>Querschnitt „%1“ unbekannt: einen der vier wählen</translation>
     </message>
 </context>
 <context>
@@ -1263,12 +1263,12 @@
         <translation>die Breite ist nicht größer als zweimal die Wand: kein Rohr bleibt übrig</translation>
     </message>
     <message>
-        <source>E outside what any metal has (10000 to 500000 N/mm²): the unit is N/mm², 210 GPa are 210000</source>
-        <translation>E außerhalb dessen, was ein Metall hat (10000 bis 500000 N/mm²): die Einheit ist N/mm², 210 GPa sind 210000</translation>
+        <source>the unit is N/mm²: no metal has an E outside 10000 to 500000 (210 GPa are 210000)</source>
+        <translation>die Einheit ist N/mm²: kein Metall hat ein E außerhalb 10000 bis 500000 (210 GPa sind 210000)</translation>
     </message>
     <message>
-        <source>yield strength outside what any metal has (above 0, under E/50): the unit is N/mm²</source>
-        <translation>Streckgrenze außerhalb dessen, was ein Metall hat (über 0, unter E/50): die Einheit ist N/mm²</translation>
+        <source>the unit is N/mm²: no metal has a yield strength of 0 or less, or of E/50 or more</source>
+        <translation>die Einheit ist N/mm²: kein Metall hat eine Streckgrenze von 0 oder weniger oder von E/50 oder mehr</translation>
     </message>
 </context>
 <context>

@@ -56,8 +56,8 @@ QString modulusFault(double modulus)
 {
     if (std::isnan(modulus) || (modulus >= LowestModulus && modulus <= HighestModulus))
         return {};
-    return translated(QT_TRANSLATE_NOOP("MaterialCheck", "E outside what any metal has (10000 to 500000 N/mm²): "
-                                                 "the unit is N/mm², 210 GPa are 210000"));
+    return translated(QT_TRANSLATE_NOOP("MaterialCheck", "the unit is N/mm²: no metal has an E outside 10000 to 500000 "
+                                                 "(210 GPa are 210000)"));
 }
 
 QString yieldFault(double yield, double modulus)
@@ -67,8 +67,8 @@ QString yieldFault(double yield, double modulus)
     const bool known = std::isfinite(modulus) && modulusFault(modulus).isEmpty();
     if (std::isfinite(yield) && yield > 0 && (!known || yield < modulus * HighestYieldRatio))
         return {};
-    return translated(QT_TRANSLATE_NOOP("MaterialCheck", "yield strength outside what any metal has (above 0, under E/50): "
-                                                 "the unit is N/mm²"));
+    return translated(QT_TRANSLATE_NOOP("MaterialCheck", "the unit is N/mm²: no metal has a yield strength of 0 or less, "
+                                                 "or of E/50 or more"));
 }
 
 QString sectionFault(const Section &section)

@@ -50,7 +50,7 @@ QString FrmWerkstoff::recordNote() const
     const QString word = m_section->word();
     const std::optional<Section::Kind> kind = m_section->kind();
     if (!word.isEmpty() && !kind)
-        notes << tr("the program does not know the section \"%1\": choose one of its four").arg(word);
+        notes << tr("section \"%1\" unknown: choose one of the four").arg(word);
     const double modulus = numberIn(m_modulus);
     notes << MaterialCheck::modulusFault(modulus) << MaterialCheck::yieldFault(numberIn(m_yield), modulus);
     if (kind)

@@ -109,6 +109,7 @@ QString Monkey::act()
     m_edited = nullptr;
     m_typed.clear();
     m_leftOpen.clear();
+    m_tabStuck.clear();
     if (m_plan.empty() && chance(PlanShare))
         plan();
     QString done;
@@ -212,7 +213,9 @@ QString Monkey::fillFrontWindow()
     for (QAbstractButton *button : buttons) {
         if (button->text() == QLatin1String("OK")) {
             const QPointer<QAbstractButton> ok = button;
-            steps.push_back([this, ok] { return ok ? click(ok) : actAtRandom(); });
+            // Half the time by the keyboard: Tab from the last field to OK.
+            const bool byKeys = chance(50);
+            steps.push_back([this, ok, byKeys] { return !ok ? actAtRandom() : byKeys ? tabTo(ok) : click(ok); });
         }
     }
     if (steps.empty())
@@ -299,6 +302,35 @@ QString Monkey::type(QLineEdit *field, const QString &text)
     }
     m_edited = field;
     m_typed = field->text();
+    return done;
+}
+
+// Tab, as often as it takes, from the control with the focus to the button,
+// then Space on it; a click where Tab does not get there in the window's
+// number of controls.
+QString Monkey::tabTo(QAbstractButton *button)
+{
+    QWidget *window = button->window();
+    Hands::activate(window);
+    const int most = int(window->findChildren<QWidget *>().size());
+    int presses = 0;
+    for (; presses < most && QApplication::focusWidget() != button; ++presses) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || focused->window() != window)
+            break;
+        announce(QStringLiteral("Tab from %1 towards %2").arg(Survey::nameOf(focused), Survey::nameOf(button)));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    if (QApplication::focusWidget() != button) {
+        // A table dialog's OK is always in the Tab key's round: from the
+        // fields, from the grid and from its buttons.
+        if (presses == most && button->isEnabled() && window->findChild<QWidget *>(QStringLiteral("DataGrid1")))
+            m_tabStuck = QStringLiteral("%1: Tab from %2 never reached %3")
+                             .arg(window->objectName(), Survey::nameOf(QApplication::focusWidget()), Survey::nameOf(button));
+        return click(button) + QStringLiteral(" (Tab did not get there)");
+    }
+    const QString done = announce(QStringLiteral("Space on %1 \"%2\" after %3 Tab").arg(Survey::nameOf(button), button->text()).arg(presses));
+    QTest::keyClick(button, Qt::Key_Space);
     return done;
 }
 

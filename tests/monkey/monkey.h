@@ -50,6 +50,9 @@ public:
     QString typedText() const { return m_typed; }
     // The windows still open after the last action ended the program.
     QStringList leftOpenAtEnd() const { return m_leftOpen; }
+    // Where the last action's Tab key could not reach a table dialog's OK,
+    // or nothing.
+    QString tabStuck() const { return m_tabStuck; }
     // How the last action's modal dialog was answered.
     const ModalAnswer &modalAnswer() const { return m_answer; }
 
@@ -65,6 +68,7 @@ private:
     QString typeText();
     QString type(QLineEdit *field, const QString &text);
     QString click(QAbstractButton *button);
+    QString tabTo(QAbstractButton *button);
     QString leaveField();
     QString clickAnywhere();
     QString clickButton();
@@ -94,4 +98,5 @@ private:
     QPointer<QWidget> m_edited;
     QString m_typed;
     QStringList m_leftOpen;
+    QString m_tabStuck;
 };

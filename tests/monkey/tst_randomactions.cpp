@@ -171,6 +171,8 @@ QString TestRandomActions::problemOf(const Monkey &monkey, RunLog &log) const
 {
     if (!monkey.leftOpenAtEnd().isEmpty())
         return QStringLiteral("END left windows open: %1").arg(monkey.leftOpenAtEnd().join(u' '));
+    if (!monkey.tabStuck().isEmpty())
+        return monkey.tabStuck();
     if (!monkey.modalAnswer().strayModal().isEmpty())
         return QStringLiteral("an unexpected modal dialog \"%1\" opened").arg(monkey.modalAnswer().strayModal());
     if (const QString pdf = monkey.modalAnswer().printedFile(); !pdf.isEmpty()) {
