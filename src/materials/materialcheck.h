@@ -10,8 +10,8 @@
 //
 // No metal has a modulus E below 10 000 N/mm² (lead is about 16 000, the
 // softest of the workshop's metals) or above 500 000 (tungsten is about
-// 410 000), nor a yield strength of E/50 or more (the strongest spring steels
-// stay under E/80): such a value was typed in another unit, E in GPa (210
+// 410 000), nor a yield strength of E/50 or more (the strongest steels stay
+// well under it): such a value was typed in another unit, E in GPa (210
 // for 210 000 N/mm²) above all.
 namespace MaterialCheck {
 

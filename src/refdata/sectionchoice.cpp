@@ -1,5 +1,7 @@
 #include "sectionchoice.h"
 
+#include <QWheelEvent>
+
 #include <algorithm>
 #include <iterator>
 
@@ -17,6 +19,15 @@ SectionChoice::SectionChoice(const QString &name, QWidget *parent) : QComboBox(p
     for (Section::Kind kind : Kinds)
         addItem(shown(kind), Section::word(kind));
     setCurrentIndex(-1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SectionChoice::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 QString SectionChoice::shown(Section::Kind kind)

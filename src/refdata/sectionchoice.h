@@ -29,6 +29,11 @@ public:
     // A kind as the operator reads it.
     static QString shown(Section::Kind kind);
 
+protected:
+    // The wheel changes the kind only where the operator works in the
+    // choice: scrolling over the dialog changes no record.
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     void dropUnknown();
 };

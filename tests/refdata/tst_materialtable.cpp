@@ -12,7 +12,9 @@
 #include "tableexchange.h"
 #include "translation.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QFile>
@@ -109,6 +111,7 @@ private slots:
     void sectionIsAChoiceOfTheFourKinds_data();
     void sectionIsAChoiceOfTheFourKinds();
     void unknownSectionIsSaidAndKept();
+    void wheelOverTheChoiceChangesNothing();
     void valueNoMetalHasIsRefused_data();
     void valueNoMetalHasIsRefused();
     void sizesThatCannotFormTheSectionAreSaid_data();
@@ -570,6 +573,33 @@ void TestMaterialTable::unknownSectionIsSaidAndKept()
     QCOMPARE(materials().value(1).value(3), QVariant(QStringLiteral("rectangular tube")));
     // The unknown word is gone from the choice with its record.
     QCOMPARE(control<QComboBox>(window, "querschnitt")->count(), 4);
+}
+
+// Scrolling the dialog with the wheel over the choice, the focus elsewhere,
+// leaves the section as it is; in the choice, the wheel chooses.
+void TestMaterialTable::wheelOverTheChoiceChangesNothing()
+{
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    auto *choice = control<QComboBox>(window, "querschnitt");
+    QVERIFY(choice);
+    const auto wheel = [&] {
+        const QPointF at = choice->rect().center();
+        QWheelEvent event(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &event);
+    };
+    typeInto(window, "werkstoff", QStringLiteral("S235 tube 40 × 3"));
+    wheel();
+    QCOMPARE(entry(window, "querschnitt"), QStringLiteral("tube"));
+    pickRow(window, 1);
+    QCOMPARE(materials(), before);
+    choice->setFocus();
+    wheel();
+    QVERIFY(entry(window, "querschnitt") != QStringLiteral("tube"));
 }
 
 // E typed in GPa and values no metal has: the note says so while they stand
