@@ -204,7 +204,13 @@ QString Monkey::fillFrontWindow()
     if (!front || front == m_main.get())
         return actAtRandom();
     std::deque<Step> steps;
-    const QList<QLineEdit *> fields = Survey::editableFields(front);
+    // A table dialog's record is often only picked: a row of its grid, then
+    // Tab from the grid round to OK, past the buttons and the fields.
+    const QPointer<QAbstractItemView> grid = front->findChild<QAbstractItemView *>(QStringLiteral("DataGrid1"));
+    const bool pickOnly = grid && grid->model() && grid->model()->rowCount() > 0 && chance(40);
+    if (pickOnly)
+        steps.push_back([this, grid] { return grid ? pickRowOf(grid) : actAtRandom(); });
+    const QList<QLineEdit *> fields = pickOnly ? QList<QLineEdit *>() : Survey::editableFields(front);
     for (QLineEdit *field : fields) {
         const QPointer<QLineEdit> target = field;
         steps.push_back([this, target] { return target ? type(target, m_texts.plausible(target->objectName())) : actAtRandom(); });
@@ -213,8 +219,9 @@ QString Monkey::fillFrontWindow()
     for (QAbstractButton *button : buttons) {
         if (button->text() == QLatin1String("OK")) {
             const QPointer<QAbstractButton> ok = button;
-            // Half the time by the keyboard: Tab from the last field to OK.
-            const bool byKeys = chance(50);
+            // Half the time by the keyboard: Tab from the last field (or
+            // the grid) to OK; always after a record only picked.
+            const bool byKeys = pickOnly || chance(50);
             steps.push_back([this, ok, byKeys] { return !ok ? actAtRandom() : byKeys ? tabTo(ok) : click(ok); });
         }
     }
@@ -411,6 +418,11 @@ QString Monkey::pickGridRow()
     QAbstractItemView *grid = any(Survey::grids());
     if (!grid)
         return clickButton();
+    return pickRowOf(grid);
+}
+
+QString Monkey::pickRowOf(QAbstractItemView *grid)
+{
     const QAbstractItemModel *model = grid->model();
     const QModelIndex cell = model->index(below(model->rowCount()), below(qMax(1, model->columnCount())));
     const QString done = announce(QStringLiteral("pick row %1 of %2").arg(cell.row()).arg(Survey::nameOf(grid)));

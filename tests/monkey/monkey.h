@@ -15,6 +15,7 @@
 
 class Eingang;
 class QAbstractButton;
+class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 
@@ -74,6 +75,7 @@ private:
     QString clickButton();
     QString pressKey();
     QString pickGridRow();
+    QString pickRowOf(QAbstractItemView *grid);
     QString pressEnd();
 
     QString announce(const QString &action);
