@@ -2,7 +2,8 @@
 # Installs the Debian packages the program needs; with --fuzz also Clang and
 # its libFuzzer runtime for the fuzz targets, with --test everything the test
 # suite needs (the fuzz targets included), with --bench Google Benchmark, the
-# PDF tools, Xvfb and valgrind for the benchmarks and the start-up ratios.
+# PDF tools, Xvfb and valgrind for the benchmarks and the start-up ratios,
+# with --shots Xvfb and ImageMagick for the manuals' pictures.
 # Only what is missing is installed.
 set -euo pipefail
 
@@ -12,15 +13,19 @@ set -euo pipefail
 # the tables' server.
 # locales (tests): localedef, which makes the German and US locales the
 # tests of files from other programs run under.
+# groff-base, man-db (tests): groff and man, which read the manual page for
+# warnings; dpkg-dev: dpkg-shlibdeps, which CPack asks for the .deb's
+# dependencies when the tests make the package.
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl-dev fonts-dejavu-core ccache
           mdbtools-dev libmdb3 pkg-config libpq-dev)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 for flag in "$@"; do
     case "$flag" in
-        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info postgresql locales "${fuzz_packages[@]}") ;;
+        --test) packages+=(poppler-utils xvfb xauth x11-utils desktop-file-utils appstream libxml2-utils shared-mime-info postgresql locales groff-base man-db dpkg-dev "${fuzz_packages[@]}") ;;
         --fuzz) packages+=("${fuzz_packages[@]}") ;;
         --bench) packages+=(libbenchmark-dev poppler-utils xvfb xauth valgrind postgresql) ;;
-        *) echo "usage: $0 [--test] [--fuzz] [--bench]" >&2; exit 2 ;;
+        --shots) packages+=(xvfb imagemagick locales) ;;
+        *) echo "usage: $0 [--test] [--fuzz] [--bench] [--shots]" >&2; exit 2 ;;
     esac
 done
 

@@ -5,21 +5,22 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
+    // Scripts run the program over ssh and from cron, with no display: what
+    // ends at the command line (--help, --version, a usage error, the
+    // tables' commands) is told apart before any object of the windows'
+    // toolkit exists, and runs without one.
+    if (!CommandLine::opensWindows(argc, argv))
+        return CommandLine::runWithoutWindows(argc, argv);
     QApplication app(argc, argv);
     prepareApplication(app);
 
-    const QString language = CommandLine::languageAsked(QCoreApplication::arguments());
-    if (!language.isEmpty() && !Translation::isKnown(language)) {
-        std::fprintf(stderr, "arcovan: unknown language \"%s\" (de or en)\n", qPrintable(language));
-        return 2;
-    }
-    // The command line's own texts (--help, its messages) are in the
-    // program's language too.
-    const Translation translation(Translation::choose(language));
+    if (const std::optional<int> ended = CommandLine::refuseUnknownLanguage(QCoreApplication::arguments()))
+        return *ended;
+    // The command line's own texts (its messages) are in the program's
+    // language too.
+    const Translation translation(Translation::choose(CommandLine::languageAsked(QCoreApplication::arguments())));
     CommandLine commandLine;
     if (const std::optional<int> ended = commandLine.process(QCoreApplication::arguments()))
         return *ended;

@@ -45,10 +45,6 @@
         <translation>Sprache der Texte des Programms: de oder en (sonst die Einstellung ui/language, sonst die des Systems).</translation>
     </message>
     <message>
-        <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test) without a window, and end.</source>
-        <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test) und endet.</translation>
-    </message>
-    <message>
         <source>Export the reference table TABLE to the CSV file FILE without a window, and end.</source>
         <translation>Exportiert die Stammtabelle TABLE ohne Fenster in die CSV-Datei FILE und endet.</translation>
     </message>
@@ -91,6 +87,14 @@
     <message>
         <source>--source-table, --column and --decimal-mark go with --import-table</source>
         <translation>--source-table, --column und --decimal-mark gehören zu --import-table</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+    <message>
+        <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test, werkstoff) without a window, and end.</source>
+        <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test, werkstoff) und endet.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +353,10 @@
     <message>
         <source>material kind:</source>
         <translation>Werkstoffart:</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -934,8 +942,48 @@
         <translation>%1 mm einstellen für %2 mm nach Rückfederung</translation>
     </message>
     <message>
-        <source>at %1 mm %2 stays elastic: the piece springs back straight</source>
-        <translation>bei %1 mm bleibt %2 elastisch: das Stück federt gerade zurück</translation>
+        <source>no estimate for %1: a size of its section is missing</source>
+        <translation>keine Schätzung für %1: ein Maß des Querschnitts fehlt</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: its wall is at least half its height</source>
+        <translation>keine Schätzung für %1: die Wand ist mindestens halb so dick wie die Höhe</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: its width is not more than twice its wall</source>
+        <translation>keine Schätzung für %1: die Breite ist nicht größer als die doppelte Wand</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: it has no modulus E</source>
+        <translation>keine Schätzung für %1: kein E-Modul angegeben</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: no metal has E = %2 N/mm² (E is in N/mm², 10000 to 500000)</source>
+        <translation>keine Schätzung für %1: kein Metall hat E = %2 N/mm² (E in N/mm², 10000 bis 500000)</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: it has no yield strength</source>
+        <translation>keine Schätzung für %1: keine Streckgrenze angegeben</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: no metal yields at %2 N/mm² with E = %3 N/mm² (the yield strength is in N/mm², below E/50)</source>
+        <translation>keine Schätzung für %1: kein Metall hat eine Streckgrenze von %2 N/mm² bei E = %3 N/mm² (Streckgrenze in N/mm², unter E/50)</translation>
+    </message>
+    <message>
+        <source>no estimate for %1: its figures give no model</source>
+        <translation>keine Schätzung für %1: die Werte ergeben kein Modell</translation>
+    </message>
+    <message>
+        <source>0.1 mm less descent and the piece springs back straight: bend once and correct</source>
+        <translation>0,1 mm weniger Zustellung und das Stück federt gerade zurück: einmal biegen und korrigieren</translation>
+    </message>
+    <message>
+        <source>± %1 m per 0.1 mm of descent: bend once and correct</source>
+        <translation>± %1 m je 0,1 mm Zustellung: einmal biegen und korrigieren</translation>
+    </message>
+    <message>
+        <source>± %1 mm per 0.1 mm of descent: bend once and correct</source>
+        <translation>± %1 mm je 0,1 mm Zustellung: einmal biegen und korrigieren</translation>
     </message>
     <message>
         <source>springback: no radius to ask for gives this radius on this machine and rolls</source>
@@ -976,6 +1024,30 @@
     <message>
         <source>estimate from %1 corrected by %2 trials, ± %3 mm</source>
         <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen, ± %3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>operator.md</source>
+        <comment>file name of the operator&apos;s manual in this language</comment>
+        <translation>operator.de.md</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1 was not found.</source>
+        <translation>Das Handbuch ist nicht installiert: %1 fehlt.</translation>
     </message>
 </context>
 <context>
@@ -1229,14 +1301,14 @@
     </message>
 </context>
 <context>
-    <name>MaterialCheck</name>
+    <name>MaterialNote</name>
     <message>
-        <source>no wall: a tube needs one</source>
-        <translation>keine Wand: ein Rohr braucht eine</translation>
+        <source>no height: every section needs one</source>
+        <translation>keine Höhe: jeder Querschnitt braucht eine</translation>
     </message>
     <message>
-        <source>a wall of 0 or less: no tube has one</source>
-        <translation>eine Wand von 0 oder weniger: kein Rohr hat sie</translation>
+        <source>a height of 0 or less: no section has one</source>
+        <translation>eine Höhe von 0 oder weniger: kein Querschnitt hat sie</translation>
     </message>
     <message>
         <source>no width: a rectangular tube needs one</source>
@@ -1247,20 +1319,12 @@
         <translation>eine Breite von 0 oder weniger: kein Rohr hat sie</translation>
     </message>
     <message>
-        <source>no height: every section needs one</source>
-        <translation>keine Höhe: jeder Querschnitt braucht eine</translation>
+        <source>no wall: a tube needs one</source>
+        <translation>keine Wand: ein Rohr braucht eine</translation>
     </message>
     <message>
-        <source>a height of 0 or less: no section has one</source>
-        <translation>eine Höhe von 0 oder weniger: kein Querschnitt hat sie</translation>
-    </message>
-    <message>
-        <source>the wall is at least half the height: no tube is left</source>
-        <translation>die Wand ist mindestens halb so dick wie die Höhe: kein Rohr bleibt übrig</translation>
-    </message>
-    <message>
-        <source>the width is not more than twice the wall: no tube is left</source>
-        <translation>die Breite ist nicht größer als zweimal die Wand: kein Rohr bleibt übrig</translation>
+        <source>a wall of 0 or less: no tube has one</source>
+        <translation>eine Wand von 0 oder weniger: kein Rohr hat sie</translation>
     </message>
     <message>
         <source>the unit is N/mm²: no metal has an E outside 10000 to 500000 (210 GPa are 210000)</source>
@@ -1269,6 +1333,14 @@
     <message>
         <source>the unit is N/mm²: no metal has a yield strength of 0 or less, or of E/50 or more</source>
         <translation>die Einheit ist N/mm²: kein Metall hat eine Streckgrenze von 0 oder weniger oder von E/50 oder mehr</translation>
+    </message>
+    <message>
+        <source>the wall is at least half the height: no tube is left</source>
+        <translation>die Wand ist mindestens halb so dick wie die Höhe: kein Rohr bleibt übrig</translation>
+    </message>
+    <message>
+        <source>the width is not more than twice the wall: no tube is left</source>
+        <translation>die Breite ist nicht größer als zweimal die Wand: kein Rohr bleibt übrig</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1477,10 @@
         <translation>es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
@@ -1452,6 +1528,10 @@ Passwort von %1:</translation>
         <source>no password given</source>
         <translation>kein Passwort angegeben</translation>
     </message>
+    <message>
+        <source>the server could not be reached a moment ago</source>
+        <translation>der Server war eben nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>ServerTableModel</name>
@@ -1485,6 +1565,14 @@ Passwort von %1:</translation>
 </context>
 <context>
     <name>TableCommand</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
     <message>
         <source>--import-table: no table %1 (%2)</source>
         <translation>--import-table: keine Tabelle %1 (%2)</translation>
@@ -1583,6 +1671,10 @@ Passwort von %1:</translation>
     <message>
         <source>Nothing copied: the server cannot be reached (%1).</source>
         <translation>Nichts kopiert: der Server ist nicht erreichbar (%1).</translation>
+    </message>
+    <message>
+        <source>The tables are on %1 already (%2): nothing copied.</source>
+        <translation>Die Tabellen sind schon auf %1 (%2): nichts kopiert.</translation>
     </message>
 </context>
 <context>
@@ -1693,16 +1785,16 @@ Passwort von %1:</translation>
         <translation>Wo die Stammtabellen in diesem Lauf liegen: „files“ oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
     </message>
     <message>
-        <source>Copy the working folder&apos;s three tables to an empty server database, all records or none, and end.</source>
-        <translation>Die drei Tabellen des Arbeitsordners in eine leere Serverdatenbank kopieren, alle Datensätze oder keinen, und beenden.</translation>
-    </message>
-    <message>
         <source>--tables: neither &quot;files&quot; nor a postgresql:// address without a password</source>
         <translation>--tables: weder „files“ noch eine postgresql://-Adresse ohne Passwort</translation>
     </message>
     <message>
         <source>--tables: no place the tables can live</source>
         <translation>--tables: kein Ort, an dem die Tabellen liegen können</translation>
+    </message>
+    <message>
+        <source>Copy the working folder&apos;s four tables (maschine, walzen, test, werkstoff) to a server database without them, all records or none, and end; tables there already are left as they are.</source>
+        <translation>Die vier Tabellen des Arbeitsordners (maschine, walzen, test, werkstoff) in eine Serverdatenbank ohne sie kopieren, alle Datensätze oder keinen, und beenden; Tabellen, die schon dort sind, bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "commandline.h"
 
+#include "application.h"
 #include "tablesoptions.h"
+#include "toolkitoptions.h"
 #include "translation.h"
 #include "windowmodule.h"
 #include "windowmoduleloader.h"
@@ -28,13 +30,14 @@ int complain(int code, const QString &text)
 
 CommandLine::CommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and end.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")}, tr("Show the program's version and end.")),
       m_language(QStringLiteral("language"),
                  tr("Language of the program's texts: de or en (default: the setting ui/language, else the "
                     "system's)."),
                  QStringLiteral("de|en")),
       m_importTable(QStringLiteral("import-table"),
                     tr("Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, "
-                       "walzen, test) without a window, and end."),
+                       "walzen, test, werkstoff) without a window, and end."),
                     QStringLiteral("TABLE")),
       m_exportTable(QStringLiteral("export-table"),
                     tr("Export the reference table TABLE to the CSV file FILE without a window, and end."),
@@ -50,6 +53,7 @@ CommandLine::CommandLine()
 {
     m_parser.setApplicationDescription(tr("Set-up calculator for ring rollers"));
     m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
     m_parser.addOption(m_language);
     TablesOptions::add(m_parser);
     for (const QCommandLineOption &option : {m_importTable, m_exportTable, m_sourceTable, m_column, m_decimalMark})
@@ -72,12 +76,70 @@ QString CommandLine::languageAsked(const QStringList &arguments)
     return QString();
 }
 
+bool CommandLine::opensWindows(int argc, char **argv)
+{
+    bool options = false;
+    int files = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            options = true;
+        else
+            ++files;
+    }
+    if (!options)
+        return files <= 1;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Read untranslated: only whether the run ends here counts.
+    return !CommandLine().endsHere(ToolkitOptions::removed(arguments));
+}
+
+int CommandLine::runWithoutWindows(int &argc, char **argv)
+{
+    const QCoreApplication app(argc, argv);
+    nameApplication();
+    // The toolkit's own options, which QApplication would take away, are
+    // no usage error here: they have nothing to act on.
+    const QStringList arguments = ToolkitOptions::removed(QCoreApplication::arguments());
+    if (const std::optional<int> ended = refuseUnknownLanguage(arguments))
+        return *ended;
+    const Translation translation(Translation::choose(languageAsked(arguments)));
+    CommandLine commandLine;
+    // A run told apart as ending here ends here; nothing else is left to do.
+    return commandLine.process(arguments).value_or(UsageError);
+}
+
+std::optional<int> CommandLine::refuseUnknownLanguage(const QStringList &arguments)
+{
+    const QString language = languageAsked(arguments);
+    if (language.isEmpty() || Translation::isKnown(language))
+        return std::nullopt;
+    std::fprintf(stderr, "arcovan: unknown language \"%s\" (de or en)\n", qPrintable(language));
+    return UsageError;
+}
+
+bool CommandLine::endsHere(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments))
+        return true;
+    for (const QCommandLineOption *option : {&m_help, &m_version, &m_importTable, &m_exportTable}) {
+        if (m_parser.isSet(*option))
+            return true;
+    }
+    return !usageProblem().isEmpty() || TablesOptions::endsTheRun(m_parser);
+}
+
 std::optional<int> CommandLine::process(const QStringList &arguments)
 {
     if (!m_parser.parse(arguments))
         return complain(UsageError, m_parser.errorText());
     if (m_parser.isSet(m_help)) {
         std::fprintf(stdout, "%s", m_parser.helpText().toLocal8Bit().constData());
+        return 0;
+    }
+    if (m_parser.isSet(m_version)) {
+        std::fprintf(stdout, "arcovan %s\n", ARCOVAN_VERSION);
         return 0;
     }
     if (const std::optional<int> ended = checkUsage())
@@ -92,23 +154,33 @@ QString CommandLine::jobFile() const
     return m_parser.positionalArguments().value(0);
 }
 
-std::optional<int> CommandLine::checkUsage()
+// What makes the arguments unusable beyond the parser's own errors, or an
+// empty text.
+QString CommandLine::usageProblem() const
 {
     if (m_parser.isSet(m_language) && !Translation::isKnown(m_parser.value(m_language)))
-        return complain(UsageError, tr("unknown language \"%1\" (de or en)").arg(m_parser.value(m_language)));
+        return tr("unknown language \"%1\" (de or en)").arg(m_parser.value(m_language));
     const bool import = m_parser.isSet(m_importTable);
     const bool exporting = m_parser.isSet(m_exportTable);
     if (import && exporting)
-        return complain(UsageError, tr("--import-table and --export-table: one at a time"));
+        return tr("--import-table and --export-table: one at a time");
     const QStringList files = m_parser.positionalArguments();
     if ((import || exporting) && files.size() != 1)
-        return complain(UsageError, tr("--import-table and --export-table take one FILE"));
+        return tr("--import-table and --export-table take one FILE");
     if (files.size() > 1)
-        return complain(UsageError, tr("one job file at a time"));
+        return tr("one job file at a time");
     const bool importOptions = m_parser.isSet(m_sourceTable) || m_parser.isSet(m_column) || m_parser.isSet(m_decimalMark);
     if (importOptions && !import)
-        return complain(UsageError, tr("--source-table, --column and --decimal-mark go with --import-table"));
-    return std::nullopt;
+        return tr("--source-table, --column and --decimal-mark go with --import-table");
+    return QString();
+}
+
+std::optional<int> CommandLine::checkUsage()
+{
+    const QString problem = usageProblem();
+    if (problem.isEmpty())
+        return std::nullopt;
+    return complain(UsageError, problem);
 }
 
 std::optional<int> CommandLine::runTableCommand()

@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QShortcut>
 #include <QToolButton>
 
 using namespace MainWindowDesign;
@@ -93,6 +94,10 @@ void Eingang::buildCommands()
     // above the right-hand buttons.
     CommandButton *settings = addButton(QStringLiteral("settings"), tr("settings"), Look::white);
     m_layout.place(settings, 6540, 855, 1950, 600);
+    // The operator's manual: F1, and a small command in the free corner
+    // under the results group.
+    CommandButton *help = addButton(QStringLiteral("hilfe"), tr("help"), Look::white);
+    m_layout.place(help, 6570, 7320, 1950, 360);
 
     auto *lowerRight = new GaugeDrawing(*this, this);
     lowerRight->setObjectName(QStringLiteral("Picture2"));
@@ -126,6 +131,8 @@ void Eingang::connectCommands()
     connect(button(QStringLiteral("versuche")), &QPushButton::clicked, this, &Eingang::openTrialBends);
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &Eingang::newJob);
     connect(button(QStringLiteral("settings")), &QPushButton::clicked, this, &Eingang::openSettings);
+    connect(button(QStringLiteral("hilfe")), &QPushButton::clicked, this, &Eingang::openHelp);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Eingang::openHelp);
     connect(button(QStringLiteral("ende")), &QPushButton::clicked, this, &Eingang::end);
 }
 
@@ -441,6 +448,16 @@ void Eingang::openSettings()
     m_settings.open([&] { return module->settings(this); });
 }
 
+// The help window comes from the windows module, like the dialogs: the start
+// pays nothing for it.
+void Eingang::openHelp()
+{
+    WindowModule *module = WindowModuleLoader::moduleOrNotice(this);
+    if (!module)
+        return;
+    m_help.open([&] { return module->help(this); });
+}
+
 void Eingang::openPrintWindow()
 {
     WindowModule *module = WindowModuleLoader::moduleOrNotice(this);
@@ -457,6 +474,10 @@ FrmRadius *Eingang::makeBendRadiusDialog()
 {
     auto *dialog = new FrmRadius(*this, this);
     dialog->setAdvisor(&m_trials);
+    // Its advice belongs to the group on the sheet: NEW, another material or
+    // another machine or rolls while it is open drop it.
+    for (const QString &name : FrmRadius::groupFields())
+        connect(field(name), &Field::changed, dialog, &FrmRadius::groupChanged);
     return dialog;
 }
 
@@ -524,6 +545,7 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_frmdruck.close(); });
     step([&] { m_settings.close(); });
     step([&] { m_frmversuche.close(); });
+    step([&] { m_help.close(); });
 }
 
 void Eingang::end()

@@ -86,6 +86,7 @@ public:
     void newJob();
     void end();
     void openSettings();
+    void openHelp();
     // Opens a job file, as "open" does after its dialog.
     void openJob(const QString &file) { m_jobs->openFrom(file); }
 
@@ -95,6 +96,7 @@ public:
     SecondaryWindow *printWindow() const { return m_frmdruck.get(); }
     SecondaryWindow *settingsWindow() const { return m_settings.get(); }
     SecondaryWindow *trialBendsWindow() const { return m_frmversuche.get(); }
+    SecondaryWindow *helpWindow() const { return m_help.get(); }
     JobCommands *jobs() const { return m_jobs; }
 
 protected:
@@ -140,6 +142,7 @@ private:
     WindowSlot<SecondaryWindow> m_frmdruck;
     WindowSlot<SecondaryWindow> m_settings;
     WindowSlot<SecondaryWindow> m_frmversuche;
+    WindowSlot<SecondaryWindow> m_help;
 
     // The trial-bend log and the springback advice, made on first use.
     TrialBookProxy m_trials;

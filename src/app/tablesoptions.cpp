@@ -41,8 +41,15 @@ void add(QCommandLineParser &parser)
                                                   "postgresql://user@host:port/database?sslmode=mode."),
                       QStringLiteral("where")});
     parser.addOption({CopyOption, QCoreApplication::translate(
-                                      "TablesOptions", "Copy the working folder's three tables to an empty server "
-                                                       "database, all records or none, and end.")});
+                                      "TablesOptions", "Copy the working folder's four tables (maschine, walzen, "
+                                                       "test, werkstoff) to a server database without them, all "
+                                                       "records or none, and end; tables there already are left as "
+                                                       "they are.")});
+}
+
+bool endsTheRun(const QCommandLineParser &parser)
+{
+    return parser.isSet(CopyOption) || (parser.isSet(TablesOption) && !namesAPlace(parser.value(TablesOption)));
 }
 
 std::optional<int> apply(const QCommandLineParser &parser)

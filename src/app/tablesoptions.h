@@ -12,6 +12,9 @@ class QCommandLineParser;
 namespace TablesOptions {
 
 void add(QCommandLineParser &parser);
+// Whether the options end the run at the command line: the copy, or a
+// place that is no place in form.
+bool endsTheRun(const QCommandLineParser &parser);
 // Applies the options; an exit code when the program ends here.
 std::optional<int> apply(const QCommandLineParser &parser);
 

@@ -2,7 +2,6 @@
 
 #include "csvformat.h"
 #include "csvtext.h"
-#include "decimalmark.h"
 #include "fieldtext.h"
 #include "regularfile.h"
 #include "textencoding.h"
@@ -148,6 +147,9 @@ QChar CsvReader::detectSeparator() const
 
 void CsvReader::readHeader()
 {
+    // The decimal mark is told by the columns that feed number fields, or
+    // chosen by the operator.
+    m_table.numbers = std::nullopt;
     QStringList values;
     QString error;
     qint64 line = 0;
@@ -162,11 +164,18 @@ void CsvReader::readHeader()
     if (allNumbers(values, m_operator)) {
         for (qsizetype i = 0; i < values.size(); ++i)
             m_table.columns << tr("column %1").arg(i + 1);
+        m_table.separator = separatorBetweenValues();
         addRow(values, line, QString());
         return;
     }
     for (const QString &value : std::as_const(values))
         m_table.columns << value.trimmed();
+    m_table.separator = separatorBetweenValues();
+}
+
+QChar CsvReader::separatorBetweenValues() const
+{
+    return m_table.columns.size() > 1 ? m_separator : QChar();
 }
 
 bool CsvReader::readRows(int count)
@@ -177,27 +186,11 @@ bool CsvReader::readRows(int count)
     QString error;
     qint64 line = 0;
     for (int read = 0; read < count; ++read) {
-        if (!nextRecord(values, error, line)) {
-            decideNumbers();
+        if (!nextRecord(values, error, line))
             return false;
-        }
         addRow(values, line, error);
     }
-    if (m_pos < m_text.size())
-        return true;
-    decideNumbers();
-    return false;
-}
-
-void CsvReader::decideNumbers()
-{
-    DecimalMarkEvidence evidence;
-    for (const QStringList &row : std::as_const(m_table.rows)) {
-        for (const QString &value : row)
-            evidence.add(value);
-    }
-    m_table.numbers = evidence.decide(m_separator);
-    m_table.undecided = m_table.numbers ? QString() : evidence.undecidedExample();
+    return m_pos < m_text.size();
 }
 
 void CsvReader::addRow(QStringList &values, qint64 line, const QString &error)

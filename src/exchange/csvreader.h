@@ -14,9 +14,10 @@
 // written with an apostrophe against a spreadsheet's formulas (csvtext.h)
 // is read without it.
 //
-// The decimal mark of the file's numbers is told by the file's own values
-// (decimalmark.h) once the whole file is read; where they do not tell, the
-// table's numbers stay unset and the operator chooses.
+// The decimal mark of the file's numbers is left to the values of the
+// columns that feed number fields (ImportPreview): a name such as "1.4301"
+// is no number, and a file of one column has no separator between values
+// to tell anything.
 class CsvReader : public SourceReader
 {
 public:
@@ -39,7 +40,7 @@ private:
     void start(const QByteArray &bytes);
     bool decode(const QByteArray &bytes);
     void readHeader();
-    void decideNumbers();
+    QChar separatorBetweenValues() const;
     QChar detectSeparator() const;
     // The next record from the current place and the line it starts on:
     // false at the end of the text.

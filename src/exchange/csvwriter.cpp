@@ -3,9 +3,8 @@
 #include "csvtext.h"
 #include "fieldtext.h"
 #include "numbervalue.h"
+#include "regularfile.h"
 #include "step.h"
-
-#include <QSaveFile>
 
 QString CsvWriter::cell(const QVariant &value) const
 {
@@ -67,15 +66,10 @@ QByteArray CsvWriter::write(const QStringList &fields, const QList<QVariantList>
 bool CsvWriter::writeFile(const QString &path, const QStringList &fields, const QList<QVariantList> &records,
                           QString *why) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *why = file.errorString();
-        return false;
-    }
-    file.write(write(fields, records));
-    if (!file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
+    QString refusal;
+    if (RegularFile::write(path, write(fields, records), &refusal, why))
+        return true;
+    if (!refusal.isEmpty())
+        *why = refusal;
+    return false;
 }

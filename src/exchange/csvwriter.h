@@ -20,7 +20,8 @@ public:
     explicit CsvWriter(CsvFormat format) : m_format(format) { }
 
     QByteArray write(const QStringList &fields, const QList<QVariantList> &records) const;
-    // Writes the file whole or not at all; false with why set.
+    // Writes the file whole or not at all, only to a regular file or a new
+    // one (regularfile.h); false with why set.
     bool writeFile(const QString &path, const QStringList &fields, const QList<QVariantList> &records,
                    QString *why) const;
 

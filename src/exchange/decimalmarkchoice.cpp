@@ -35,6 +35,9 @@ void DecimalMarkChoice::ask(const QString &example)
     m_question->setText(tr("The file does not show its decimal mark. %1 is:").arg(example));
     m_point->setText(tr("%1 (decimal point)").arg(DecimalMarkEvidence::reading(example, u'.', m_operator)));
     m_comma->setText(tr("%1 (decimal comma)").arg(DecimalMarkEvidence::reading(example, u',', m_operator)));
+    if (m_asked)
+        return;
+    m_asked = true;
     QRadioButton *own = m_operator.decimalPoint == u',' ? m_comma : m_point;
     const QSignalBlocker blockPoint(m_point);
     const QSignalBlocker blockComma(m_comma);

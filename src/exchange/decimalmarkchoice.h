@@ -18,7 +18,8 @@ class DecimalMarkChoice : public QWidget
 public:
     DecimalMarkChoice(NumberFormat operatorFormat, QWidget *parent);
 
-    // Shows the question for this value and picks the operator's reading.
+    // Shows the question for this value; the first time, picks the
+    // operator's reading, later keeps what was picked.
     void ask(const QString &example);
     // The format the chosen reading reads the file with.
     NumberFormat chosen() const;
@@ -31,4 +32,5 @@ private:
     QLabel *m_question;
     QRadioButton *m_point;
     QRadioButton *m_comma;
+    bool m_asked = false;
 };

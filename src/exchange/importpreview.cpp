@@ -1,5 +1,6 @@
 #include "importpreview.h"
 
+#include "decimalmark.h"
 #include "fieldname.h"
 #include "fieldtext.h"
 #include "numbertext.h"
@@ -29,7 +30,7 @@ ImportPreview::ImportPreview(const QStringList &fields, NumberFormat operatorFor
 void ImportPreview::setSource(const SourceTable *source)
 {
     m_source = source;
-    m_numbers = source ? source->numbers : std::nullopt;
+    m_chosen.reset();
     matchByName();
     evaluate();
 }
@@ -50,7 +51,7 @@ void ImportPreview::setTextFields(const QStringList &fields)
 
 void ImportPreview::setNumbers(NumberFormat numbers)
 {
-    m_numbers = numbers;
+    m_chosen = numbers;
     evaluate();
 }
 
@@ -70,13 +71,40 @@ void ImportPreview::matchByName()
     }
 }
 
+void ImportPreview::tellNumbers()
+{
+    m_told.reset();
+    m_undecided.clear();
+    if (!m_source)
+        return;
+    if (m_source->numbers) {
+        m_told = m_source->numbers;
+        return;
+    }
+    QList<int> columns;
+    for (qsizetype field = 0; field < m_columns.size(); ++field) {
+        if (m_columns[field] >= 0 && !isText(field) && !columns.contains(m_columns[field]))
+            columns << m_columns[field];
+    }
+    DecimalMarkEvidence evidence;
+    for (const QStringList &row : m_source->rows) {
+        for (int column : std::as_const(columns))
+            evidence.add(row.value(column));
+    }
+    m_told = evidence.decide(m_source->separator);
+    if (!m_told)
+        m_undecided = evidence.undecidedExample();
+}
+
 void ImportPreview::evaluate()
 {
+    tellNumbers();
+    const std::optional<NumberFormat> format = numbers();
     beginResetModel();
     m_records.clear();
     m_leftOut.clear();
     const bool chosen = std::any_of(m_columns.cbegin(), m_columns.cend(), [](int column) { return column >= 0; });
-    if (m_source && m_numbers && chosen) {
+    if (m_source && format && chosen) {
         m_leftOut = m_source->leftOut;
         m_records.reserve(m_source->rows.size());
         QVariantList record;
@@ -119,12 +147,13 @@ bool ImportPreview::readValue(const QString &text, int column, QVariant &value, 
 {
     if (text.trimmed().isEmpty())
         return true;
-    if (const auto number = parseDouble(text, *m_numbers)) {
+    const NumberFormat format = *numbers();
+    if (const auto number = parseDouble(text, format)) {
         value = *number;
         return true;
     }
     const QString name = m_source->columns.value(column);
-    if (DecimalText::parse(text, *m_numbers))
+    if (DecimalText::parse(text, format))
         reason = tr("%1: %2 is past the range of numbers").arg(name, text.trimmed());
     else
         reason = tr("%1: \"%2\" is no number").arg(name, text.trimmed());
@@ -153,8 +182,8 @@ QString ImportPreview::problem() const
         return tr("no column holds numbers: there is nothing to import");
     if (std::none_of(m_columns.cbegin(), m_columns.cend(), [](int column) { return column >= 0; }))
         return tr("pick the column for each value");
-    if (!m_numbers)
-        return tr("the file does not show its decimal mark: choose how %1 reads").arg(m_source->undecided);
+    if (!numbers())
+        return tr("the file does not show its decimal mark: choose how %1 reads").arg(m_undecided);
     if (m_records.isEmpty())
         return tr("no row can be read with these columns");
     return QString();

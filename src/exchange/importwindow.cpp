@@ -287,17 +287,22 @@ void ImportWindow::readingDone()
     }
     m_preview->setSource(&m_reader->table());
     fillColumnChoices();
-    askDecimalMark();
 }
 
-void ImportWindow::askDecimalMark()
+// Asked again whenever the columns chosen for the numbers leave it open;
+// the operator's answer stays while they do.
+bool ImportWindow::askDecimalMark()
 {
-    const SourceTable &table = m_reader->table();
-    m_decimalMark->setVisible(!table.numbers);
-    if (table.numbers)
-        return;
-    m_decimalMark->ask(table.undecided);
-    m_preview->setNumbers(m_decimalMark->chosen());
+    const bool open = m_preview->source() && !m_preview->told() && !m_preview->undecided().isEmpty();
+    m_decimalMark->setVisible(open);
+    if (!open)
+        return false;
+    m_decimalMark->ask(m_preview->undecided());
+    const QChar chosen = m_decimalMark->chosen().decimalPoint;
+    if (m_preview->numbers() && m_preview->numbers()->decimalPoint == chosen)
+        return false;
+    m_preview->setNumbers(m_decimalMark->chosen()); // evaluated again: shown then
+    return true;
 }
 
 void ImportWindow::fillColumnChoices()
@@ -322,6 +327,8 @@ void ImportWindow::columnPicked(int field, int choice)
 
 void ImportWindow::showPreview()
 {
+    if (askDecimalMark())
+        return;
     showLeftOut();
     const QString problem = m_preview->problem();
     m_confirm->setEnabled(problem.isEmpty() && static_cast<bool>(m_store));

@@ -64,7 +64,7 @@ private:
     void readTable(int index);
     void readSome();
     void readingDone();
-    void askDecimalMark();
+    bool askDecimalMark();
     void fillColumnChoices();
     void columnPicked(int field, int choice);
     void showPreview();

@@ -24,10 +24,12 @@ struct SourceTable
     QList<QStringList> rows;
     QList<qint64> lines;
     QList<LeftOutRow> leftOut;
-    // The decimal mark the source writes its numbers with, and its digit
-    // grouping where it shows one; every number is read so. Unset when the
-    // source does not tell: undecided then holds a value that reads both
-    // ways, and the operator chooses.
+    // The format every number of the source is written in, where the
+    // source itself fixes it (an Access table writes its numbers one way).
+    // Unset for a text file: the values of the columns that feed number
+    // fields tell it (ImportPreview), or the operator chooses.
     std::optional<NumberFormat> numbers = NumberFormat{u'.', QChar()};
-    QString undecided;
+    // The separator between the values of a text file's row; none where
+    // the file holds one column, so that no separator stands between values.
+    QChar separator;
 };

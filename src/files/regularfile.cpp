@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -11,6 +12,9 @@
 #endif
 
 namespace {
+
+// Links followed at most, as the system follows them.
+constexpr int MaxLinks = 40;
 
 #ifdef Q_OS_UNIX
 RegularFile::Kind kindOfMode(mode_t mode)
@@ -23,6 +27,8 @@ RegularFile::Kind kindOfMode(mode_t mode)
         return RegularFile::Kind::Pipe;
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return RegularFile::Kind::Device;
+    if (S_ISSOCK(mode))
+        return RegularFile::Kind::Socket;
     return RegularFile::Kind::Other;
 }
 #endif
@@ -56,6 +62,8 @@ QString RegularFile::refusal(Kind kind)
         return QCoreApplication::translate("RegularFile", "it is a named pipe, not a file");
     case Kind::Device:
         return QCoreApplication::translate("RegularFile", "it is a device, not a file");
+    case Kind::Socket:
+        return QCoreApplication::translate("RegularFile", "it is a socket, not a file");
     case Kind::Other:
         return QCoreApplication::translate("RegularFile", "it is not a regular file");
     }
@@ -88,4 +96,53 @@ bool RegularFile::open(QFile &file, QString *refusal)
     *refusal = RegularFile::refusal(kindOf(file.fileName()));
     return refusal->isEmpty() && file.open(QIODevice::ReadOnly);
 #endif
+}
+
+QString RegularFile::outputPath(const QString &path, QString *refusal)
+{
+    refusal->clear();
+    QFileInfo target(path);
+    for (int links = 0; target.isSymLink(); ++links) {
+        if (links == MaxLinks) {
+            *refusal = RegularFile::refusal(Kind::Other);
+            return QString();
+        }
+        target.setFile(target.symLinkTarget());
+    }
+    const QString file = target.filePath();
+    const Kind kind = kindOf(file);
+    if (kind != Kind::Regular && kind != Kind::Missing) {
+        *refusal = RegularFile::refusal(kind);
+        return QString();
+    }
+    return file;
+}
+
+bool RegularFile::write(const QString &path, const QByteArray &bytes, QString *refusal, QString *why)
+{
+    why->clear();
+    const QString target = outputPath(path, refusal);
+    if (target.isEmpty())
+        return false;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *why = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    // What was put in the file's place while it was written stays.
+    if (const Kind kind = kindOf(target); kind != Kind::Regular && kind != Kind::Missing) {
+        file.cancelWriting();
+        *refusal = RegularFile::refusal(kind);
+        return false;
+    }
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -7,10 +8,13 @@ class QFile;
 // What a path names, and a file opened for reading only when it is a
 // regular file: a named pipe would make reading wait for a writer that
 // never comes, a device could give bytes without end, a folder has none.
+// Output goes only to a regular file or a new one: written in its place,
+// a pipe, a device or a socket would be replaced by a file, and what reads
+// from it or writes through it would never see the bytes.
 class RegularFile
 {
 public:
-    enum class Kind { Regular, Missing, Folder, Pipe, Device, Other };
+    enum class Kind { Regular, Missing, Folder, Pipe, Device, Socket, Other };
 
     static Kind kindOf(const QString &path);
     // Why a path of this kind is not read, for the operator ("it is a
@@ -23,4 +27,15 @@ public:
     // refusal empty and file.errorString() telling why when it cannot be
     // opened.
     static bool open(QFile &file, QString *refusal);
+
+    // The file an output named path goes to: path itself where it names a
+    // regular file or nothing yet, the file at the end of a symbolic link
+    // where it is one (so that the link stays a link). Empty with refusal
+    // set where that is no regular file.
+    static QString outputPath(const QString &path, QString *refusal);
+    // Writes bytes to the file path names (outputPath), whole or not at
+    // all: a new file beside it takes its place only once written. False
+    // with refusal set where the path names no file, with why set (refusal
+    // empty) where writing fails; the target is unchanged then.
+    static bool write(const QString &path, const QByteArray &bytes, QString *refusal, QString *why);
 };

@@ -137,7 +137,32 @@ void FrmRadius::confirm()
 
 bool FrmRadius::adviceInForce() const
 {
-    return !m_taken.isEmpty() && m_radius->text() == m_takenFor && !m_radius->isReadOnly();
+    return !m_taken.isEmpty() && m_radius->text() == m_takenFor && !m_radius->isReadOnly()
+           && m_takenGroup == groupOnSheet();
+}
+
+const QStringList &FrmRadius::groupFields()
+{
+    static const QStringList names{QStringLiteral("txtwerkstoff"), QStringLiteral("txtmat"), QStringLiteral("txtmas"),
+                                   QStringLiteral("txtrolle")};
+    return names;
+}
+
+// The texts of the group's fields as the sheet has them now: advice taken
+// or shown for other texts belongs to another group.
+QStringList FrmRadius::groupOnSheet() const
+{
+    QStringList texts;
+    for (const QString &name : groupFields())
+        step([&] { texts << m_sheet.text(name); });
+    return texts;
+}
+
+void FrmRadius::groupChanged()
+{
+    if (m_adviceGroup == groupOnSheet() && (m_taken.isEmpty() || adviceInForce()))
+        return;
+    updateAdvice();
 }
 
 // The sheet's line of the radius to set: shown while the advice is in
@@ -181,8 +206,10 @@ void FrmRadius::updateAdvice()
                           .arg(m_taken, m_takenFor);
     } else {
         m_taken.clear();
+        m_takenGroup.clear();
         step([&] { advice = m_advisor->adviceFor(m_radius->text()); });
     }
+    m_adviceGroup = groupOnSheet();
     m_advice->setText(advice.text);
     m_advice->setVisible(!advice.text.isEmpty());
     // The row is there only while it has something to say.
@@ -210,10 +237,16 @@ void FrmRadius::takeAdvice()
 {
     if (m_adviceRadius.isEmpty() || m_radius->isReadOnly())
         return;
+    // Advice shown for another group is worked out afresh, not taken.
+    if (m_adviceGroup != groupOnSheet()) {
+        updateAdvice();
+        return;
+    }
     // The radius field keeps the radius wanted; OK sets the descent for the
     // radius the advice gives. Another radius typed drops the advice.
     m_taken = m_adviceRadius;
     m_takenFor = m_radius->text();
+    m_takenGroup = m_adviceGroup;
     updateAdvice();
     m_ok->setFocus();
 }

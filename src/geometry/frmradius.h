@@ -3,6 +3,8 @@
 #include "designlayout.h"
 #include "secondarywindow.h"
 
+#include <QStringList>
+
 class CommandButton;
 class Field;
 class JobSheet;
@@ -31,13 +33,21 @@ public:
     // The advice's action: OK then sets the descent for the radius the
     // advice gives, and the sheet keeps the radius wanted beside it.
     void takeAdvice();
-    // The advice was taken for the radius in the field.
+    // The advice was taken for the radius in the field and the group on the
+    // sheet.
     bool adviceInForce() const;
+    // The job sheet changed its material kind, material size, shaft
+    // distance or roll radius: advice of another group is dropped and the
+    // advice worked out afresh.
+    void groupChanged();
+    // The sheet's fields that name the group the advice belongs to.
+    static const QStringList &groupFields();
 
 private:
     bool checkInputs();
     void showRadiusToSet(const QString &toSet);
     void updateAdvice();
+    QStringList groupOnSheet() const;
     int adviceRowHeight();
 
     JobSheet &m_sheet;
@@ -53,6 +63,8 @@ private:
     QLabel *m_advice = nullptr;
     CommandButton *m_take = nullptr;
     QString m_adviceRadius; // what the advice's button takes
-    QString m_taken;        // the radius to set it took, and for which radius wanted
+    QStringList m_adviceGroup; // the group on the sheet the shown advice was worked out for
+    QString m_taken;        // the radius to set it took, for which radius wanted and group
     QString m_takenFor;
+    QStringList m_takenGroup;
 };

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,13 +41,13 @@ Opening open(const QString &path)
 
 QString save(const Job &job, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("JobFile", "it cannot be written (%1).").arg(file.errorString());
-    const QByteArray bytes = JobFormat::write(job);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QCoreApplication::translate("JobFile", "it cannot be written (%1).").arg(file.errorString());
-    return QString();
+    QString refusal;
+    QString why;
+    if (RegularFile::write(path, JobFormat::write(job), &refusal, &why))
+        return QString();
+    if (!refusal.isEmpty())
+        return refusal + u'.';
+    return QCoreApplication::translate("JobFile", "it cannot be written (%1).").arg(why);
 }
 
 } // namespace JobFile

@@ -8,8 +8,10 @@
 
 // Job files on disk. Saving writes a new file beside the old one and puts
 // it in its place only when it is whole, so that a crash or a full disk
-// leaves the earlier file as it was. Opening refuses a file larger than any
-// job, and a named pipe, a device or a folder, before reading it.
+// leaves the earlier file as it was; a named pipe, a device, a folder or a
+// socket in the way is refused before writing, a symbolic link is written
+// through. Opening refuses a file larger than any job, and a named pipe, a
+// device or a folder, before reading it.
 namespace JobFile {
 
 // A job file is a few kilobytes; one with every text at its longest stays

@@ -2,30 +2,31 @@
 
 #include "section.h"
 
-#include <QString>
-
-// Whether a material's values can be a metal's and its sizes can form its
-// section: why not, in one phrase for the operator, or nothing. A value that
-// is missing (NaN) is no fault here: the record is incomplete, not wrong.
-//
-// No metal has a modulus E below 10 000 N/mm² (lead is about 16 000, the
-// softest of the workshop's metals) or above 500 000 (tungsten is about
-// 410 000), nor a yield strength of E/50 or more (the strongest steels stay
-// well under it): such a value was typed in another unit, E in GPa (210
-// for 210 000 N/mm²) above all.
+// Whether a material's figures can be a metal's and its sizes its
+// section's: what the springback estimate needs before it computes.
+// Moduli and yield strengths in N/mm². A modulus typed in GPa (210 for a
+// steel) or a yield strength as high as a fiftieth of the modulus is no
+// metal's: no metal comes near.
 namespace MaterialCheck {
 
-constexpr double LowestModulus = 10000;  // N/mm²
-constexpr double HighestModulus = 500000; // N/mm²
-constexpr double HighestYieldRatio = 1.0 / 50; // of E, not reached
+constexpr double LowestModulus = 10000;
+constexpr double HighestModulus = 500000;
+// A yield strength at or above E divided by this is no metal's.
+constexpr double ModulusOverYield = 50;
 
-// E below 10 000 N/mm² or above 500 000.
-QString modulusFault(double modulus);
-// A yield strength of 0 or less, or at or above E/50 (where E is known and
-// itself possible).
-QString yieldFault(double yield, double modulus);
-// Sizes the section kind needs that are missing, 0 or less, or a wall that
-// leaves no hollow: empty exactly when Section::isValid().
-QString sectionFault(const Section &section);
+enum class Fault {
+    None,
+    SizeMissing,   // a size the section's kind needs is missing, zero or negative
+    WallTooThick,  // a tube's wall is at least half its height: no hollow
+    WidthTooNarrow, // a rectangular tube's width is not more than twice its wall
+    NoModulus,     // no modulus, or one of zero or below
+    Modulus,       // outside LowestModulus to HighestModulus
+    NoYield,       // no yield strength, or one of zero or below
+    Yield,         // at or above E / ModulusOverYield
+};
+
+// The first fault of the material's sizes, then of its figures.
+Fault sectionFault(const Section &section);
+Fault faultOf(const Material &material);
 
 } // namespace MaterialCheck

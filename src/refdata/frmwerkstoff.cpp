@@ -3,7 +3,7 @@
 #include "commandbutton.h"
 #include "field.h"
 #include "fieldname.h"
-#include "materialcheck.h"
+#include "materialnote.h"
 #include "sectionchoice.h"
 #include "tabledefinitions.h"
 
@@ -52,9 +52,9 @@ QString FrmWerkstoff::recordNote() const
     if (!word.isEmpty() && !kind)
         notes << tr("section \"%1\" unknown: choose one of the four").arg(word);
     const double modulus = numberIn(m_modulus);
-    notes << MaterialCheck::modulusFault(modulus) << MaterialCheck::yieldFault(numberIn(m_yield), modulus);
+    notes << MaterialNote::modulus(modulus) << MaterialNote::yield(numberIn(m_yield), modulus);
     if (kind)
-        notes << MaterialCheck::sectionFault(Section{*kind, numberIn(m_height), numberIn(m_width), numberIn(m_wall)});
+        notes << MaterialNote::section(Section{*kind, numberIn(m_height), numberIn(m_width), numberIn(m_wall)});
     notes.removeAll(QString());
     return notes.join(QStringLiteral("; "));
 }

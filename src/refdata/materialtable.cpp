@@ -105,10 +105,13 @@ std::optional<Material> MaterialTable::findInFile(const QString &name, double he
 
 std::optional<Material> MaterialTable::findOnServer(const QString &name, double height) const
 {
+    // The kept connection; a server that could not be reached a moment ago
+    // is not waited for again at each opening of the bend radius dialog.
     QString connection;
     std::optional<Material> found;
-    if (ServerConnection::take(m_location, &connection).isEmpty())
+    if (ServerConnection::takeWithoutWaiting(m_location, &connection).isEmpty())
         found = firstMatch(QSqlDatabase::database(connection, false), name, height);
-    ServerConnection::giveBack(connection);
+    if (!connection.isEmpty())
+        ServerConnection::giveBack(connection);
     return found;
 }

@@ -21,7 +21,8 @@ public:
     // there is none, when the record is incomplete (no E or yield strength,
     // a section word the program does not know, sizes the section cannot
     // have), or when the table is missing, locked, no table of the program,
-    // or on a server that cannot be reached.
+    // or on a server that cannot be reached (one whose connect failed is not
+    // tried again for a minute: ServerConnection::takeWithoutWaiting).
     std::optional<Material> find(const QString &name, double height) const;
 
 private:

@@ -1,8 +1,11 @@
 #include "serverconnection.h"
 
 #include "passwordprobe.h"
+#include "terminalpassword.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -18,6 +21,8 @@ constexpr int Attempts = 3;
 // Connections kept while no table uses them: one for each of the three
 // tables, so that three dialogs open at once need no new one either.
 constexpr qsizetype MostKept = 3;
+// How long a place whose connect failed is left alone by the look-ups.
+constexpr qint64 PauseAfterFailure = 60 * 1000;
 
 struct Kept
 {
@@ -36,6 +41,20 @@ QHash<QString, QString> &lent()
 {
     static QHash<QString, QString> inUse;
     return inUse;
+}
+
+// The places whose last connect failed, and until when the look-ups leave
+// them alone.
+QHash<QString, QDeadlineTimer> &paused()
+{
+    static QHash<QString, QDeadlineTimer> places;
+    return places;
+}
+
+int &attempts()
+{
+    static int count = 0;
+    return count;
 }
 
 QString placeOf(const TableLocation &location)
@@ -68,6 +87,10 @@ std::optional<QString> askOperator(const TableLocation &location, bool retry)
     const QString label = retry ? QCoreApplication::translate("ServerConnection",
                                                               "The password was refused.\nPassword of %1:")
                                 : QCoreApplication::translate("ServerConnection", "Password of %1:");
+    // The command line's table commands run without windows: they ask at
+    // the terminal, where there is one.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return TerminalPassword::ask(label.arg(location.describe()));
     const QString password =
         QInputDialog::getText(QApplication::activeWindow(), QCoreApplication::translate("ServerConnection", "Tables server"),
                               label.arg(location.describe()), QLineEdit::Password, QString(), &ok);
@@ -112,8 +135,16 @@ QString ServerConnection::open(const QString &name, const TableLocation &locatio
     db.setConnectOptions(location.connectOptions());
     const QString who = location.describe();
     db.setPassword(passwords().value(who));
+    ++attempts();
+    QElapsedTimer waited;
+    waited.start();
     if (db.open())
         return QString();
+    // A connect that waited out the whole timeout never heard the server,
+    // which would have asked for the password at once: asking libpq why
+    // would wait as long once more.
+    if (waited.elapsed() >= TableLocation::ConnectTimeoutSeconds * 1000 - 500)
+        return oneLine(db.lastError().databaseText());
     for (int attempt = 0; attempt < Attempts && wantsPassword(location, db.password()); ++attempt) {
         const bool refused = passwords().contains(who) || attempt > 0;
         passwords().remove(who);
@@ -155,7 +186,22 @@ QString ServerConnection::take(const TableLocation &location, QString *name)
     static int count = 0;
     *name = QStringLiteral("tables-server-%1").arg(++count);
     lent().insert(*name, place);
-    return open(*name, location);
+    const QString why = open(*name, location);
+    if (why.isEmpty())
+        paused().remove(place);
+    else
+        paused().insert(place, QDeadlineTimer(PauseAfterFailure));
+    return why;
+}
+
+QString ServerConnection::takeWithoutWaiting(const TableLocation &location, QString *name)
+{
+    const auto pause = paused().constFind(placeOf(location));
+    if (pause != paused().cend() && !pause->hasExpired()) {
+        name->clear();
+        return QCoreApplication::translate("ServerConnection", "the server could not be reached a moment ago");
+    }
+    return take(location, name);
 }
 
 void ServerConnection::giveBack(const QString &name)
@@ -173,6 +219,12 @@ void ServerConnection::closeKept()
     const QList<Kept> idle = std::exchange(kept(), {});
     for (const Kept &connection : idle)
         drop(connection.name);
+    paused().clear();
+}
+
+int ServerConnection::connectsTried()
+{
+    return attempts();
 }
 
 void ServerConnection::setPasswordPrompt(PasswordPrompt prompt)

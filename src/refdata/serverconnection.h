@@ -30,12 +30,21 @@ public:
     // dropped network); if not, a new one is made. name: the connection's
     // name, also when it could not be opened. Empty, or why not, in one line.
     static QString take(const TableLocation &location, QString *name);
+    // The same for a look-up that must not keep the operator waiting (the
+    // advice's material, at each opening of the bend radius dialog): after
+    // a connect to this place failed, it is not tried again for a minute,
+    // and the look-up gives up at once (name empty). A connection a dialog
+    // opens to the place in that minute lifts the pause.
+    static QString takeWithoutWaiting(const TableLocation &location, QString *name);
     // Back from a table whose model is gone; one that is not open is
     // removed.
     static void giveBack(const QString &name);
-    // Closes and removes the connections kept; the next table connects
-    // afresh.
+    // Closes and removes the connections kept and forgets the places that
+    // could not be reached; the next table connects afresh.
     static void closeKept();
+    // How many connections this run has tried to open (the tests count
+    // the attempts).
+    static int connectsTried();
 
     static void setPasswordPrompt(PasswordPrompt prompt);
     static void forgetPasswords();

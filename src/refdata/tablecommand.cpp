@@ -10,10 +10,13 @@
 #include "tabledefinitions.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -32,6 +35,56 @@ int say(int code, const QString &text)
 NumberFormat operatorFormat()
 {
     return NumberFormat::fromLocale(QLocale());
+}
+
+// "-" as the file: standard input for an import, standard output for an
+// export, as for any tool of a script.
+bool isStandardStream(const QString &file)
+{
+    return file == u"-";
+}
+
+QString shownName(const QString &file, const char *stream)
+{
+    return isStandardStream(file) ? QCoreApplication::translate("TableCommand", stream) : QFileInfo(file).fileName();
+}
+
+QString inputName(const QString &file)
+{
+    return shownName(file, QT_TRANSLATE_NOOP("TableCommand", "standard input"));
+}
+
+QString outputName(const QString &file)
+{
+    return shownName(file, QT_TRANSLATE_NOOP("TableCommand", "standard output"));
+}
+
+// Standard input read whole, up to a byte more than a table may have, so
+// that the reader refuses a larger one.
+std::unique_ptr<SourceReader> standardInputReader()
+{
+    QFile in;
+    QByteArray bytes;
+    if (in.open(stdin, QIODevice::ReadOnly))
+        bytes = in.read(CsvReader::MaxBytes + 1);
+    return std::make_unique<CsvReader>(bytes, operatorFormat());
+}
+
+// The CSV text on standard output; the summary goes to standard error then.
+int writeStandardOutput(const QByteArray &csv, qsizetype records)
+{
+    const bool written = std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout) == size_t(csv.size())
+                         && std::fflush(stdout) == 0;
+    if (!written) {
+        return say(Refused, QCoreApplication::translate("TableExchange", "%1: not written (%2)")
+                                .arg(outputName(QStringLiteral("-")), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    std::fprintf(stderr, "%s\n", QCoreApplication::translate("TableExchange", "records written to %1: %2")
+                                      .arg(outputName(QStringLiteral("-")))
+                                      .arg(records)
+                                      .toLocal8Bit()
+                                      .constData());
+    return Done;
 }
 
 // The table by the name of its file: maschine, walzen, test.
@@ -75,11 +128,13 @@ struct Source
 
 int readSource(const TableImportRequest &request, Source &source)
 {
-    const QString name = QFileInfo(request.file).fileName();
-    if (accessKindOf(request.file) == AccessKind::None) {
+    const QString name = inputName(request.file);
+    const bool standardInput = isStandardStream(request.file);
+    if (standardInput || accessKindOf(request.file) == AccessKind::None) {
         if (!request.sourceTable.isEmpty())
             return say(Usage, QCoreApplication::translate("TableCommand", "--source-table: %1 is no Access file").arg(name));
-        source.reader = std::make_unique<CsvReader>(request.file, operatorFormat());
+        source.reader = standardInput ? standardInputReader()
+                                      : std::make_unique<CsvReader>(request.file, operatorFormat());
     } else {
         if (request.sourceTable.isEmpty())
             return say(Usage, QCoreApplication::translate("TableCommand", "%1 is an Access file: name its table with --source-table").arg(name));
@@ -116,20 +171,22 @@ int chooseColumns(const TableImportRequest &request, const QStringList &fields, 
     return Done;
 }
 
-int chooseNumbers(const QString &decimalMark, const SourceTable &table, ImportPreview &preview)
+int chooseNumbers(const QString &decimalMark, ImportPreview &preview)
 {
-    if (decimalMark.isEmpty() && !table.numbers) {
+    const std::optional<NumberFormat> told = preview.told();
+    const QString example = preview.undecided();
+    if (decimalMark.isEmpty() && !told) {
         return say(Refused, QCoreApplication::translate("TableCommand", "the file does not show its decimal mark: %1 is %2 with a decimal point, %3 with a "
                                "decimal comma; name it with --decimal-mark point or --decimal-mark comma")
-                                .arg(table.undecided, DecimalMarkEvidence::reading(table.undecided, u'.', operatorFormat()),
-                                     DecimalMarkEvidence::reading(table.undecided, u',', operatorFormat())));
+                                .arg(example, DecimalMarkEvidence::reading(example, u'.', operatorFormat()),
+                                     DecimalMarkEvidence::reading(example, u',', operatorFormat())));
     }
     if (decimalMark.isEmpty())
         return Done;
     const QChar mark = decimalMark == u"comma" ? u',' : u'.';
-    if (table.numbers && table.numbers->decimalPoint != mark)
+    if (told && told->decimalPoint != mark)
         return say(Refused, QCoreApplication::translate("TableCommand", "--decimal-mark %1: the file's numbers show the other decimal mark").arg(decimalMark));
-    if (!table.numbers)
+    if (!told)
         preview.setNumbers(DecimalMarkEvidence::chosen(mark));
     return Done;
 }
@@ -172,7 +229,7 @@ int TableCommand::importTable(const TableImportRequest &request)
     preview.setSource(&table);
     if (const int code = chooseColumns(request, definition->fields, preview, table); code != Done)
         return code;
-    if (const int code = chooseNumbers(request.decimalMark, table, preview); code != Done)
+    if (const int code = chooseNumbers(request.decimalMark, preview); code != Done)
         return code;
     tellLeftOut(preview.leftOut());
     if (table.rows.isEmpty() && table.leftOut.isEmpty())
@@ -191,9 +248,12 @@ int TableCommand::exportTable(const QString &name, const QString &file)
     if (!table.model())
         return say(Refused, QCoreApplication::translate("TableExchange", "nothing exported: %1").arg(table.problem()));
     const QList<QVariantList> records = table.records();
+    const CsvWriter writer(CsvFormat::forNumbers(operatorFormat()));
+    if (isStandardStream(file))
+        return writeStandardOutput(writer.write(definition->fields, records), records.size());
     QString why;
-    const QString fileName = QFileInfo(file).fileName();
-    if (!CsvWriter(CsvFormat::forNumbers(operatorFormat())).writeFile(file, definition->fields, records, &why))
+    const QString fileName = outputName(file);
+    if (!writer.writeFile(file, definition->fields, records, &why))
         return say(Refused, QCoreApplication::translate("TableExchange", "%1: not written (%2)").arg(fileName, why));
     return say(Done, QCoreApplication::translate("TableExchange", "records written to %1: %2")
                          .arg(fileName)

@@ -108,20 +108,33 @@ QString writeTable(QSqlDatabase &db, const TableData &data)
     return QString();
 }
 
-// Why the server database is no place for the copy, or nothing.
-QString whyNotEmpty(QSqlDatabase &db, const QList<TableData> &tables)
+// The tables the server database holds already, in the order given, by
+// the names of their files (maschine, walzen, test, werkstoff), as the
+// command line names them.
+QStringList onTheServer(QSqlDatabase &db, const QList<TableData> &tables)
 {
+    QStringList present;
     for (const TableData &data : tables) {
         if (!db.record(ServerSchema::quotedTable(data.definition, db.driver())).isEmpty())
-            return QCoreApplication::translate("TableCopy", "the server already holds a table %1; the copy goes only into a database without the tables")
-                .arg(data.definition.table);
+            present << QFileInfo(data.definition.file).completeBaseName();
     }
-    return QString();
+    return present;
 }
 
-TableCopy::Outcome copyInto(QSqlDatabase &db, const QList<TableData> &tables)
+TableCopy::Outcome copyInto(QSqlDatabase &db, const QList<TableData> &tables, const QString &server)
 {
-    QString why = whyNotEmpty(db, tables);
+    // A second station finds the tables there: nothing left to do, no
+    // failure. Some of them there is no place for an all-or-nothing copy.
+    const QStringList present = onTheServer(db, tables);
+    if (!tables.isEmpty() && present.size() == tables.size())
+        return {true, QCoreApplication::translate("TableCopy", "The tables are on %1 already (%2): nothing copied.")
+                          .arg(server, present.join(u", "))};
+    QString why;
+    for (const TableData &data : tables) {
+        if (why.isEmpty() && !db.record(ServerSchema::quotedTable(data.definition, db.driver())).isEmpty())
+            why = QCoreApplication::translate("TableCopy", "the server already holds a table %1; the copy goes only into a database without the tables")
+                      .arg(data.definition.table);
+    }
     if (!why.isEmpty())
         return {false, QCoreApplication::translate("TableCopy", "Nothing copied: %1.").arg(why)};
     if (!db.transaction())
@@ -139,7 +152,10 @@ TableCopy::Outcome copyInto(QSqlDatabase &db, const QList<TableData> &tables)
         db.rollback();
         return {false, QCoreApplication::translate("TableCopy", "Nothing copied: %1.").arg(why)};
     }
-    return {true, QCoreApplication::translate("TableCopy", "%1 tables with %2 records copied to %3.").arg(tables.size()).arg(records)};
+    return {true, QCoreApplication::translate("TableCopy", "%1 tables with %2 records copied to %3.")
+                      .arg(tables.size())
+                      .arg(records)
+                      .arg(server)};
 }
 
 } // namespace
@@ -161,9 +177,7 @@ TableCopy::Outcome TableCopy::toServer(const QList<TableDefinition> &tables, con
         if (!why.isEmpty())
             outcome = {false, QCoreApplication::translate("TableCopy", "Nothing copied: the server cannot be reached (%1).").arg(why)};
         else
-            outcome = copyInto(db, data);
-        if (outcome.copied)
-            outcome.message = outcome.message.arg(server.describe());
+            outcome = copyInto(db, data, server.describe());
         db.close();
     }
     QSqlDatabase::removeDatabase(ServerConnectionName);

@@ -1,6 +1,6 @@
 #include "tabledefinitions.h"
 
-#include "materialcheck.h"
+#include "materialnote.h"
 #include "section.h"
 
 #include <QtGlobal>
@@ -72,11 +72,11 @@ QString materialRefusal(const QVariantList &record, const QStringList &changed)
     const double modulus = numberIn(record, 1);
     const bool modulusChanged = changed.contains(QStringLiteral("modulus E"));
     if (modulusChanged) {
-        if (QString fault = MaterialCheck::modulusFault(modulus); !fault.isEmpty())
+        if (QString fault = MaterialNote::modulus(modulus); !fault.isEmpty())
             return fault;
     }
     if (modulusChanged || changed.contains(QStringLiteral("yield strength")))
-        return MaterialCheck::yieldFault(numberIn(record, 2), modulus);
+        return MaterialNote::yield(numberIn(record, 2), modulus);
     return {};
 }
 

@@ -42,9 +42,10 @@ QString TableLocation::connectOptions() const
     // connect_timeout in seconds; tcp_user_timeout in ms bounds a wait on
     // a network that stopped answering; lock_timeout a wait for a record
     // another station holds.
-    return QStringLiteral("connect_timeout=4;sslmode=%1;application_name=arcovan;keepalives_idle=10;"
+    return QStringLiteral("connect_timeout=%1;sslmode=%2;application_name=arcovan;keepalives_idle=10;"
                           "keepalives_interval=3;keepalives_count=2;tcp_user_timeout=8000;"
                           "options='-c lock_timeout=4000 -c statement_timeout=8000'")
+        .arg(ConnectTimeoutSeconds)
         .arg(SslModes.contains(sslmode) ? sslmode : QStringLiteral("prefer"));
 }
 

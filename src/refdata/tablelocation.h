@@ -28,6 +28,8 @@ struct TableLocation
     // short connect timeout, the TLS mode, and limits that keep a dead
     // network or another station's lock from holding the program.
     QString connectOptions() const;
+    // How long a connect waits for the server to answer (connect_timeout).
+    static constexpr int ConnectTimeoutSeconds = 4;
     // Why the server settings cannot be used, or nothing.
     QString problem() const;
 

@@ -1,6 +1,7 @@
 #include "groupadvice.h"
 
 #include "fieldtext.h"
+#include "materialcheck.h"
 #include "rounding.h"
 #include "sectionbending.h"
 #include "springbackestimate.h"
@@ -24,8 +25,12 @@ GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord
     : m_group(group), m_trials(std::move(trials)), m_material(std::move(material))
 {
     // A material whose figures make no model leaves the advice to the trials.
-    if (m_material && !std::isfinite(SectionBending::elasticLimit(*m_material)))
+    if (m_material
+        && (MaterialCheck::faultOf(*m_material) != MaterialCheck::Fault::None
+            || !std::isfinite(SectionBending::elasticLimit(*m_material)))) {
+        m_unusable = std::move(m_material);
         m_material.reset();
+    }
     if (m_material)
         m_fit = SpringbackEstimate::fit(*m_material, m_trials, m_group);
 }
@@ -36,7 +41,62 @@ RadiusAdvice GroupAdvice::adviceFor(const QString &radius, const NumberFormat &f
         return {};
     const auto wanted = parseDouble(radius, format);
     const double value = wanted ? *wanted : TrialRecord::None;
-    return m_material ? fromEstimate(value, format) : fromTrials(value, format);
+    RadiusAdvice advice = m_material ? fromEstimate(value, format) : fromTrials(value, format);
+    if (m_unusable) {
+        const QString why = whyNoEstimate(*m_unusable, format);
+        advice.text = advice.text.isEmpty() ? why : why + QLatin1Char('\n') + advice.text;
+    }
+    return advice;
+}
+
+// Why the material of the table gives no estimate; the figures in N/mm², as
+// the table keeps them.
+QString GroupAdvice::whyNoEstimate(const Material &material, const NumberFormat &format) const
+{
+    const QString name = kind(material.name);
+    using Fault = MaterialCheck::Fault;
+    switch (MaterialCheck::faultOf(material)) {
+    case Fault::SizeMissing:
+        return tr("no estimate for %1: a size of its section is missing").arg(name);
+    case Fault::WallTooThick:
+        return tr("no estimate for %1: its wall is at least half its height").arg(name);
+    case Fault::WidthTooNarrow:
+        return tr("no estimate for %1: its width is not more than twice its wall").arg(name);
+    case Fault::NoModulus:
+        return tr("no estimate for %1: it has no modulus E").arg(name);
+    case Fault::Modulus:
+        return tr("no estimate for %1: no metal has E = %2 N/mm\u00b2 (E is in N/mm\u00b2, 10000 to 500000)")
+            .arg(name, writeDouble(material.modulus, format));
+    case Fault::NoYield:
+        return tr("no estimate for %1: it has no yield strength").arg(name);
+    case Fault::Yield:
+        return tr("no estimate for %1: no metal yields at %2 N/mm\u00b2 with E = %3 N/mm\u00b2 (the yield strength is "
+                  "in N/mm\u00b2, below E/50)")
+            .arg(name, writeDouble(material.yield, format), writeDouble(material.modulus, format));
+    case Fault::None:
+        break;
+    }
+    return tr("no estimate for %1: its figures give no model").arg(name);
+}
+
+// Towards the elastic limit the piece keeps less and less of the curvature
+// it is bent to, and the 0.1 mm the descent is written to moves it a lot:
+// from a move of MoveShown of the radius wanted, the line says how much, so
+// that the operator bends once and corrects.
+QString GroupAdvice::descentMove(double move, double wanted, const NumberFormat &format) const
+{
+    if (!(move >= MoveShown * wanted))
+        return {};
+    if (std::isinf(move))
+        return QLatin1Char('\n')
+               + tr("0.1 mm less descent and the piece springs back straight: bend once and correct");
+    if (move >= 1000)
+        return QLatin1Char('\n')
+               + tr("\u00b1 %1 m per 0.1 mm of descent: bend once and correct")
+                     .arg(writeDouble(roundHalfEven(Real(move / 1000), 1), format));
+    return QLatin1Char('\n')
+           + tr("\u00b1 %1 mm per 0.1 mm of descent: bend once and correct")
+                 .arg(writeDouble(roundHalfEven(Real(move), 0), format));
 }
 
 QString GroupAdvice::leftOut(int records) const
@@ -72,11 +132,9 @@ RadiusAdvice GroupAdvice::fromEstimate(double wanted, const NumberFormat &format
                         .arg(advice.trials)
                         .arg(mm(advice.radiusSpread));
         return {tr("ask for %1 mm to get %2 mm after springback").arg(toAsk, mm(wanted)) + QLatin1Char('\n') + which
-                    + leftOut(advice.leftOut),
+                    + leftOut(advice.leftOut) + descentMove(advice.descentMove, wanted, format),
                 toAsk};
     }
-    case Status::Straight:
-        return {tr("at %1 mm %2 stays elastic: the piece springs back straight").arg(mm(wanted), name), {}};
     case Status::OutOfReach:
         return {tr("springback: no radius to ask for gives this radius on this machine and rolls"), {}};
     case Status::NoRadius:

@@ -1,10 +1,13 @@
 #include "springbackestimate.h"
 
 #include "bendcurvature.h"
+#include "materialcheck.h"
+#include "rollconstruction.h"
 #include "sectionbending.h"
 #include "springbackmodel.h"
 
 #include <cmath>
+#include <limits>
 
 namespace SpringbackEstimate {
 
@@ -32,6 +35,44 @@ double radiusToSet(const Material &material, double factor, double wanted)
 double halfBand(const Material &material, double low, double high, double wanted)
 {
     return std::abs(radiusToSet(material, low, wanted) - radiusToSet(material, high, wanted)) / 2;
+}
+
+// The direct adjustment of a radius on the sheet before it is rounded to
+// DescentStep: M / K of the adjustment steps, unrounded in doubles.
+double directAdjustmentOf(double radius, const Springback::Combination &group)
+{
+    RollConstruction<Real> q;
+    q.Rr = group.rolls;
+    q.R = radius;
+    q.A = group.shaftDistance;
+    if (!q.run(Decimal4()).holds)
+        return None;
+    const double half = group.shaftDistance / 2;
+    return q.S.value() * half / (half + group.rolls);
+}
+
+// How far the radius kept moves from the one wanted when the descent for
+// the radius to set is DescentStep less or more (see Advice::descentMove).
+double descentMove(const Material &fitted, const Springback::Combination &group, double toSet, double wanted)
+{
+    const double height = fitted.section.height;
+    const double descent = directAdjustmentOf(toSet, group);
+    if (!std::isfinite(descent))
+        return None;
+    double move = 0;
+    for (const double change : {-DescentStep, DescentStep}) {
+        const auto bent = radiusForDirectAdjustment(descent + change, group.rolls, group.shaftDistance);
+        if (!bent) {
+            if (change < 0)
+                return std::numeric_limits<double>::infinity(); // no bend at all
+            continue; // deeper than the rolls allow
+        }
+        const double kept = SpringbackModel::keptCurvature(fitted, curvatureOf(*bent, height));
+        if (!(kept > 0))
+            return std::numeric_limits<double>::infinity();
+        move = std::max(move, std::abs(BendCurvature::sheetRadius(1 / kept, height) - wanted));
+    }
+    return move;
 }
 
 } // namespace
@@ -79,7 +120,8 @@ Advice advise(const Material &material, const QList<TrialRecord> &trials, const 
 Advice advise(const Material &material, const Fit &fit, const Springback::Combination &group, double wanted)
 {
     Advice advice;
-    if (!std::isfinite(SectionBending::elasticLimit(material)))
+    if (MaterialCheck::faultOf(material) != MaterialCheck::Fault::None
+        || !std::isfinite(SectionBending::elasticLimit(material)))
         return advice;
     advice.trials = fit.trials;
     advice.leftOut = fit.leftOut;
@@ -88,12 +130,9 @@ Advice advise(const Material &material, const Fit &fit, const Springback::Combin
     const double height = material.section.height;
     if (!std::isfinite(wanted) || wanted <= 0 || !std::isfinite(BendCurvature::centreLine(wanted, height)))
         return advice;
-    // Wider than E c / yield the section stays elastic all through.
+    // However wide the radius wanted, the piece bent a little past the
+    // elastic limit of the fitted yield strength keeps it.
     const double f = fit.yieldFactor;
-    if (curvatureOf(wanted, height) <= SectionBending::elasticLimit(SpringbackModel::withYieldFactor(material, f))) {
-        advice.status = Advice::Status::Straight;
-        return advice;
-    }
     advice.radiusToAsk = radiusToSet(material, f, wanted);
     // The bent arc must still reach both lower rolls: R + Rr > A / 2.
     if (!std::isfinite(advice.radiusToAsk) || advice.radiusToAsk + group.rolls <= group.shaftDistance / 2) {
@@ -105,6 +144,8 @@ Advice advise(const Material &material, const Fit &fit, const Springback::Combin
         advice.radiusSpread = halfBand(material, f * (1 - YieldSpread), f * (1 + YieldSpread), wanted);
     else if (std::isfinite(fit.spread))
         advice.radiusSpread = halfBand(material, std::max(f - fit.spread, 1e-6), f + fit.spread, wanted);
+    advice.descentMove
+        = descentMove(SpringbackModel::withYieldFactor(material, f), group, advice.radiusToAsk, wanted);
     advice.status = Advice::Status::Given;
     return advice;
 }

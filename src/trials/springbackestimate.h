@@ -19,20 +19,27 @@
 //
 // Radii on the job sheet are the outside of the bend; the model works on
 // the section's centre line, half the material size inside it.
+//
+// Every radius kept, however wide, is reached by bending a little past the
+// elastic limit: the limit belongs to the radius bent to, never to the
+// radius wanted. Near it the piece keeps only a little of its curvature,
+// so a small change of the descent moves it a lot (Advice::descentMove).
 namespace SpringbackEstimate {
 
 // How far the yield strength of a delivery may stray from the table's: the
 // band an estimate without trials lies in.
 constexpr double YieldSpread = 0.15;
 
+// The step the direct adjustment is written to, in mm.
+constexpr double DescentStep = 0.1;
+
 struct Advice
 {
     enum class Status {
         Given,      // radiusToAsk holds the advice
         NoRadius,   // the radius wanted is no number greater than 0
-        Straight,   // so wide that the section stays elastic: it springs back straight
         OutOfReach, // the radius to set cannot be set on this machine and rolls
-        NoModel,    // the material or its section gives no model
+        NoModel,    // the material or its section gives no model (MaterialCheck says why)
     };
     Status status = Status::NoModel;
     double radiusToAsk = TrialRecord::None;
@@ -40,6 +47,11 @@ struct Advice
     // spread without trials, from the trials' spread with three or more;
     // NaN with one or two trials, which show no spread.
     double radiusSpread = TrialRecord::None;
+    // How far the piece moves, in mm of the radius it keeps, when the
+    // descent is 0.1 mm (DescentStep) off the one for radiusToAsk: the
+    // larger of the two ways; infinity where 0.1 mm less leaves the section
+    // elastic (the piece springs back straight).
+    double descentMove = TrialRecord::None;
     int trials = 0;  // trials that corrected the estimate
     int leftOut = 0; // trials of the group that cannot tell a factor
     double yieldFactor = 1; // the correction: the yield strength that fits the trials over the table's

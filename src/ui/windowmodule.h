@@ -15,7 +15,8 @@ class SecondaryWindow;
 // The windows whose libraries the program loads only when one of them first
 // opens: the entry dialogs over the reference tables, which need Qt SQL, the
 // print window, which needs Qt Print Support, and the trial bends, whose log
-// needs Qt SQL. Neither library is loaded
+// needs Qt SQL; and the help window with its Markdown manual. Neither
+// library is loaded
 // at start-up. The program finds them in a shared module installed beside
 // it (WindowModuleLoader); the tests link the same windows in.
 class WindowModule
@@ -37,6 +38,9 @@ public:
     // The settings window "SETTINGS": where the reference tables live, the
     // language.
     virtual SecondaryWindow *settings(QWidget *mainWindow) = 0;
+    // The window "HELP": the operator's manual in the program's language,
+    // installed beside the program.
+    virtual SecondaryWindow *help(QWidget *mainWindow) = 0;
     // Where the reference tables live for this run, as --tables gives it
     // ("files" or a postgresql:// address); false when the text names no
     // place, and then the settings' place stays in force.
@@ -63,5 +67,5 @@ public:
     virtual QObject *trialBook(JobSheet &sheet, std::function<QString()> orderNumber, QObject *parent) = 0;
 };
 
-#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/4"
+#define ArcovanWindowModule_iid "org.arcovan.Arcovan.WindowModule/5"
 Q_DECLARE_INTERFACE(WindowModule, ArcovanWindowModule_iid)

@@ -10,6 +10,7 @@
 #include "frmrol.h"
 #include "frmsettings.h"
 #include "frmwkz.h"
+#include "helpwindow.h"
 #include "tablecommand.h"
 #include "tablecopy.h"
 #include "tabledefinitions.h"
@@ -46,6 +47,11 @@ SecondaryWindow *WindowModulePlugin::printWindow(JobSheet &sheet, SpiralRadius s
 SecondaryWindow *WindowModulePlugin::settings(QWidget *mainWindow)
 {
     return new FrmSettings(mainWindow);
+}
+
+SecondaryWindow *WindowModulePlugin::help(QWidget *mainWindow)
+{
+    return new HelpWindow(HelpWindow::installedFolder(), mainWindow);
 }
 
 bool WindowModulePlugin::useTablesForThisRun(const QString &where)

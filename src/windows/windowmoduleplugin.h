@@ -20,6 +20,7 @@ public:
     SecondaryWindow *gauge(JobSheet &sheet, QWidget *mainWindow) override;
     SecondaryWindow *printWindow(JobSheet &sheet, SpiralRadius spiralRadius, QWidget *mainWindow) override;
     SecondaryWindow *settings(QWidget *mainWindow) override;
+    SecondaryWindow *help(QWidget *mainWindow) override;
     bool useTablesForThisRun(const QString &where) override;
     bool copyTablesToServer(QString &message) override;
     int importTable(const TableImportRequest &request) override;

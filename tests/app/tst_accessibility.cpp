@@ -52,7 +52,7 @@ void TestAccessibility::everyMainCommandTakesTheKeyboardFocus()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QList<CommandButton *> buttons = window.findChildren<CommandButton *>();
-    QCOMPARE(buttons.size(), 14); // with "save", "trial bends" and "settings"; "open" is a tool button with its list
+    QCOMPARE(buttons.size(), 15); // with "save", "trial bends", "settings" and "help"; "open" is a tool button with its list
     auto *open = window.findChild<QToolButton *>(QStringLiteral("oeffnen"));
     QVERIFY(open);
     QVERIFY(open->focusPolicy() & Qt::TabFocus);

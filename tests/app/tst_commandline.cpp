@@ -1,4 +1,5 @@
 #include "accesstestdata.h"
+#include "outputtarget.h"
 #include "systemlocale.h"
 
 #include <QDir>
@@ -24,8 +25,9 @@ struct Run
 };
 
 // The program as an administrator runs it, in a folder of the test's own
-// and the locale asked for.
-Run run(const QString &folder, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+// and the locale asked for, with input on its standard input.
+Run run(const QString &folder, const QStringList &arguments, const QString &locale = QStringLiteral("C"),
+        const QByteArray &input = QByteArray())
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,6 +40,8 @@ Run run(const QString &folder, const QStringList &arguments, const QString &loca
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
     program.start(QStringLiteral(ARCOVAN_PROGRAM), arguments);
+    program.write(input);
+    program.closeWriteChannel();
     // A program that started its windows instead would not end.
     if (!program.waitForFinished(30000)) {
         program.kill();
@@ -92,6 +96,23 @@ QList<QPair<QString, double>> storedMaterials(const QString &folder)
     return materials;
 }
 
+// The materials' moduli by name, as werkstoff.mdb holds them.
+QMap<QString, double> storedModuli(const QString &folder)
+{
+    QMap<QString, double> moduli;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("moduli"));
+        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("werkstoff.mdb")));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT name, \"modulus E\" FROM werkstoff"), db);
+            while (query.next())
+                moduli.insert(query.value(0).toString(), query.value(1).toDouble());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("moduli"));
+    return moduli;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -106,6 +127,12 @@ private slots:
     void helpIsInTheProgramsLanguage();
     void importTable_data();
     void importTable();
+    void materialNamesDoNotTell_data();
+    void materialNamesDoNotTell();
+    void exportGoesOnlyToAFile_data();
+    void exportGoesOnlyToAFile();
+    void standardStreamsForADash_data();
+    void standardStreamsForADash();
     void importTwiceStoresOnce();
     void accessTableImported_data();
     void accessTableImported();
@@ -135,6 +162,9 @@ void TestCommandLine::usageErrorsEndTheProgram_data()
     QTest::newRow("import options without an import") << QStringList{"--column", "a=b"} << "--import-table";
     QTest::newRow("import and export at once")
         << QStringList{"--import-table", "maschine", "--export-table", "walzen", "a.csv"} << "one at a time";
+    QTest::newRow("standard input with an Access table")
+        << QStringList{"--import-table", "maschine", "-", "--source-table", "Products"}
+        << "--source-table: standard input is no Access file";
     QTest::newRow("an Access file without its table")
         << QStringList{"--import-table", "maschine", accessTestData(QStringLiteral("nwind.mdb"))} << "--source-table";
 }
@@ -205,6 +235,26 @@ void TestCommandLine::importTable_data()
                                                      "1\0.\0005\0\n\0", 40),
          {"--decimal-mark", "point"}, 0, {1.5}, ""},
         {"Windows-1252", "shaft distance;L\xE4nge\n1,5;2\n", {}, 1, {}, "Windows-1252 (ANSI)"},
+        // One column: no separator between values tells anything.
+        {"one column of 1.500: refused", "shaft distance\n1.500\n2.250\n", {}, 1, {}, "1500 with a decimal comma"},
+        {"one column of 1.500, named point", "shaft distance\n1.500\n2.250\n", {"--decimal-mark", "point"}, 0,
+         {1.5, 2.25}, ""},
+        {"one column of 1.500, named comma", "shaft distance\n1.500\n2.250\n", {"--decimal-mark", "comma"}, 0,
+         {1500, 2250}, ""},
+        {"one column of 2.5", "shaft distance\n2.5\n", {}, 0, {2.5}, ""},
+        {"one column of 1,5", "shaft distance\n1,5\n", {}, 0, {1.5}, ""},
+        {"one column of 1,5, named the other way", "shaft distance\n1,5\n", {"--decimal-mark", "point"}, 1, {},
+         "the file's numbers show the other decimal mark"},
+        // A mark after three digits may group them.
+        {"123.456: refused", "shaft distance;name\n123.456;a\n", {}, 1, {}, "123456 with a decimal comma"},
+        {"123.456, named comma", "shaft distance;name\n123.456;a\n", {"--decimal-mark", "comma"}, 0, {123456}, ""},
+        {"100,000: refused", "shaft distance\n100,000\n", {}, 1, {}, "100000 with a decimal point"},
+        {"100,000, named point", "shaft distance\n100,000\n", {"--decimal-mark", "point"}, 0, {100000}, ""},
+        // Only the columns that feed the table's numbers tell.
+        {"names that look like numbers: refused", "shaft distance;name\n1.500;1.4301\n", {}, 1, {},
+         "1500 with a decimal comma"},
+        {"a column the file lacks", "shaft distance\n1000\n", {"--column", "shaft distance=Abstand"}, 1, {},
+         "the file has no column Abstand"},
     };
     for (const QString &locale : Locales) {
         for (const Case &c : cases) {
@@ -235,6 +285,123 @@ void TestCommandLine::importTable()
     QCOMPARE(stored(dir.path()), values);
     if (code == 0)
         QVERIFY2(ran.out.startsWith(QStringLiteral("records stored: %1").arg(values.size())), qPrintable(ran.out));
+}
+
+void TestCommandLine::materialNamesDoNotTell_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("modulus"); // of each material imported; 0: none stored
+    for (const QString &locale : Locales) {
+        const QByteArray in = locale.toLatin1();
+        QTest::addRow("not named: refused, %s", in.constData()) << locale << QStringList{} << 1 << 0.0;
+        QTest::addRow("named comma, %s", in.constData())
+            << locale << QStringList{"--decimal-mark", "comma"} << 0 << 200000.0;
+    }
+}
+
+// A German list of steels by their numbers, E grouped by thousands: the
+// names are no numbers of the table's and tell nothing of E.
+void TestCommandLine::materialNamesDoNotTell()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(double, modulus);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("steels.csv")),
+              "name;modulus E;yield strength;section\n1.4301;200.000;230;solid round\n"
+              "1.4571;200.000;240;solid round\n1.4404;200.000;220;solid round\n");
+    const Run ran = run(dir.path(), QStringList{"--import-table", "werkstoff", "steels.csv"} + options, locale);
+    QVERIFY2(ran.code == code, qPrintable(QStringLiteral("%1: %2").arg(ran.code).arg(ran.err)));
+    const QMap<QString, double> moduli = storedModuli(dir.path());
+    for (const char *name : {"1.4301", "1.4571", "1.4404"}) {
+        if (modulus == 0)
+            QVERIFY2(!moduli.contains(QString::fromLatin1(name)), name);
+        else
+            QCOMPARE(moduli.value(QString::fromLatin1(name)), modulus);
+    }
+    if (code != 0)
+        QVERIFY2(ran.err.contains(QStringLiteral("200.000 is")), qPrintable(ran.err));
+}
+
+void TestCommandLine::exportGoesOnlyToAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : OutputTarget::kinds())
+        QTest::newRow(name) << int(kind);
+}
+
+// Pointed at a pipe, a device, a folder or a socket, the export refuses it
+// as the import does, with exit 1, and leaves it as it was; a link is
+// written through.
+void TestCommandLine::exportGoesOnlyToAFile()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.csv")), "shaft distance\n1000\n812,5\n");
+    QCOMPARE(run(dir.path(), {"--import-table", "maschine", "a.csv"}).code, 0);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    const OutputTarget target(OutputTarget::Kind(kind), dir.filePath(QStringLiteral("target")));
+    if (!target.problem().isEmpty())
+        QSKIP(qPrintable(target.problem()));
+    const Run ran = run(dir.path(), {"--export-table", "maschine", target.path()});
+    const QString name = QFileInfo(target.path()).fileName();
+    if (target.refusal().isEmpty()) {
+        QVERIFY2(ran.code == 0, qPrintable(ran.err));
+        QCOMPARE(ran.out, QStringLiteral("records written to %1: 2\n").arg(name));
+        QCOMPARE(target.written(), QByteArray("shaft distance\r\n1000\r\n812.5\r\n"));
+    } else {
+        QCOMPARE(ran.code, 1);
+        QVERIFY2(ran.err.contains(QStringLiteral("%1: not written (%2)").arg(name, target.refusal())), qPrintable(ran.err));
+        QCOMPARE(ran.out, QString());
+    }
+    QString changed;
+    QVERIFY2(target.unchanged(&changed), qPrintable(changed));
+}
+
+void TestCommandLine::standardStreamsForADash_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("csv"); // the export of 1000 and 812.5
+    QTest::newRow("C") << "C" << QByteArray("shaft distance\r\n1000\r\n812.5\r\n");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << QByteArray("shaft distance\r\n1000\r\n812,5\r\n");
+}
+
+// "-": the import reads standard input, the export writes standard output
+// with nothing but the table, its summary on standard error.
+void TestCommandLine::standardStreamsForADash()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, csv);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    const Run imported = run(dir.path(), {"--import-table", "maschine", "-"}, locale, "shaft distance\n1000\n812,5\n");
+    QVERIFY2(imported.code == 0, qPrintable(imported.err));
+    QVERIFY2(imported.out.startsWith(QStringLiteral("records stored: 2,")), qPrintable(imported.out));
+    QCOMPARE(stored(dir.path()), (Values{1000, 812.5}));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("-"))));
+
+    const Run exported = run(dir.path(), {"--export-table", "maschine", "-"}, locale);
+    QVERIFY2(exported.code == 0, qPrintable(exported.err));
+    QCOMPARE(exported.out.toUtf8(), csv);
+    QVERIFY2(exported.err.contains(QStringLiteral("records written to standard output: 2")), qPrintable(exported.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("-"))));
+
+    // An undecidable file on standard input is refused as any file, and
+    // named.
+    const Run undecided = run(dir.path(), {"--import-table", "maschine", "-"}, locale, "shaft distance\n1.500\n");
+    QCOMPARE(undecided.code, 1);
+    QVERIFY2(undecided.err.contains(QStringLiteral("1500 with a decimal comma")), qPrintable(undecided.err));
+    const Run named = run(dir.path(), {"--import-table", "maschine", "-", "--decimal-mark", "comma"}, locale,
+                          "shaft distance\n1.500\n");
+    QVERIFY2(named.code == 0, qPrintable(named.err));
+    QCOMPARE(stored(dir.path()), (Values{1000, 812.5, 1500}));
+    const Run empty = run(dir.path(), {"--import-table", "maschine", "-"}, locale);
+    QCOMPARE(empty.code, 1);
+    QVERIFY2(empty.err.contains(QStringLiteral("standard input: the file is empty")), qPrintable(empty.err));
 }
 
 void TestCommandLine::importTwiceStoresOnce()

@@ -2,7 +2,9 @@
 #include "csvwriter.h"
 #include "fieldtext.h"
 #include "importpreview.h"
+#include "outputtarget.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -37,6 +39,8 @@ private slots:
     void rowsLeftOut();
     void fileProblems_data();
     void fileProblems();
+    void writtenOnlyToAFile_data();
+    void writtenOnlyToAFile();
     void writtenThenReadIsTheSame_data();
     void writtenThenReadIsTheSame();
     void formulasStayText_data();
@@ -205,6 +209,35 @@ void TestCsvExchange::fileProblems()
     const SourceTable table = readAll(bytes, NumberFormat::point(), &found);
     QCOMPARE(found, problem);
     QVERIFY(table.rows.isEmpty());
+}
+
+void TestCsvExchange::writtenOnlyToAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : OutputTarget::kinds())
+        QTest::newRow(name) << int(kind);
+}
+
+// A pipe, a device, a folder or a socket is refused before a byte is
+// written and stays what it was; a link is written through and stays a link.
+void TestCsvExchange::writtenOnlyToAFile()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const OutputTarget target(OutputTarget::Kind(kind), dir.path());
+    if (!target.problem().isEmpty())
+        QSKIP(qPrintable(target.problem()));
+    const CsvWriter writer(CsvFormat{});
+    const QStringList fields{QStringLiteral("radius")};
+    const Records records{{1.5}, {2.0}};
+    QString why;
+    const bool written = writer.writeFile(target.path(), fields, records, &why);
+    QCOMPARE(why, target.refusal());
+    QCOMPARE(written, target.refusal().isEmpty());
+    QString changed;
+    QVERIFY2(target.unchanged(&changed), qPrintable(changed));
+    if (written)
+        QCOMPARE(target.written(), writer.write(fields, records));
 }
 
 void TestCsvExchange::writtenThenReadIsTheSame_data()

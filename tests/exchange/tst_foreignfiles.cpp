@@ -4,9 +4,11 @@
 #include "importwindow.h"
 #include "systemlocale.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,11 @@ private slots:
     void fileTellsItsDecimalMark();
     void undecidableFileIsAskedAbout_data();
     void undecidableFileIsAskedAbout();
+    void oneColumnTellsWhatItShows_data();
+    void oneColumnTellsWhatItShows();
+    void materialNamesDoNotTell_data();
+    void materialNamesDoNotTell();
+    void windowAsksAgainWhenAColumnIsChosen();
     void windowAsksAndStoresOnlyOnConfirming_data();
     void windowAsksAndStoresOnlyOnConfirming();
     void noFileIsReadThatIsNoFile_data();
@@ -140,9 +147,9 @@ void TestForeignFiles::fileTellsItsDecimalMark()
     QFETCH(Records, records);
     USE_SYSTEM_LOCALE(locale);
     const SourceTable table = readAll(bytes);
-    QVERIFY(table.numbers.has_value());
     ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
     preview.setSource(&table);
+    QVERIFY(preview.told().has_value());
     QCOMPARE(preview.problem(), QString());
     QCOMPARE(preview.records(), records);
     QVERIFY(preview.leftOut().isEmpty());
@@ -169,6 +176,23 @@ void TestForeignFiles::undecidableFileIsAskedAbout_data()
             << column({1.5});
         QTest::addRow("tabs, %s", qPrintable(locale))
             << locale << QByteArray("radius\tname\n2,250\ta\n") << "2,250" << column({2250.0}) << column({2.25});
+        // No separator stands between values: the operator's own separator
+        // tells nothing of the file.
+        QTest::addRow("one column, %s", qPrintable(locale))
+            << locale << QByteArray("radius\n1.500\n2.250\n") << "1.500" << column({1.5, 2.25})
+            << column({1500.0, 2250.0});
+        QTest::addRow("one column with a comma, %s", qPrintable(locale))
+            << locale << QByteArray("radius\n1,500\n") << "1,500" << column({1500.0}) << column({1.5});
+        // Three digits before a mark may be grouped still.
+        QTest::addRow("three digits before a point, %s", qPrintable(locale))
+            << locale << QByteArray("radius;name\n123.456;a\n") << "123.456" << column({123.456})
+            << column({123456.0});
+        QTest::addRow("three digits before a comma, %s", qPrintable(locale))
+            << locale << QByteArray("radius\n100,000\n") << "100,000" << column({100000.0}) << column({100.0});
+        // A name that reads as a number is no number of the table's.
+        QTest::addRow("names that look like numbers, %s", qPrintable(locale))
+            << locale << QByteArray("radius;name\n1.500;1.4301\n2.250;1.4571\n") << "1.500"
+            << column({1.5, 2.25}) << column({1500.0, 2250.0});
     }
 }
 
@@ -181,10 +205,10 @@ void TestForeignFiles::undecidableFileIsAskedAbout()
     QFETCH(Records, withComma);
     USE_SYSTEM_LOCALE(locale);
     const SourceTable table = readAll(bytes);
-    QVERIFY(!table.numbers.has_value());
-    QCOMPARE(table.undecided, example);
     ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
     preview.setSource(&table);
+    QVERIFY(!preview.told().has_value());
+    QCOMPARE(preview.undecided(), example);
     QVERIFY(preview.records().isEmpty());
     QCOMPARE(preview.problem(),
              QStringLiteral("the file does not show its decimal mark: choose how %1 reads").arg(example));
@@ -192,6 +216,133 @@ void TestForeignFiles::undecidableFileIsAskedAbout()
     QCOMPARE(preview.records(), withPoint);
     preview.setNumbers({u',', u'.'});
     QCOMPARE(preview.records(), withComma);
+    // The window asks, in every locale, and reads the file as picked.
+    QTemporaryDir dir;
+    auto *window = new ImportWindow(writeFile(dir, bytes), {QStringLiteral("radius")}, operatorFormat(), nullptr);
+    const auto close = qScopeGuard([window] { delete window; });
+    window->show();
+    window->start();
+    QTRY_VERIFY(!window->isReading());
+    auto *choice = window->findChild<QWidget *>(QStringLiteral("decimalMark"));
+    QVERIFY(choice && choice->isVisible());
+    window->findChild<QRadioButton *>(QStringLiteral("decimalPoint"))->click();
+    QCOMPARE(window->preview()->records(), withPoint);
+    window->findChild<QRadioButton *>(QStringLiteral("decimalComma"))->click();
+    QCOMPARE(window->preview()->records(), withComma);
+}
+
+void TestForeignFiles::oneColumnTellsWhatItShows_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("records");
+    for (const QString &locale : Locales) {
+        QTest::addRow("2.5, %s", qPrintable(locale)) << locale << QByteArray("radius\n2.5\n") << column({2.5});
+        QTest::addRow("1,5, %s", qPrintable(locale)) << locale << QByteArray("radius\n1,5\n") << column({1.5});
+        QTest::addRow("1.500 and 2.5, %s", qPrintable(locale))
+            << locale << QByteArray("radius\n1.500\n2.5\n") << column({1.5, 2.5});
+    }
+}
+
+// One column, the machine and roll tables' normal case: a value that
+// shows its decimal mark tells it, under every locale alike.
+void TestForeignFiles::oneColumnTellsWhatItShows()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Records, records);
+    USE_SYSTEM_LOCALE(locale);
+    const SourceTable table = readAll(bytes);
+    QCOMPARE(table.separator, QChar());
+    ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
+    preview.setSource(&table);
+    QCOMPARE(preview.problem(), QString());
+    QCOMPARE(preview.records(), records);
+    QTemporaryDir dir;
+    QString notice;
+    QCOMPARE(storedThroughWindow(writeFile(dir, bytes), &notice), records);
+}
+
+void TestForeignFiles::materialNamesDoNotTell_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("example"); // empty where the numbers tell
+    QTest::addColumn<Records>("withComma");
+
+    const Records grouped{{QStringLiteral("1.4301"), 200000.0, 230.0},
+                          {QStringLiteral("1.4571"), 200000.0, 240.0},
+                          {QStringLiteral("1.4404"), 200000.0, 220.0}};
+    for (const QString &locale : Locales) {
+        // The names alone would tell a decimal point, E would be 200.
+        QTest::addRow("grouped moduli, %s", qPrintable(locale))
+            << locale
+            << QByteArray("name;modulus E;yield strength\n1.4301;200.000;230\n1.4571;200.000;240\n"
+                          "1.4404;200.000;220\n")
+            << "200.000" << grouped;
+        // The name would cancel the decimal comma the numbers show.
+        QTest::addRow("a decimal comma among them, %s", qPrintable(locale))
+            << locale << QByteArray("name;modulus E;yield strength\n1.4301;200000;230,5\n") << ""
+            << Records{{QStringLiteral("1.4301"), 200000.0, 230.5}};
+    }
+}
+
+void TestForeignFiles::materialNamesDoNotTell()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, example);
+    QFETCH(Records, withComma);
+    USE_SYSTEM_LOCALE(locale);
+    const SourceTable table = readAll(bytes);
+    ImportPreview preview({QStringLiteral("name"), QStringLiteral("modulus E"), QStringLiteral("yield strength")},
+                          operatorFormat());
+    preview.setTextFields({QStringLiteral("name")});
+    preview.setSource(&table);
+    QCOMPARE(preview.undecided(), example);
+    if (!example.isEmpty()) {
+        QVERIFY(!preview.numbers());
+        QVERIFY(preview.records().isEmpty());
+        preview.setNumbers({u',', u'.'});
+    }
+    QCOMPARE(preview.records(), withComma);
+}
+
+// The operator picks the column for the numbers: the values of the column
+// picked tell the decimal mark, the question comes and goes with them, and
+// the answer given stays.
+void TestForeignFiles::windowAsksAgainWhenAColumnIsChosen()
+{
+    USE_SYSTEM_LOCALE(QStringLiteral("C"));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "code;Länge;Breite\n1.4301;1.500;2,5\n1.4571;2.750;3\n");
+    auto *window = new ImportWindow(path, {QStringLiteral("radius")}, operatorFormat(), nullptr);
+    const auto close = qScopeGuard([window] { delete window; });
+    window->show();
+    window->start();
+    QTRY_VERIFY(!window->isReading());
+    auto *choice = window->findChild<QWidget *>(QStringLiteral("decimalMark"));
+    auto *comma = window->findChild<QRadioButton *>(QStringLiteral("decimalComma"));
+    auto *columnChoice = window->findChild<QComboBox *>(QStringLiteral("column0"));
+    QVERIFY(choice && comma && columnChoice);
+    QCOMPARE(window->notice(), QStringLiteral("pick the column for each value"));
+    QVERIFY(!choice->isVisible());
+
+    columnChoice->setCurrentText(QStringLiteral("Länge"));
+    QVERIFY(choice->isVisible());
+    QCOMPARE(window->preview()->records(), column({1.5, 2.75}));
+    comma->click();
+    QCOMPARE(window->preview()->records(), column({1500.0, 2750.0}));
+
+    columnChoice->setCurrentText(QStringLiteral("Breite"));
+    QVERIFY(!choice->isVisible());
+    QCOMPARE(window->preview()->records(), column({2.5, 3.0}));
+    QCOMPARE(window->notice(), QStringLiteral("records to import: 2, rows left out: 0"));
+
+    columnChoice->setCurrentText(QStringLiteral("Länge"));
+    QVERIFY(choice->isVisible());
+    QVERIFY(comma->isChecked());
+    QCOMPARE(window->preview()->records(), column({1500.0, 2750.0}));
 }
 
 void TestForeignFiles::windowAsksAndStoresOnlyOnConfirming_data()

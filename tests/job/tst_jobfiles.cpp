@@ -9,6 +9,7 @@
 #include "jobcommands.h"
 #include "jobformat.h"
 #include "look.h"
+#include "outputtarget.h"
 #include "pdfpage.h"
 #include "refdatatesting.h"
 
@@ -18,12 +19,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -508,16 +512,22 @@ void TestJobFiles::failedSaveLeavesTheSheet_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fault"); // how the notice goes on
 
-    QTest::newRow("folder not there") << "none/K-1.arcovan" << "K-1.arcovan";
-    QTest::newRow("a folder of that name") << "taken.arcovan" << "taken.arcovan";
-    QTest::newRow("folder without write permission") << "closed/K-2.arcovan" << "K-2.arcovan";
+    QTest::newRow("folder not there") << "none/K-1.arcovan" << "K-1.arcovan" << "it cannot be written (";
+    QTest::newRow("a folder of that name") << "taken.arcovan" << "taken.arcovan" << "it is a folder, not a file.";
+    QTest::newRow("folder without write permission") << "closed/K-2.arcovan" << "K-2.arcovan"
+                                                     << "it cannot be written (";
+    QTest::newRow("a named pipe") << "pipe.arcovan" << "pipe.arcovan" << "it is a named pipe, not a file.";
+    QTest::newRow("a socket") << "socket.arcovan" << "socket.arcovan" << "it is a socket, not a file.";
+    QTest::newRow("a device") << "device.arcovan" << "device.arcovan" << "it is a device, not a file.";
 }
 
 void TestJobFiles::failedSaveLeavesTheSheet()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
+    QFETCH(QString, fault);
 
     QDir dir(workDir());
     QVERIFY(dir.mkdir(QStringLiteral("taken.arcovan")));
@@ -525,18 +535,33 @@ void TestJobFiles::failedSaveLeavesTheSheet()
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("closed")), QFile::ReadOwner | QFile::ExeOwner));
     if (path.startsWith(QLatin1String("closed")) && QFileInfo(dir.filePath(QStringLiteral("closed"))).isWritable())
         QSKIP("this user writes into any folder (root): no unwritable folder to try");
+    // What no job may replace, in a folder of its own.
+    std::unique_ptr<OutputTarget> target;
+    const QMap<QString, OutputTarget::Kind> kinds{{QStringLiteral("pipe.arcovan"), OutputTarget::Kind::Pipe},
+                                                  {QStringLiteral("socket.arcovan"), OutputTarget::Kind::Socket},
+                                                  {QStringLiteral("device.arcovan"), OutputTarget::Kind::Device}};
+    if (kinds.contains(path)) {
+        QVERIFY(dir.mkdir(QStringLiteral("target")));
+        target = std::make_unique<OutputTarget>(kinds.value(path), dir.filePath(QStringLiteral("target")));
+        if (!target->problem().isEmpty())
+            QSKIP(qPrintable(target->problem()));
+        path = target->path();
+        name = QFileInfo(path).fileName();
+    }
 
     auto main = showMain();
     fillSheet(*main);
     const Sheet before = sheetOf(*main);
     QVERIFY(!main->jobs()->saveTo(dir.filePath(path)));
-    QVERIFY2(notice(*main).startsWith(QStringLiteral("The job cannot be saved as \"%1\": it cannot be written (").arg(name)),
+    QVERIFY2(notice(*main).startsWith(QStringLiteral("The job cannot be saved as \"%1\": %2").arg(name, fault)),
              qPrintable(notice(*main)));
     compare(sheetOf(*main), before);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(main->jobs()->recentJobs().files().isEmpty());
     QVERIFY(main->jobs()->file().isEmpty());
+    QString changed;
+    QVERIFY2(!target || target->unchanged(&changed), qPrintable(changed));
     QFile::setPermissions(dir.filePath(QStringLiteral("closed")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -1,6 +1,7 @@
 #include "jobfile.h"
 #include "jobformat.h"
 #include "jobvalue.h"
+#include "outputtarget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +31,8 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void savingLeavesTheEarlierFileWhenItFails();
+    void savingGoesOnlyToAFile_data();
+    void savingGoesOnlyToAFile();
 
 private:
     static Job fullJob();
@@ -289,12 +292,37 @@ void TestJobFormat::savingLeavesTheEarlierFileWhenItFails()
     // Into a folder that is not there, and onto a folder.
     QVERIFY(JobFile::save(fullJob(), dir.filePath(QStringLiteral("none/K-1.arcovan"))).startsWith(QStringLiteral("it cannot be written (")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.arcovan")));
-    QVERIFY(JobFile::save(fullJob(), dir.filePath(QStringLiteral("taken.arcovan"))).startsWith(QStringLiteral("it cannot be written (")));
+    QCOMPARE(JobFile::save(fullJob(), dir.filePath(QStringLiteral("taken.arcovan"))), QStringLiteral("it is a folder, not a file."));
 
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), before);
     // Nothing left behind beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("K-1.arcovan")});
+}
+
+void TestJobFormat::savingGoesOnlyToAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : OutputTarget::kinds())
+        QTest::newRow(name) << int(kind);
+}
+
+// Saved onto a pipe, a device, a folder or a socket, the job would reach
+// no file: refused as opening refuses them, the thing left as it was. A
+// link is saved through and stays a link.
+void TestJobFormat::savingGoesOnlyToAFile()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const OutputTarget target(OutputTarget::Kind(kind), dir.path());
+    if (!target.problem().isEmpty())
+        QSKIP(qPrintable(target.problem()));
+    const QString fault = JobFile::save(fullJob(), target.path());
+    QCOMPARE(fault, target.refusal().isEmpty() ? QString() : target.refusal() + u'.');
+    QString changed;
+    QVERIFY2(target.unchanged(&changed), qPrintable(changed));
+    if (fault.isEmpty())
+        QCOMPARE(target.written(), JobFormat::write(fullJob()));
 }
 
 QTEST_GUILESS_MAIN(TestJobFormat)

@@ -4,6 +4,7 @@
 #   cmake -DSOURCE=<project> -DBUILD=<build dir> -DDRIVER=<driver> -DWORK=<scratch> [-DSANITIZED=ON]
 #         -P installedprogram.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/driveprogram.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/runpath.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../installbuild.cmake)
 install_build("${BUILD}" "${WORK}")
 set(program "${WORK}/usr/bin/arcovan")
@@ -12,6 +13,7 @@ file(GLOB_RECURSE module "${WORK}/usr/*/arcovan/libarcovan_windows.so")
 if(NOT EXISTS "${program}" OR NOT module)
     message(FATAL_ERROR "the program or its windows module is not installed")
 endif()
+expect_no_empty_search_path(${libraries})
 
 # A sanitized build is a test instrument, never installed for the workshop:
 # the sanitizer keeps the source file of every global it watches, by the
@@ -39,7 +41,6 @@ endforeach()
 # The program names its library by its place beside the program. A search
 # path would send the loader through the program's library folder for each
 # of Qt's and the runtime's libraries first, at every start.
-find_program(READELF readelf REQUIRED)
 execute_process(COMMAND ${READELF} -d "${program}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE read)
 if(NOT read EQUAL 0)
     message(FATAL_ERROR "readelf cannot read ${program}")
@@ -53,6 +54,25 @@ endif()
 
 drive_program("${program}" material "${WORK}" out)
 expect_lines("${out}" "window frmm FrmM" "module loaded")
+
+# F1 opens the operator's manual of the program's language with all its
+# pictures, from the installed tree beside the program: also once the tree
+# has moved, so from no folder named at build time.
+function(expect_manual program prefix)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" folder "${prefix}/share/arcovan/manual")
+    foreach(language_file "en;operator.md" "de;operator.de.md")
+        list(GET language_file 0 language)
+        list(GET language_file 1 file)
+        drive_program("${program}" key:F1 "${WORK}" out ${language})
+        expect_lines("${out}" "manual ${folder}/${file}" "pictures shown [1-9][0-9]*" "pictures missing 0"
+                     "window help HelpWindow" "module loaded")
+    endforeach()
+endfunction()
+expect_manual("${program}" "${WORK}/usr")
+file(MAKE_DIRECTORY "${WORK}/moved")
+file(RENAME "${WORK}/usr" "${WORK}/moved/usr")
+expect_manual("${WORK}/moved/usr/bin/arcovan" "${WORK}/moved/usr")
+file(RENAME "${WORK}/moved/usr" "${WORK}/usr")
 
 file(REMOVE "${module}")
 drive_program("${program}" material "${WORK}" out)

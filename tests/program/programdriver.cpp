@@ -1,13 +1,18 @@
 // Loaded into the real program (LD_PRELOAD) by the tests that run it: once
 // the main window shows, clicks its command that ARCOVAN_DRIVER_CLICK names
-// and writes one line on what came up, "window <name> <class>" or
-// "notice <text>", and one on whether the windows module is mapped into the
-// process; then ends the program. It links Qt alone: none of the program's
-// code is in it.
+// (or, for "key:F1", presses that key in it) and writes one line on what
+// came up, "window <name> <class>" or "notice <text>", for a window showing
+// a document also the file shown and how many of its pictures loaded, and
+// one line on whether the windows module is mapped into the process; then
+// ends the program. It links Qt alone: none of the program's code is in it.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextFragment>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,6 +41,30 @@ void finish(const QString &what, int code)
     QCoreApplication::exit(code);
 }
 
+// The document a window shows: "manual <file>", "pictures shown <n>",
+// "pictures missing <n>", each picture loaded as the window draws it.
+void reportDocument(QWidget *window)
+{
+    auto *browser = window->findChild<QTextBrowser *>();
+    if (!browser)
+        return;
+    report(QStringLiteral("manual ") + browser->source().toLocalFile());
+    int shown = 0, missing = 0;
+    QTextDocument *document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+            if (!picture.isValid())
+                continue;
+            const bool loaded =
+                !document->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>().isNull();
+            ++(loaded ? shown : missing);
+        }
+    }
+    report(QStringLiteral("pictures shown %1").arg(shown));
+    report(QStringLiteral("pictures missing %1").arg(missing));
+}
+
 QWidget *mainWindow()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -58,10 +87,12 @@ void watchForWindow(QWidget *main)
             timer->stop();
             if (auto *box = qobject_cast<QMessageBox *>(window))
                 finish(QStringLiteral("notice ") + box->text(), 0);
-            else
+            else {
+                reportDocument(window);
                 finish(QStringLiteral("window %1 %2")
                            .arg(window->objectName(), QString::fromLatin1(window->metaObject()->className())),
                        0);
+            }
             return;
         }
     });
@@ -76,6 +107,15 @@ void drive()
         return;
     }
     const QString name = qEnvironmentVariable("ARCOVAN_DRIVER_CLICK");
+    if (name == u"key:F1") {
+        watchForWindow(main);
+        // The shortcut works in the window in front.
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main))
+            report(QStringLiteral("main window not active"));
+        QTest::keyClick(main, Qt::Key_F1);
+        return;
+    }
     auto *command = main->findChild<QPushButton *>(name);
     if (!command) {
         finish(QStringLiteral("no command ") + name, 3);

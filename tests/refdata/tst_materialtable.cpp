@@ -8,22 +8,24 @@
 #include "materialtable.h"
 #include "refdatatesting.h"
 #include "referencetable.h"
+#include "serverconnection.h"
 #include "tabledefinitions.h"
 #include "tableexchange.h"
 #include "translation.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QWheelEvent>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -118,6 +120,10 @@ private slots:
     void sizesThatCannotFormTheSectionAreSaid();
     void importOfAValueNoMetalHasIsRefused_data();
     void importOfAValueNoMetalHasIsRefused();
+    void lookupTriesAServerAwayOncePerMinute();
+    void lookupOfAServerStoppedAndStarted();
+    void lookupOfAServerUnreachableByRouting_data();
+    void lookupOfAServerUnreachableByRouting();
 };
 
 void TestMaterialTable::initTestCase()
@@ -134,6 +140,7 @@ void TestMaterialTable::init()
 
 void TestMaterialTable::cleanup()
 {
+    ServerConnection::closeKept();
     leaveTemporaryDir();
 }
 
@@ -736,6 +743,109 @@ void TestMaterialTable::importOfAValueNoMetalHasIsRefused()
              qPrintable(notice));
     QCOMPARE(materials(), before);
     window->close();
+}
+
+void TestMaterialTable::lookupTriesAServerAwayOncePerMinute()
+{
+    // Refused at once on these ports: the look-up at each opening of the
+    // bend radius dialog connects the first time only.
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:1/arcovan?sslmode=disable"));
+    const std::optional<TableLocation> other =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:2/arcovan?sslmode=disable"));
+    QVERIFY(away && other);
+    const int before = ServerConnection::connectsTried();
+    const auto tried = [&] { return ServerConnection::connectsTried() - before; };
+    for (int opening = 0; opening < 3; ++opening)
+        QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 1);
+    // Another place is tried on its own.
+    QVERIFY(!MaterialTable(*other).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 2);
+    // A dialog's table, opened by the operator, tries again all the same.
+    QString name;
+    QVERIFY(!ServerConnection::take(*away, &name).isEmpty());
+    ServerConnection::giveBack(name);
+    QCOMPARE(tried(), 3);
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 3);
+    // A new place in the settings starts afresh.
+    ServerConnection::closeKept();
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 4);
+}
+
+void TestMaterialTable::lookupOfAServerStoppedAndStarted()
+{
+    if (!onServer() || qEnvironmentVariableIsEmpty("ARCOVAN_PG_STOP"))
+        QSKIP("needs the test server and its stop and start scripts (scripts/pgtest.sh)");
+    const auto runScript = [](const char *variable) { return QProcess::execute(qEnvironmentVariable(variable), {}) == 0; };
+    const QString grade = QStringLiteral("S235 tube 40 × 3");
+    makeTable();
+    const TableLocation server = TableLocation::current();
+    QVERIFY(MaterialTable(server).find(grade, 40));
+    // The next openings take the kept connection: no new one.
+    int before = ServerConnection::connectsTried();
+    QVERIFY(MaterialTable(server).find(grade, 40));
+    QVERIFY(MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before);
+
+    QVERIFY(runScript("ARCOVAN_PG_STOP"));
+    auto started = qScopeGuard([&] { runScript("ARCOVAN_PG_START"); });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before + 1);
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before + 1);
+    QVERIFY(clock.elapsed() < 6000);
+
+    started.dismiss();
+    QVERIFY(runScript("ARCOVAN_PG_START"));
+    // Within the minute the look-up still gives up at once; a dialog that
+    // reaches the server lifts the pause.
+    QVERIFY(!MaterialTable(server).find(grade, 40));
+    QCOMPARE(ServerConnection::connectsTried(), before + 1);
+    QString name;
+    QVERIFY(ServerConnection::take(server, &name).isEmpty());
+    ServerConnection::giveBack(name);
+    QVERIFY(MaterialTable(server).find(grade, 40));
+}
+
+// Packets to the server dropped on the way (a dead route, a firewall): the
+// first look-up waits the connect timeout, the next openings do not wait.
+// Run by hand with a rule that drops them, as root:
+//   nft add table ip drop; nft 'add chain ip drop out { type filter hook output priority 0; }'
+//   nft add rule ip drop out ip daddr 127.0.0.77 tcp dport 5 drop
+//   ARCOVAN_DROPPED_ADDRESS=127.0.0.77:5 tst_materialtable lookupOfAServerUnreachableByRouting
+void TestMaterialTable::lookupOfAServerUnreachableByRouting_data()
+{
+    QTest::addColumn<QString>("sslmode");
+    QTest::newRow("without TLS") << "disable";
+    QTest::newRow("TLS where the server offers it") << "prefer";
+}
+
+void TestMaterialTable::lookupOfAServerUnreachableByRouting()
+{
+    QFETCH(QString, sslmode);
+    const QString dropped = qEnvironmentVariable("ARCOVAN_DROPPED_ADDRESS");
+    if (dropped.isEmpty())
+        QSKIP("set ARCOVAN_DROPPED_ADDRESS to a host:port whose packets a firewall rule drops");
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@%1/arcovan?sslmode=%2").arg(dropped, sslmode));
+    QVERIFY(away);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    const qint64 first = clock.restart();
+    // The connect timeout once (4 s), not twice.
+    QVERIFY2(first >= 3000 && first < 6000, qPrintable(QString::number(first)));
+    for (int opening = 0; opening < 5; ++opening)
+        QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    const qint64 next = clock.elapsed();
+    QVERIFY2(next < 100, qPrintable(QString::number(next)));
+    qInfo("first look-up %lld ms, the next five together %lld ms", first, next);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestMaterialTable)

@@ -14,6 +14,7 @@
 #include "tablelocation.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace RefdataTesting;
 
@@ -107,6 +110,9 @@ private slots:
     void passwordRefusedThenNotGiven();
     void copyPutsTheFilesOnTheServer_data();
     void copyPutsTheFilesOnTheServer();
+    void commandLineWithoutATerminalAsksNobody();
+    void copyToAServerThatHoldsTheTables_data();
+    void copyToAServerThatHoldsTheTables();
     void failedCopyLeavesTheServerEmpty_data();
     void failedCopyLeavesTheServerEmpty();
 
@@ -403,6 +409,71 @@ void TestServerTables::copyPutsTheFilesOnTheServer()
     confirm(window);
     QCOMPARE(records(Maschine, QStringLiteral("maschine"), {QStringLiteral("ID"), QStringLiteral("shaft distance")}),
              (Records{{3, 1250}, {7, 1000}, {8, 812.5}, {9, 900}}));
+}
+
+// From cron: no display, no terminal, no password anywhere. The export
+// that runs without a window asks nobody and ends with exit code 1.
+void TestServerTables::commandLineWithoutATerminalAsksNobody()
+{
+    TableLocation station = m_location;
+    station.host = QStringLiteral("127.0.0.1");
+    station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"PGPASSWORD", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("PGPASSFILE"), QDir::current().filePath(QStringLiteral("no-pgpass")));
+    program.setProcessEnvironment(environment);
+    // A session of its own: no terminal to ask at.
+    program.setChildProcessModifier([] { ::setsid(); });
+    program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                  {QStringLiteral("--tables"), station.toText(), QStringLiteral("--export-table"), QStringLiteral("maschine"),
+                   QStringLiteral("x.csv")});
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(err.contains(u"no password given"), qPrintable(err));
+    QVERIFY(!QFile::exists(QStringLiteral("x.csv")));
+}
+
+void TestServerTables::copyToAServerThatHoldsTheTables_data()
+{
+    QTest::addColumn<bool>("byCommandLine");
+
+    QTest::newRow("from the settings window's code") << false;
+    QTest::newRow("arcovan --tables ... --copy-tables-to-server") << true;
+}
+
+// A second station moving over finds the first one's tables there: they
+// stay as they are, it says so and that is no failure.
+void TestServerTables::copyToAServerThatHoldsTheTables()
+{
+    QFETCH(bool, byCommandLine);
+    fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
+                                             QStringLiteral("INSERT INTO maschine VALUES (1, 1000)")});
+    const TableCopy::Outcome first = TableCopy::toServer(TableDefinitions::all(), m_location);
+    QVERIFY2(first.copied, qPrintable(first.message));
+    // The second station's own machine file.
+    QFile::remove(QStringLiteral("maschine.mdb"));
+    fileSql(QStringLiteral("maschine.mdb"), {QStringLiteral("CREATE TABLE maschine (ID INTEGER PRIMARY KEY, \"shaft distance\" REAL)"),
+                                             QStringLiteral("INSERT INTO maschine VALUES (1, 2000), (2, 2500)")});
+    const QString said = QStringLiteral("The tables are on %1 already (maschine, walzen, test, werkstoff): nothing copied.")
+                             .arg(m_location.describe());
+    if (byCommandLine) {
+        QProcess program;
+        program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                      {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(out.startsWith(said + u'\n'), qPrintable(out));
+    } else {
+        const TableCopy::Outcome second = TableCopy::toServer(TableDefinitions::all(), m_location);
+        QVERIFY(second.copied);
+        QCOMPARE(second.message, said);
+    }
+    QCOMPARE(machineRecords(), (Records{{1000}}));
 }
 
 void TestServerTables::failedCopyLeavesTheServerEmpty_data()

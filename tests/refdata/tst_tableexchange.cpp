@@ -4,8 +4,10 @@
 #include "guitest.h"
 #include "importpreview.h"
 #include "importwindow.h"
+#include "outputtarget.h"
 #include "refdatatesting.h"
 #include "referencetable.h"
+#include "tableexchange.h"
 #include "tabledefinitions.h"
 
 #include <QComboBox>
@@ -124,6 +126,8 @@ private slots:
     void badInputsLeaveTheTableUnchanged_data();
     void badInputsLeaveTheTableUnchanged();
     void unusableTableIsNotExported();
+    void exportGoesOnlyToAFile_data();
+    void exportGoesOnlyToAFile();
     void largeImportShowsProgressAndCanBeCancelled();
     void storingCancelledStoresNothing();
     void accessTableIntoTheMachineTable();
@@ -328,6 +332,42 @@ void TestTableExchange::unusableTableIsNotExported()
     click(dialog, "export");
     QCOMPARE(status(dialog), "nothing exported: maschine.mdb: not a database file");
     QVERIFY(!QFile::exists(QStringLiteral("out.csv")));
+}
+
+void TestTableExchange::exportGoesOnlyToAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : OutputTarget::kinds())
+        QTest::newRow(name) << int(kind);
+}
+
+// The export named a pipe, a device, a folder or a socket: the dialog's
+// note says what it is, as the import does, and it stays what it was; a
+// link is written through.
+void TestTableExchange::exportGoesOnlyToAFile()
+{
+    QFETCH(int, kind);
+    machines({{1000}, {1250.5}});
+    QVERIFY(QDir::current().mkdir(QStringLiteral("target")));
+    const OutputTarget target(OutputTarget::Kind(kind), QDir::current().absoluteFilePath(QStringLiteral("target")));
+    if (!target.problem().isEmpty())
+        QSKIP(qPrintable(target.problem()));
+    auto main = showMain();
+    QWidget *dialog = press(*main, "maschine", "frmmas");
+    QVERIFY(dialog);
+    auto *exchange = dialog->findChild<TableExchange *>();
+    QVERIFY(exchange);
+    exchange->exportTo(target.path());
+    const QString name = QFileInfo(target.path()).fileName();
+    if (target.refusal().isEmpty()) {
+        QCOMPARE(status(dialog), QStringLiteral("records written to %1: 2").arg(name));
+        QCOMPARE(target.written(), QByteArray("shaft distance\r\n1000\r\n1250.5\r\n"));
+    } else {
+        QCOMPARE(status(dialog), QStringLiteral("%1: not written (%2)").arg(name, target.refusal()));
+    }
+    QString changed;
+    QVERIFY2(target.unchanged(&changed), qPrintable(changed));
+    closeDialog(dialog);
 }
 
 void TestTableExchange::largeImportShowsProgressAndCanBeCancelled()

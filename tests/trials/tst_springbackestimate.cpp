@@ -1,8 +1,13 @@
+#include "descent.h"
 #include "groupadvice.h"
 #include "numberformat.h"
+#include "ringroller.h"
+#include "rollconstruction.h"
 #include "springbackestimate.h"
+#include "springbackmodel.h"
 #include "tubemachine.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QtMath>
@@ -10,6 +15,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(TrialRecord)
+Q_DECLARE_METATYPE(Material)
 
 namespace {
 
@@ -23,6 +29,53 @@ Material tube40x3()
 }
 
 const Springback::Combination Group{40, 500, 60, QStringLiteral("S235 tube 40 \u00d7 3")};
+
+// S235 flat bar 50 x 8 as the materials table has it: 8 high in the plane
+// of the bend.
+Material flatBar50x8()
+{
+    return {QStringLiteral("S235 flat bar 50 \u00d7 8"), E, TableYield,
+            {Section::Kind::FlatBar, 8, Section::None, Section::None}};
+}
+
+RingRoller::Piece pieceOf(const Material &material, double yield)
+{
+    const double wall = std::isfinite(material.section.wall) ? material.section.wall : 0;
+    return {material.section.height, wall, material.modulus, yield};
+}
+
+Springback::Combination groupOf(const Material &material)
+{
+    return {material.section.height, Group.shaftDistance, Group.rolls, material.name};
+}
+
+// The direct adjustment that the job sheet shows for a radius, to its 0.1 mm.
+double descentFor(double radius, const Springback::Combination &group)
+{
+    const DescentResult result = computeDescent(QString::number(group.rolls), QString::number(radius, 'f', 2),
+                                                QString::number(group.shaftDistance), NumberFormat{});
+    return result.geometryHolds ? result.q.Z.toDouble() : NAN;
+}
+
+// The descent of a radius on the simulated machine before the sheet
+// rounds it: S = R + Rr - sqrt((R + Rr)² - M²), Z = S M / (M + Rr).
+double exactDescent(double radius, const Springback::Combination &group)
+{
+    const double half = group.shaftDistance / 2;
+    const double d = radius + group.rolls;
+    return (d - std::sqrt(d * d - half * half)) * half / (half + group.rolls);
+}
+
+// How far the line of the advice says the piece moves per 0.1 mm of descent,
+// in mm; NaN without such a line.
+double statedMove(const QString &text)
+{
+    static const QRegularExpression line(QStringLiteral("\u00b1 ([0-9.]+) (m|mm) per 0.1 mm of descent"));
+    const QRegularExpressionMatch match = line.match(text);
+    if (!match.hasMatch())
+        return NAN;
+    return match.captured(1).toDouble() * (match.captured(2) == u"m" ? 1000 : 1);
+}
 
 TrialRecord trial(double set, double achieved)
 {
@@ -55,8 +108,12 @@ private slots:
     void firstPieceRightOnAStrongerDelivery();
     void correctedEstimateAgainstMedianAdvice_data();
     void correctedEstimateAgainstMedianAdvice();
-    void elasticLimitSpringsBackStraight_data();
-    void elasticLimitSpringsBackStraight();
+    void wideRadiiGetARadiusToSet_data();
+    void wideRadiiGetARadiusToSet();
+    void wideRadiiOnASimulatedMachine_data();
+    void wideRadiiOnASimulatedMachine();
+    void noEstimateSaysWhy_data();
+    void noEstimateSaysWhy();
     void adviceSaysWhichItIs_data();
     void adviceSaysWhichItIs();
 };
@@ -131,29 +188,170 @@ void TestSpringbackEstimate::correctedEstimateAgainstMedianAdvice()
              qPrintable(QStringLiteral("corrected estimate %1 off, median %2 off").arg(byEstimate).arg(byMedian)));
 }
 
-void TestSpringbackEstimate::elasticLimitSpringsBackStraight_data()
+void TestSpringbackEstimate::wideRadiiGetARadiusToSet_data()
 {
     QTest::addColumn<double>("centreLine"); // over E c / yield
-    QTest::addColumn<bool>("straight");
-    QTest::newRow("1 % wider than E c / yield") << 1.01 << true;
-    QTest::newRow("twice as wide") << 2.0 << true;
-    QTest::newRow("1 % tighter") << 0.99 << false;
+    QTest::newRow("1 % wider than E c / yield") << 1.01;
+    QTest::newRow("twice as wide") << 2.0;
+    QTest::newRow("1 % tighter") << 0.99;
 }
 
-// Wider than E c / yield, c half the section's height, the section stays
-// elastic and the advice says the piece springs back straight.
-void TestSpringbackEstimate::elasticLimitSpringsBackStraight()
+// Wider than E c / yield, c half the section's height, the piece is still
+// reached by bending it a little past that limit: the advice gives the
+// radius to set, tighter than the limit, and the simulated machine's piece
+// bent to it comes out at the radius wanted.
+void TestSpringbackEstimate::wideRadiiGetARadiusToSet()
 {
     QFETCH(double, centreLine);
-    QFETCH(bool, straight);
+    const double limit = E * 20 / TableYield + 20;
     const double wanted = centreLine * E * 20 / TableYield + 20;
     const auto advice = SpringbackEstimate::advise(tube40x3(), QList<TrialRecord>(), Group, wanted);
-    QCOMPARE(advice.status == SpringbackEstimate::Advice::Status::Straight, straight);
-    QCOMPARE(std::isfinite(advice.radiusToAsk), !straight);
+    QCOMPARE(advice.status, SpringbackEstimate::Advice::Status::Given);
+    QVERIFY2(advice.radiusToAsk < limit, qPrintable(QString::number(advice.radiusToAsk)));
+    const double released = TubeMachine(TableYield).released(advice.radiusToAsk);
+    QVERIFY2(offBy(released, wanted) < 0.002, qPrintable(QString::number(released)));
     const RadiusAdvice shown
         = GroupAdvice(Group, {}, tube40x3()).adviceFor(QString::number(wanted, 'f', 1), NumberFormat{});
-    QCOMPARE(shown.text.contains(QStringLiteral("springs back straight")), straight);
-    QCOMPARE(shown.radiusToAsk.isEmpty(), straight);
+    QVERIFY2(!shown.text.contains(QStringLiteral("springs back straight")), qPrintable(shown.text));
+    QVERIFY(!shown.radiusToAsk.isEmpty());
+}
+
+void TestSpringbackEstimate::wideRadiiOnASimulatedMachine_data()
+{
+    QTest::addColumn<Material>("material");
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<double>("yield");             // the delivery's true yield strength
+    QTest::addColumn<QList<double>>("trialRadii"); // asked for, bent and read on the machine
+    QTest::addColumn<double>("toSet");             // the model's radius to set, worked out apart; NaN: none
+    const QList<double> none;
+    const double stronger = 1.2 * TableYield;
+    QTest::newRow("flat bar 50 x 8, 3600") << flatBar50x8() << 3600.0 << TableYield << none << 1488.6;
+    QTest::newRow("flat bar 50 x 8, 5000") << flatBar50x8() << 5000.0 << TableYield << none << double(NAN);
+    QTest::newRow("flat bar 50 x 8, 18000") << flatBar50x8() << 18000.0 << TableYield << none << double(NAN);
+    QTest::newRow("tube 40 x 3, 3600") << tube40x3() << 3600.0 << TableYield << none << double(NAN);
+    QTest::newRow("tube 40 x 3, 5000") << tube40x3() << 5000.0 << TableYield << none << double(NAN);
+    QTest::newRow("tube 40 x 3, 18000") << tube40x3() << 18000.0 << TableYield << none << 7747.0;
+    // Trials near the elastic limit of a stronger delivery: the advice and
+    // its line follow the trials' fitted yield strength, not the table's.
+    QTest::newRow("flat bar, a stronger delivery's trials, 5000")
+        << flatBar50x8() << 5000.0 << stronger << QList<double>{1400, 1600, 1800} << double(NAN);
+    QTest::newRow("flat bar, one trial of a stronger delivery, 18000")
+        << flatBar50x8() << 18000.0 << stronger << QList<double>{1800} << double(NAN);
+    QTest::newRow("tube, a stronger delivery's trials, 18000")
+        << tube40x3() << 18000.0 << stronger << QList<double>{5000, 6000, 7000} << double(NAN);
+    QTest::newRow("tube, a stronger delivery's trials, 3600")
+        << tube40x3() << 3600.0 << stronger << QList<double>{5000, 6000, 7000} << double(NAN);
+}
+
+// However wide the radius wanted, the advice gives the model's radius to
+// set (with the trials' own fit where there are trials) and says how far
+// the piece moves per 0.1 mm of descent. On a simulated machine, the piece
+// bent to that radius keeps the radius wanted, the piece bent at the
+// descent the sheet shows lands within the band the line states, and the
+// line's figure is the machine's own move for 0.1 mm.
+void TestSpringbackEstimate::wideRadiiOnASimulatedMachine()
+{
+    QFETCH(Material, material);
+    QFETCH(double, wanted);
+    QFETCH(double, yield);
+    QFETCH(QList<double>, trialRadii);
+    QFETCH(double, toSet);
+    const Springback::Combination group = groupOf(material);
+    const RingRoller machine(group.shaftDistance, group.rolls, pieceOf(material, yield));
+    QList<TrialRecord> trials;
+    for (double asked : std::as_const(trialRadii)) {
+        const double descent = descentFor(asked, group);
+        TrialRecord record = trial(asked, std::round(machine.released(descent) * 10) / 10);
+        record.material = group.material;
+        record.materialName = group.materialName;
+        record.radiusSet = *radiusForDirectAdjustment(descent, group.rolls, group.shaftDistance);
+        trials.append(record);
+    }
+
+    const SpringbackEstimate::Fit fit = SpringbackEstimate::fit(material, trials, group);
+    QCOMPARE(fit.trials, int(trials.size()));
+    const auto advice = SpringbackEstimate::advise(material, fit, group, wanted);
+    QCOMPARE(advice.status, SpringbackEstimate::Advice::Status::Given);
+    const Material fitted = SpringbackModel::withYieldFactor(material, fit.yieldFactor);
+    const double half = material.section.height / 2;
+    const double model = 1 / SpringbackModel::curvatureToBend(fitted, 1 / (wanted - half)) + half;
+    QCOMPARE(advice.radiusToAsk, model);
+    if (std::isfinite(toSet))
+        QVERIFY2(std::abs(advice.radiusToAsk - toSet) < 0.5, qPrintable(QString::number(advice.radiusToAsk)));
+
+    // Bent to the radius to set itself, the piece keeps the radius wanted.
+    const double exact = machine.released(exactDescent(advice.radiusToAsk, group));
+    QVERIFY2(offBy(exact, wanted) < 1e-4, qPrintable(QString::number(exact)));
+
+    const RadiusAdvice shown = GroupAdvice(group, trials, material).adviceFor(QString::number(wanted), NumberFormat{});
+    QCOMPARE(shown.radiusToAsk.toDouble(), std::round(advice.radiusToAsk * 100) / 100);
+    const double band = statedMove(shown.text);
+    QVERIFY2(band > 0, qPrintable(shown.text));
+    const double descent = descentFor(advice.radiusToAsk, group);
+    const double piece = machine.released(descent);
+    QVERIFY2(std::abs(piece - wanted) <= band,
+             qPrintable(QStringLiteral("%1 at %2 mm of descent, band %3").arg(piece).arg(descent).arg(band)));
+    // The line's figure against the machine's move for 0.1 mm either way, to
+    // the figure's last digit.
+    const double z = exactDescent(advice.radiusToAsk, group);
+    const double moves
+        = std::max(std::abs(machine.released(z - 0.1) - wanted), std::abs(machine.released(z + 0.1) - wanted));
+    const double digit = band >= 1000 ? 50 : 0.5;
+    QVERIFY2(std::abs(band - moves) <= digit + 0.01 * moves,
+             qPrintable(QStringLiteral("stated %1, the machine moves %2").arg(band).arg(moves)));
+    if (trials.isEmpty())
+        return;
+    // The case tells a fit ignored: the table's estimate misses the band.
+    const auto table = SpringbackEstimate::advise(material, SpringbackEstimate::Fit{}, group, wanted);
+    const double unfitted = machine.released(descentFor(table.radiusToAsk, group));
+    QVERIFY2(std::abs(unfitted - wanted) > band, qPrintable(QString::number(unfitted)));
+}
+
+void TestSpringbackEstimate::noEstimateSaysWhy_data()
+{
+    QTest::addColumn<Material>("material");
+    QTest::addColumn<int>("trials");
+    QTest::addColumn<QString>("says");
+    const auto tube = [](double modulus, double yield, double height, double wall) {
+        return Material{QStringLiteral("S235 tube 40 \u00d7 3"), modulus, yield,
+                        {Section::Kind::Tube, height, Section::None, wall}};
+    };
+    const Material rectangular{QStringLiteral("S235 tube 40 \u00d7 3"), E, TableYield,
+                               {Section::Kind::RectangularTube, 40, 4, 2}};
+    const auto row = [](const char *name, const Material &material, int trials, const char *says) {
+        QTest::newRow(name) << material << trials << QString::fromUtf8(says);
+    };
+    row("wall half the height", tube(E, TableYield, 40, 20), 0, "its wall is at least half its height");
+    row("width twice the wall", rectangular, 0, "its width is not more than twice its wall");
+    row("no wall", tube(E, TableYield, 40, Section::None), 0, "a size of its section is missing");
+    row("modulus typed in GPa", tube(210, TableYield, 40, 3), 0, "no metal has E = 210 N/mm\u00b2 (E is in N/mm\u00b2");
+    row("modulus above any metal's", tube(600000, TableYield, 40, 3), 0, "no metal has E = 600000 N/mm\u00b2");
+    row("yield at E/50", tube(E, 4200, 40, 3), 0, "no metal yields at 4200 N/mm\u00b2");
+    row("no yield strength", tube(E, Section::None, 40, 3), 0, "it has no yield strength");
+    row("modulus in GPa, four trials", tube(210, TableYield, 40, 3), 4, "no metal has E = 210 N/mm\u00b2");
+}
+
+// A material of the table that cannot be a metal's or form its section
+// gives no estimate and a note saying why; the trials still advise by
+// themselves.
+void TestSpringbackEstimate::noEstimateSaysWhy()
+{
+    QFETCH(Material, material);
+    QFETCH(int, trials);
+    QFETCH(QString, says);
+    QCOMPARE(SpringbackEstimate::advise(material, QList<TrialRecord>(), Group, 1000).status,
+             SpringbackEstimate::Advice::Status::NoModel);
+    const TubeMachine machine(TableYield);
+    QList<TrialRecord> made;
+    for (int i = 0; i < trials; ++i)
+        made.append(trial(900 + 50 * i, machine.released(900 + 50 * i)));
+    const RadiusAdvice shown = GroupAdvice(Group, made, material).adviceFor(QStringLiteral("1000"), NumberFormat{});
+    QVERIFY2(shown.text.startsWith(QStringLiteral("no estimate for S235 tube 40 \u00d7 3: ")), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(says), qPrintable(shown.text));
+    QVERIFY2(!shown.text.contains(QStringLiteral("estimate from")), qPrintable(shown.text));
+    QCOMPARE(shown.radiusToAsk.isEmpty(), trials < Springback::TrialsNeeded);
+    if (trials >= Springback::TrialsNeeded)
+        QVERIFY2(shown.text.contains(QStringLiteral("%1 trials of").arg(trials)), qPrintable(shown.text));
 }
 
 void TestSpringbackEstimate::adviceSaysWhichItIs_data()

@@ -801,7 +801,7 @@ void TestTrialBends::adviceFitsItsRow_data()
     QTest::addColumn<QString>("radius");
     QTest::newRow("English, the estimate") << "en" << "1000";
     QTest::newRow("German, the estimate") << "de" << "1000";
-    QTest::newRow("German, springs back straight") << "de" << "40000";
+    QTest::newRow("German, a wide radius with its line per 0.1 mm of descent") << "de" << "40000";
 }
 
 // However many lines the advice takes in the program's language, its row

@@ -1,0 +1,22 @@
+# The .deb that CPack makes holds the program and its manual page:
+#   cmake -DBUILD=<build dir> -DWORK=<scratch> -P debpackage.cmake
+find_program(CPACK cpack REQUIRED)
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND ${CPACK} -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${WORK}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB package "${WORK}/arcovan_*.deb")
+if(NOT result EQUAL 0 OR NOT package)
+    message(FATAL_ERROR "cpack made no .deb:\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${DPKG_DEB} --contents ${package} RESULT_VARIABLE result OUTPUT_VARIABLE contents)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb cannot read ${package}")
+endif()
+foreach(expected "./usr/bin/arcovan" "./usr/share/man/man1/arcovan.1.gz" "./usr/lib/arcovan/libarcovan_common.so")
+    string(FIND "${contents}" " ${expected}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the .deb holds no ${expected}:\n${contents}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")

@@ -1,0 +1,319 @@
+#include "commandbutton.h"
+#include "descent.h"
+#include "eingang.h"
+#include "field.h"
+#include "frmradius.h"
+#include "guitest.h"
+#include "materialtable.h"
+#include "refdatatesting.h"
+#include "ringroller.h"
+#include "springbackestimate.h"
+#include "springbackmodel.h"
+#include "trialbook.h"
+#include "triallog.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString SteelTube = QStringLiteral("S235 tube 40 \u00d7 3");
+const QString AluminiumTube = QStringLiteral("aluminium EN AW-6060 T66 tube 40 \u00d7 2");
+const QString FlatBar = QStringLiteral("S235 flat bar 50 \u00d7 8");
+constexpr double Bridge = 500;
+constexpr double Deduction = 10;
+
+double number(const QString &text)
+{
+    return QLocale().toDouble(text);
+}
+
+// The line's band: how far the piece moves per 0.1 mm of descent, in mm.
+double statedMove(const QString &text)
+{
+    static const QRegularExpression line(QStringLiteral("\u00b1 ([0-9.,]+) (m|mm) per 0.1 mm of descent"));
+    const QRegularExpressionMatch match = line.match(text);
+    return match.hasMatch() ? number(match.captured(1)) * (match.captured(2) == u"m" ? 1000 : 1) : NAN;
+}
+
+// The gauge on a piece of this radius, to its 0.01 mm: the height of the
+// segment under the bridge on the circle of the radius less the material
+// size, plus the deduction.
+QString gaugeReading(double radiusAchieved, double material)
+{
+    const double r = radiusAchieved - material;
+    const double half = Bridge / 2;
+    const double height = r - std::sqrt(r * r - half * half);
+    return QLocale().toString(std::round((height + Deduction) * 100) / 100, 'f', 2);
+}
+
+} // namespace
+
+// The advice taken in the bend radius dialog belongs to the group it was
+// worked out for: NEW, another material, machine or rolls while the dialog
+// is open drop it, and OK then writes no radius to set of the old group.
+// Through the main window, the materials table and the dialog, as the
+// operator goes.
+class TestBendRadiusAdvice : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wideRadiiFromTheTable_data();
+    void wideRadiiFromTheTable();
+    void adviceOfTheOldGroupIsNeverWritten_data();
+    void adviceOfTheOldGroupIsNeverWritten();
+
+private:
+    void setMachine(const QString &shaft, const QString &rolls);
+    void pickMaterial(const QString &name);
+    FrmRadius *openDescent();
+    QString advice(FrmRadius *dialog) const;
+    void takeAndConfirm(FrmRadius *dialog);
+    // What the radius field's advice says in a dialog opened afresh.
+    QString freshAdvice(const QString &radius);
+    QString descentFor(const QString &radius) const;
+    CommandButton *buttonOf(const char *name) const
+    {
+        return m_window->findChild<CommandButton *>(QString::fromLatin1(name));
+    }
+
+    QPointer<Eingang> m_window;
+};
+
+void TestBendRadiusAdvice::init()
+{
+    enterTemporaryDir();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_window = new Eingang;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestBendRadiusAdvice::cleanup()
+{
+    delete m_window;
+    leaveTemporaryDir();
+}
+
+void TestBendRadiusAdvice::setMachine(const QString &shaft, const QString &rolls)
+{
+    m_window->setText(QStringLiteral("txtmas"), shaft);
+    m_window->setText(QStringLiteral("txtrolle"), rolls);
+    for (const char *label : {"lbmas", "lbrolle"})
+        m_window->setShown(QString::fromLatin1(label), true);
+}
+
+// The material chosen in the materials dialog of the material dialog.
+void TestBendRadiusAdvice::pickMaterial(const QString &name)
+{
+    using namespace RefdataTesting;
+    QWidget *materials = press(*m_window, "material", "frmm");
+    QVERIFY(materials);
+    click(materials, "werkstoffe");
+    QWidget *table = openDialog(*m_window, "frmwerkstoff");
+    QVERIFY(table);
+    const QList<QStringList> rows = gridRows(table);
+    const auto row
+        = std::find_if(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(0) == name; });
+    QVERIFY2(row != rows.cend(), qPrintable(name));
+    pickRow(table, int(row - rows.cbegin()));
+    confirm(table);
+    QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), name);
+}
+
+FrmRadius *TestBendRadiusAdvice::openDescent()
+{
+    QTest::mouseClick(buttonOf("zustellung"), Qt::LeftButton);
+    return m_window->bendRadiusDialog();
+}
+
+QString TestBendRadiusAdvice::advice(FrmRadius *dialog) const
+{
+    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("advice"));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+void TestBendRadiusAdvice::takeAndConfirm(FrmRadius *dialog)
+{
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+QString TestBendRadiusAdvice::freshAdvice(const QString &radius)
+{
+    FrmRadius *dialog = openDescent();
+    if (!dialog)
+        return QStringLiteral("<no dialog>");
+    RefdataTesting::typeInto(dialog, "radius", radius);
+    const QString text = advice(dialog);
+    dialog->close();
+    return text;
+}
+
+// The direct adjustment the construction gives for a radius on the sheet's
+// machine and rolls.
+QString TestBendRadiusAdvice::descentFor(const QString &radius) const
+{
+    const NumberFormat format = NumberFormat::point();
+    const DescentResult result = computeDescent(m_window->text(QStringLiteral("txtrolle")), radius,
+                                                m_window->text(QStringLiteral("txtmas")), format);
+    return writeDecimal4(result.q.Z, format);
+}
+
+void TestBendRadiusAdvice::wideRadiiFromTheTable_data()
+{
+    QTest::addColumn<QString>("material"); // its name in the materials table
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<double>("yield");      // the delivery's, on the simulated machine
+    QTest::addColumn<QString>("trialAsked"); // one trial bent first without advice; empty: none
+    for (const QString &wanted : {QStringLiteral("3600"), QStringLiteral("5000"), QStringLiteral("18000")}) {
+        QTest::addRow("flat bar 50 x 8, %s", qPrintable(wanted)) << FlatBar << wanted << 235.0 << QString();
+        QTest::addRow("tube 40 x 3, %s", qPrintable(wanted)) << SteelTube << wanted << 235.0 << QString();
+    }
+    QTest::newRow("flat bar, a trial of a stronger delivery, 18000")
+        << FlatBar << QStringLiteral("18000") << 1.2 * 235 << QStringLiteral("2000");
+    QTest::newRow("tube, a trial of a stronger delivery, 18000")
+        << SteelTube << QStringLiteral("18000") << 1.2 * 235 << QStringLiteral("7000");
+}
+
+// The material chosen from the materials table, the radius typed, the advice
+// taken and OK pressed: the radius to set is the model's (with the trial's
+// own fit after a trial), the advice says how far the piece moves per 0.1 mm
+// of descent, and the piece bent at the descent on the sheet on a ring
+// roller simulated apart from the program lands within that band.
+void TestBendRadiusAdvice::wideRadiiFromTheTable()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, wanted);
+    QFETCH(double, yield);
+    QFETCH(QString, trialAsked);
+    setMachine(QStringLiteral("500"), QStringLiteral("60"));
+    m_window->setText(QStringLiteral("txtbruecke"), QLocale().toString(Bridge));
+    m_window->setText(QStringLiteral("txtabzug"), QLocale().toString(Deduction));
+    for (const char *label : {"lbbruecke", "lbabzug"})
+        m_window->setShown(QString::fromLatin1(label), true);
+    pickMaterial(material);
+    const double height = number(m_window->text(QStringLiteral("txtmat")));
+    const std::optional<Material> table = MaterialTable().find(material, height);
+    QVERIFY(table);
+    const double wall = std::isfinite(table->section.wall) ? table->section.wall : 0;
+    const RingRoller machine(500, 60, {height, wall, table->modulus, yield});
+    const auto pieceOnTheSheet = [&] { return machine.released(number(m_window->text(QStringLiteral("txtdz")))); };
+
+    if (!trialAsked.isEmpty()) {
+        FrmRadius *dialog = openDescent();
+        RefdataTesting::typeInto(dialog, "radius", trialAsked);
+        QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        RefdataTesting::typeInto(m_window, "txtmw", gaugeReading(pieceOnTheSheet(), height));
+        QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+        QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
+    }
+    const SpringbackEstimate::Fit fit
+        = SpringbackEstimate::fit(*table, TrialLog(TrialBook::standardFile()).records(),
+                                  {height, 500, 60, material});
+    QCOMPARE(fit.trials, trialAsked.isEmpty() ? 0 : 1);
+
+    FrmRadius *dialog = openDescent();
+    RefdataTesting::typeInto(dialog, "radius", wanted);
+    const QString shown = advice(dialog);
+    const double half = height / 2;
+    const double model = 1 / SpringbackModel::curvatureToBend(SpringbackModel::withYieldFactor(*table, fit.yieldFactor),
+                                                              1 / (number(wanted) - half))
+                         + half;
+    // To the 0.01 mm the sheet writes, without trailing zeros.
+    QString toSet = QString::number(std::round(model * 100) / 100, 'f', 2);
+    while (toSet.endsWith(u'0'))
+        toSet.chop(1);
+    if (toSet.endsWith(u'.'))
+        toSet.chop(1);
+    QVERIFY2(shown.startsWith(QStringLiteral("ask for %1 mm to get %2 mm").arg(toSet, wanted)), qPrintable(shown));
+    const double band = statedMove(shown);
+    QVERIFY2(band > 0, qPrintable(shown));
+    takeAndConfirm(dialog);
+    QCOMPARE(m_window->text(QStringLiteral("txtrset")), toSet);
+    const double piece = pieceOnTheSheet();
+    QVERIFY2(std::abs(piece - number(wanted)) <= band,
+             qPrintable(QStringLiteral("%1 at %2 of descent, band %3")
+                            .arg(piece)
+                            .arg(m_window->text(QStringLiteral("txtdz")))
+                            .arg(band)));
+}
+
+void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("change"); // "new", "machine", "rolls", "size", "kind"
+    QTest::newRow("NEW, then aluminium 6060 40 x 2 from the table") << QStringLiteral("new");
+    QTest::newRow("another shaft distance") << QStringLiteral("machine");
+    QTest::newRow("other rolls") << QStringLiteral("rolls");
+    QTest::newRow("another material size") << QStringLiteral("size");
+    QTest::newRow("another material kind typed") << QStringLiteral("kind");
+}
+
+// Advice taken for S235 tube 40 x 3 at 1200 mm (1102.15 mm to set), then the
+// change while the dialog is open: its advice is what a fresh dialog
+// advises, and OK sets the descent for 1200 itself with no radius to set.
+void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten()
+{
+    QFETCH(QString, change);
+    setMachine(QStringLiteral("500"), QStringLiteral("60"));
+    pickMaterial(SteelTube);
+    QPointer<FrmRadius> dialog = openDescent();
+    QVERIFY(dialog);
+    RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1200"));
+    QVERIFY2(advice(dialog).startsWith(QStringLiteral("ask for 1102.15 mm to get 1200 mm")),
+             qPrintable(advice(dialog)));
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
+    QVERIFY(dialog->adviceInForce());
+    QVERIFY2(advice(dialog).contains(QStringLiteral("1102.15")), qPrintable(advice(dialog)));
+
+    if (change == u"new") {
+        QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton);
+        QVERIFY(!dialog || !dialog->adviceInForce());
+        setMachine(QStringLiteral("500"), QStringLiteral("60"));
+        pickMaterial(AluminiumTube);
+    } else if (change == u"machine") {
+        setMachine(QStringLiteral("700"), QStringLiteral("60"));
+    } else if (change == u"rolls") {
+        setMachine(QStringLiteral("500"), QStringLiteral("80"));
+    } else if (change == u"size") {
+        m_window->setText(QStringLiteral("txtmat"), QStringLiteral("42.4"));
+    } else {
+        m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 x 3 of the other mill"));
+    }
+    if (!dialog) // closed by the change: nothing of the old group can be written
+        return;
+    QCOMPARE(m_window->bendRadiusDialog(), dialog.data());
+    QVERIFY(!dialog->adviceInForce());
+    const QString shown = advice(dialog);
+    QVERIFY2(!shown.contains(QStringLiteral("the descent is set for")), qPrintable(shown));
+
+    // OK in the still-open dialog: the descent for 1200 itself, no radius to set.
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(!m_window->bendRadiusDialog());
+    QCOMPARE(m_window->text(QStringLiteral("txtradius")), QStringLiteral("1200"));
+    QCOMPARE(m_window->text(QStringLiteral("txtrset")), QString());
+    QVERIFY(!m_window->isShown(QStringLiteral("txtrset")));
+    QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1200")));
+
+    // The advice the open dialog showed after the change is the one a fresh
+    // dialog gives for the new group; taken there, it is the one written.
+    QCOMPARE(freshAdvice(QStringLiteral("1200")), shown);
+    if (change != u"new")
+        return;
+    QVERIFY2(shown.startsWith(QStringLiteral("ask for 1029.61 mm to get 1200 mm")), qPrintable(shown));
+    dialog = openDescent();
+    RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1200"));
+    takeAndConfirm(dialog);
+    QCOMPARE(m_window->text(QStringLiteral("txtrset")), QStringLiteral("1029.61"));
+    QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1029.61")));
+}
+
+ARCOVAN_GUI_TEST_MAIN(TestBendRadiusAdvice)
+#include "tst_bendradiusadvice.moc"
