@@ -341,6 +341,14 @@ QString Monkey::tabTo(QAbstractButton *button)
     return done;
 }
 
+// Tab and Shift+Tab take the focus out of a table dialog's grid, whatever
+// records it holds: the arrow keys move in it.
+void Monkey::checkTabLeft(const QPointer<QWidget> &from)
+{
+    if (from && from->objectName() == QLatin1String("DataGrid1") && QApplication::focusWidget() == from.data())
+        m_tabStuck = QStringLiteral("%1: Tab left the focus in the grid").arg(Survey::nameOf(from));
+}
+
 QString Monkey::leaveField()
 {
     QWidget *focused = QApplication::focusWidget();
@@ -349,7 +357,9 @@ QString Monkey::leaveField()
     if (focused && chance(50)) {
         const bool back = chance(30);
         const QString done = announce(QStringLiteral("%1 from %2").arg(back ? "Shift+Tab" : "Tab", Survey::nameOf(focused)));
+        const QPointer<QWidget> from = focused;
         QTest::keyClick(focused, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        checkTabLeft(from);
         return done;
     }
     QLineEdit *field = any(fieldsAtHand());
@@ -405,7 +415,10 @@ QString Monkey::pressKey()
     if (key.key == Qt::Key_V)
         QApplication::clipboard()->setText(m_texts.pick(focused->objectName()));
     const QString done = announce(QStringLiteral("key %1 in %2").arg(QString::fromLatin1(key.name), Survey::nameOf(focused)));
+    const QPointer<QWidget> from = focused;
     QTest::keyClick(focused, key.key, key.modifiers);
+    if (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab)
+        checkTabLeft(from);
     if (auto *field = qobject_cast<QLineEdit *>(focused)) {
         m_edited = field;
         m_typed = field->text();

@@ -51,8 +51,8 @@ public:
     QString typedText() const { return m_typed; }
     // The windows still open after the last action ended the program.
     QStringList leftOpenAtEnd() const { return m_leftOpen; }
-    // Where the last action's Tab key could not reach a table dialog's OK,
-    // or nothing.
+    // Where the last action's Tab key could not reach a table dialog's OK
+    // or leave its grid, or nothing.
     QString tabStuck() const { return m_tabStuck; }
     // How the last action's modal dialog was answered.
     const ModalAnswer &modalAnswer() const { return m_answer; }
@@ -70,6 +70,7 @@ private:
     QString type(QLineEdit *field, const QString &text);
     QString click(QAbstractButton *button);
     QString tabTo(QAbstractButton *button);
+    void checkTabLeft(const QPointer<QWidget> &from);
     QString leaveField();
     QString clickAnywhere();
     QString clickButton();
