@@ -28,7 +28,7 @@ using namespace MainWindowDesign;
 Eingang::Eingang(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_layout(this),
       m_trials(*this, [this] { return orderNumber(); }, this),
-      m_correction(*this)
+      m_correction(*this), m_typedDescent(*this)
 {
     m_correction.setObserver(&m_trials);
     setObjectName(QStringLiteral("Eingang"));
@@ -45,6 +45,8 @@ Eingang::Eingang(QWidget *parent)
                              this);
     m_layout.place(m_jobs->saveButton(), 10185, 4245, 780, 735);
     m_layout.place(m_jobs->openButton(), 10980, 4245, 780, 735);
+    // Another job's pieces are new pieces, even at the same setting.
+    connect(m_jobs, &JobCommands::opened, this, [this] { m_trials.startNextPiece(); });
     resize(m_layout.size(DesignWidth, DesignHeight));
 }
 
@@ -248,6 +250,9 @@ void Eingang::buildResultsGroup()
     buildLowerResultRows(top);
 
     connect(field(QStringLiteral("txtdz")), &Field::changed, this, &Eingang::directAdjustmentChanged);
+    // The radius to set shown is the one a descent typed by hand sets.
+    connect(field(QStringLiteral("txtdz")), &Field::focusEntered, this, [this] { m_typedDescent.entered(); });
+    connect(field(QStringLiteral("txtdz")), &QLineEdit::textEdited, this, [this] { m_typedDescent.edited(); });
     // Any write or edit of txtmw but the correction's own makes it a reading.
     connect(field(QStringLiteral("txtmw")), &Field::changed, this, [this] { m_correction.readingChanged(); });
 }
@@ -531,6 +536,7 @@ void Eingang::newJob()
         step([&] { setShown(name, false); });
     step([&] { m_wendel.close(); });
     m_jobs->forget(); // the next job is a new one, not the last opened
+    m_trials.startNextPiece();
 }
 
 void Eingang::closeSecondaryWindows()

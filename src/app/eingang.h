@@ -44,6 +44,7 @@
 #include "jobcommands.h"
 #include "jobsheet.h"
 #include "trialbookproxy.h"
+#include "typeddescent.h"
 #include "windowmodule.h"
 #include "windowslot.h"
 
@@ -149,6 +150,8 @@ private:
 
     // The correction command, which knows whether txtmw holds a reading.
     DescentCorrection m_correction;
+    // The radius to set follows a descent typed by hand.
+    TypedDescent m_typedDescent;
 
     // Saving and opening jobs.
     JobCommands *m_jobs = nullptr;

@@ -24,6 +24,12 @@ TrialBook *TrialBookProxy::book()
     return m_book;
 }
 
+void TrialBookProxy::startNextPiece()
+{
+    if (m_object && m_book)
+        m_book->startNextPiece();
+}
+
 void TrialBookProxy::corrected(const CorrectionFigures &figures)
 {
     if (TrialBook *trials = book())

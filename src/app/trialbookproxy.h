@@ -24,6 +24,10 @@ public:
     // windows cannot be loaded.
     TrialBook *book();
 
+    // Another job begins: the next reading is of a new piece. Trial bends
+    // not yet made hold no piece, and are not made for it.
+    void startNextPiece();
+
     void corrected(const CorrectionFigures &figures) override;
     void beginAdvice() override;
     RadiusAdvice adviceFor(const QString &radius) override;

@@ -22,7 +22,10 @@ public:
 
     // The trial bends window, not yet shown.
     virtual SecondaryWindow *makeWindow(QWidget *mainWindow) = 0;
+    // The next reading is of a new piece, even at the same setting: another
+    // job has begun (NEW, a job opened).
+    virtual void startNextPiece() = 0;
 };
 
-#define ArcovanTrialBook_iid "org.arcovan.Arcovan.TrialBook/1"
+#define ArcovanTrialBook_iid "org.arcovan.Arcovan.TrialBook/2"
 Q_DECLARE_INTERFACE(TrialBook, ArcovanTrialBook_iid)

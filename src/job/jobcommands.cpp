@@ -206,6 +206,7 @@ void JobCommands::put(const Job &job, const QString &path)
     m_spiral = job.spiral;
     m_file = QFileInfo(path).absoluteFilePath();
     m_recent.add(m_file);
+    emit opened();
 }
 
 void JobCommands::spiralWindowOpened(FrmWendel &window)

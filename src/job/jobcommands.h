@@ -72,6 +72,10 @@ public:
     // NEW: the next job starts without a file, order number or spiral.
     void forget();
 
+signals:
+    // A job from a file is on the sheet.
+    void opened();
+
 private:
     void buildButtons(QWidget *mainWindow);
     void fillRecentMenu();

@@ -99,11 +99,14 @@ JobValue readValue(const QJsonObject &values, const QString &key, const QString 
     return {number, text};
 }
 
-QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList &names, const QString &path)
+// Files of version 1 may be of the first program, which lacked the values
+// added later; a later version holds them all.
+QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList &names, const QString &path,
+                                   int version)
 {
     QMap<QString, JobValue> read;
     for (const QString &name : names) {
-        if (!values.contains(name) && Job::addedLater().contains(name))
+        if (version == 1 && !values.contains(name) && Job::addedLater().contains(name))
             read.insert(name, {false, QString()});
         else
             read.insert(name, readValue(values, name, path + u'.' + name));
@@ -111,7 +114,8 @@ QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList 
     return read;
 }
 
-void checkFormat(const QJsonObject &file)
+// The file's format version.
+int checkFormat(const QJsonObject &file)
 {
     if (file.value(QStringLiteral("format")).toString() != FormatName)
         refuse(QCoreApplication::translate("JobFormat", "it is not an Arcovan job."));
@@ -125,17 +129,18 @@ void checkFormat(const QJsonObject &file)
     if (number > JobFormat::Version)
         refuse(QCoreApplication::translate("JobFormat", "it was saved by a newer Arcovan (format version %1).")
                    .arg(int(number)));
+    return int(number);
 }
 
 Job readJob(const QJsonObject &file)
 {
-    checkFormat(file);
+    const int version = checkFormat(file);
     Job job;
     job.texts = readValues(objectAt(file, QStringLiteral("texts"), QStringLiteral("texts")), Job::fields(),
-                           QStringLiteral("texts"));
+                           QStringLiteral("texts"), version);
     const QJsonObject shown = objectAt(file, QStringLiteral("shown"), QStringLiteral("shown"));
     for (const QString &element : Job::elements()) {
-        const bool absent = !shown.contains(element) && Job::addedLater().contains(element);
+        const bool absent = version == 1 && !shown.contains(element) && Job::addedLater().contains(element);
         job.shown.insert(element, !absent && boolAt(shown, element, QStringLiteral("shown.") + element));
     }
     const QString colour = stringAt(file, QStringLiteral("correctionColour"), QStringLiteral("correctionColour"), 10);
@@ -149,13 +154,18 @@ Job readJob(const QJsonObject &file)
     const QJsonValue spiral = member(file, QStringLiteral("spiral"), QStringLiteral("spiral"));
     if (!spiral.isNull())
         job.spiral = readValues(objectAt(file, QStringLiteral("spiral"), QStringLiteral("spiral")),
-                                Job::spiralInputs(), QStringLiteral("spiral"));
+                                Job::spiralInputs(), QStringLiteral("spiral"), version);
     return job;
 }
 
 } // namespace
 
 namespace JobFormat {
+
+int versionOf(const Job &job)
+{
+    return job.texts.value(QStringLiteral("txtrset")).text.trimmed().isEmpty() ? 1 : Version;
+}
 
 QByteArray write(const Job &job)
 {
@@ -164,7 +174,7 @@ QByteArray write(const Job &job)
         shown.insert(it.key(), it.value());
     QJsonObject file{
         {QStringLiteral("format"), FormatName},
-        {QStringLiteral("version"), Version},
+        {QStringLiteral("version"), versionOf(job)},
         {QStringLiteral("texts"), valuesObject(job.texts)},
         {QStringLiteral("shown"), shown},
         {QStringLiteral("correctionColour"), job.correctionRed ? Red : Normal},

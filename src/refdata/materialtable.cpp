@@ -2,6 +2,7 @@
 
 #include "accesskind.h"
 #include "decimal4.h"
+#include "materialcheck.h"
 #include "regularfile.h"
 #include "serverconnection.h"
 #include "tabledefinitions.h"
@@ -56,6 +57,7 @@ std::optional<Material> firstMatch(QSqlDatabase db, const QString &name, double 
     if (!query.exec())
         return std::nullopt;
     const QString wanted = name.trimmed();
+    std::optional<Material> incomplete;
     while (query.next()) {
         const std::optional<Section::Kind> kind = Section::kindOf(query.value(3).toString());
         Material material{query.value(0).toString().trimmed(), number(query.value(1)), number(query.value(2)),
@@ -63,12 +65,16 @@ std::optional<Material> firstMatch(QSqlDatabase db, const QString &name, double 
                                   number(query.value(6))}};
         if (material.name.compare(wanted, Qt::CaseInsensitive) != 0 || !sameSize(material.section.height, height))
             continue;
-        const bool whole = kind && material.section.isValid() && std::isfinite(material.modulus) && material.modulus > 0
-                           && std::isfinite(material.yield) && material.yield > 0;
+        const bool whole = kind && MaterialCheck::faultOf(material) == MaterialCheck::Fault::None;
         if (whole)
             return material;
+        // A record whose figures or sizes cannot be a metal's is still the
+        // operator's material: the advice names what is wrong with it
+        // rather than knowing no material at all.
+        if (kind && !incomplete)
+            incomplete = material;
     }
-    return std::nullopt;
+    return incomplete;
 }
 
 } // namespace

@@ -17,10 +17,11 @@ public:
 
     // The material of this name (the same but for case and outer blanks)
     // whose section height is this material size to the ten-thousandth of a
-    // millimetre; the first such record in the table's order. Nothing when
-    // there is none, when the record is incomplete (no E or yield strength,
-    // a section word the program does not know, sizes the section cannot
-    // have), or when the table is missing, locked, no table of the program,
+    // millimetre; the first such record in the table's order that is whole,
+    // else the first one that is not (no E or yield strength, sizes the
+    // section cannot have: the advice says what is wrong with it). Nothing
+    // when there is none, when its section word is one the program does not
+    // know, or when the table is missing, locked, no table of the program,
     // or on a server that cannot be reached (one whose connect failed is not
     // tried again for a minute: ServerConnection::takeWithoutWaiting).
     std::optional<Material> find(const QString &name, double height) const;

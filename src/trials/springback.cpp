@@ -1,6 +1,7 @@
 #include "springback.h"
 
 #include "bendcurvature.h"
+#include "rollconstruction.h"
 
 #include <QtMath>
 
@@ -46,11 +47,20 @@ double edge(double start, qint64 key, double towards)
 
 } // namespace
 
+double radiusSet(const TrialRecord &trial)
+{
+    if (std::isfinite(trial.radiusSet))
+        return trial.radiusSet;
+    // A descent on record that sets no radius bent no radius asked either.
+    if (std::isfinite(trial.directAdjustment)
+        && !radiusForDirectAdjustment(trial.directAdjustment, trial.rolls, trial.shaftDistance))
+        return TrialRecord::None;
+    return trial.radiusAsked;
+}
+
 double curvatureLost(const TrialRecord &trial)
 {
-    // Records of older logs know only the radius asked.
-    const double set = std::isfinite(trial.radiusSet) ? trial.radiusSet : trial.radiusAsked;
-    return BendCurvature::curvatureLost(set, trial.radiusAchieved, trial.material);
+    return BendCurvature::curvatureLost(radiusSet(trial), trial.radiusAchieved, trial.material);
 }
 
 bool Combination::isComplete() const

@@ -18,6 +18,13 @@
 // one wrong reading among several does not move.
 namespace Springback {
 
+// The radius the machine was set to for the trial: the radius its direct
+// adjustment sets, as the record keeps it. Records of older logs lack it;
+// there the radius asked stands in, unless the record's descent sets no
+// radius at all. NaN where it sets none (a txtdz of 0 or below typed by
+// hand, or one deeper than the rolls hold): the radius asked was not bent.
+double radiusSet(const TrialRecord &trial);
+
 // The curvature lost in 1/mm, or NaN when the record cannot give one: a
 // radius missing, zero or negative, or a result that is not finite.
 double curvatureLost(const TrialRecord &trial);

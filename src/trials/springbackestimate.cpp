@@ -79,8 +79,7 @@ double descentMove(const Material &fitted, const Springback::Combination &group,
 
 double yieldFactor(const Material &material, const TrialRecord &trial)
 {
-    // Records of older logs know only the radius asked.
-    const double set = std::isfinite(trial.radiusSet) ? trial.radiusSet : trial.radiusAsked;
+    const double set = Springback::radiusSet(trial);
     return SpringbackModel::yieldFactor(material, curvatureOf(set, trial.material),
                                         curvatureOf(trial.radiusAchieved, trial.material));
 }

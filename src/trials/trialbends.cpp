@@ -5,6 +5,8 @@
 #include "jobsheet.h"
 #include "step.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,10 +23,13 @@ TrialLog &TrialBends::log()
     const TableLocation tables = TableLocation::current();
     const std::optional<TableLocation> server = tables.isServer() ? std::optional(tables) : std::nullopt;
     if (!m_log || server != m_server) {
-        // A piece's record in the log it leaves is no record in the next.
-        if (m_log)
+        // A piece's record in the log it leaves is no record in the next:
+        // what waits goes to the next log as new pieces.
+        if (m_log) {
             m_piece.reset();
-        m_pieceChanged = false;
+            for (TrialRecord &trial : m_waiting)
+                trial.id = 0;
+        }
         m_advice.reset(); // read from the log where the trials are now
         m_server = server;
         m_log = server ? std::make_unique<TrialLog>(*server) : std::make_unique<TrialLog>(m_file);
@@ -84,14 +89,14 @@ bool same(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// The machine set the same way for the same job: readings taken at it are
-// readings of one piece.
+// The machine set the same way for the same job, the same order: readings
+// taken at it are readings of one piece.
 bool sameSetting(const TrialRecord &a, const TrialRecord &b)
 {
     return same(a.material, b.material) && same(a.shaftDistance, b.shaftDistance) && same(a.rolls, b.rolls)
            && same(a.bridgeLength, b.bridgeLength) && same(a.deduction, b.deduction)
            && same(a.radiusAsked, b.radiusAsked) && same(a.directAdjustment, b.directAdjustment)
-           && a.materialName == b.materialName;
+           && a.materialName == b.materialName && a.order == b.order;
 }
 
 bool sameReading(const TrialRecord &a, const TrialRecord &b)
@@ -146,46 +151,52 @@ bool TrialBends::take(const TrialRecord &trial)
         return false;
     m_nextPiece = false;
     m_advice.reset(); // the advice learns from the new reading
-    if (newPiece) {
-        m_waiting.append(trial);
-        m_piece = trial;
-        m_pieceChanged = false;
-        return true;
-    }
-    // A new reading of the same piece takes the place of the last.
-    TrialRecord again = trial;
-    again.id = m_piece->id;
-    m_piece = again;
-    if (again.id == 0)
-        m_waiting.last() = again; // the piece still waits, as the last of those waiting
+    TrialRecord reading = trial;
+    // A new reading of the same piece takes the place of the last: in its
+    // record, or in what waits of it.
+    if (!newPiece)
+        reading.id = m_piece->id;
+    if (!newPiece && pieceWaits())
+        m_waiting.last() = reading;
     else
-        m_pieceChanged = true;
+        m_waiting.append(reading);
+    m_piece = reading;
     return true;
+}
+
+bool TrialBends::pieceWaits() const
+{
+    return m_piece && !m_waiting.isEmpty() && m_waiting.constLast().id == m_piece->id
+           && m_waiting.constLast().taken == m_piece->taken;
+}
+
+bool TrialBends::store(TrialRecord &trial)
+{
+    if (trial.id > 0) {
+        const TrialLog::Update outcome = log().update(trial);
+        if (outcome != TrialLog::Update::Missing)
+            return outcome == TrialLog::Update::Done;
+        trial.id = 0; // its record gone from the log meanwhile: the piece is recorded anew
+    }
+    return log().append(trial);
 }
 
 bool TrialBends::storeWaiting()
 {
-    if (m_waiting.isEmpty() && !m_pieceChanged)
+    if (m_waiting.isEmpty())
         return true;
     log().retry(); // each trial tries a log that could not be used again
-    if (m_pieceChanged && m_piece && m_piece->id > 0) {
-        const TrialLog::Update outcome = log().update(*m_piece);
-        if (outcome == TrialLog::Update::Failed)
-            return false;
-        m_pieceChanged = false;
-        // Its record gone from the log meanwhile: the piece is recorded anew.
-        if (outcome == TrialLog::Update::Missing) {
-            m_piece->id = 0;
-            m_waiting.append(*m_piece);
-        }
-    }
     while (!m_waiting.isEmpty()) {
-        TrialRecord trial = m_waiting.constFirst();
-        if (!log().append(trial))
+        // The piece being read takes its record's id only once no trial
+        // waits before it: the id of the last stored, its own.
+        const bool piece = m_waiting.size() == 1 && pieceWaits();
+        TrialRecord &first = m_waiting.first();
+        const bool stored = store(first);
+        if (piece && m_piece)
+            m_piece->id = first.id;
+        if (!stored)
             return false;
         m_waiting.removeFirst();
-        if (m_waiting.isEmpty() && m_piece && m_piece->id == 0)
-            m_piece->id = trial.id;
     }
     return true;
 }
@@ -208,20 +219,26 @@ void TrialBends::tellOperator(bool stored, bool toldBefore)
 
 QList<TrialRecord> TrialBends::records()
 {
-    QList<TrialRecord> all(m_waiting.crbegin(), m_waiting.crend());
-    all += log().records();
-    return all;
+    return withWaiting(log().records(), nullptr);
 }
 
 QList<TrialRecord> TrialBends::recordsOf(const Springback::Combination &group)
 {
-    QList<TrialRecord> found;
+    return withWaiting(log().recordsOf(group), &group);
+}
+
+QList<TrialRecord> TrialBends::withWaiting(QList<TrialRecord> logged, const Springback::Combination *group) const
+{
+    QList<TrialRecord> all;
+    QSet<qint64> readAgain; // stored pieces whose new reading waits
     for (auto trial = m_waiting.crbegin(); trial != m_waiting.crend(); ++trial) {
-        if (group.matches(*trial))
-            found.append(*trial);
+        if (trial->id > 0)
+            readAgain.insert(trial->id);
+        if (!group || group->matches(*trial))
+            all.append(*trial);
     }
-    found += log().recordsOf(group);
-    return found;
+    logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+    return all + logged;
 }
 
 bool TrialBends::remove(const TrialRecord &trial)
@@ -229,19 +246,25 @@ bool TrialBends::remove(const TrialRecord &trial)
     bool removed = false;
     if (trial.id == 0) {
         for (qsizetype i = 0; i < m_waiting.size() && !removed; ++i) {
-            if (m_waiting[i].taken == trial.taken && sameReading(m_waiting[i], trial)) {
+            if (m_waiting[i].id == 0 && m_waiting[i].taken == trial.taken && sameReading(m_waiting[i], trial)) {
                 m_waiting.removeAt(i);
                 removed = true;
             }
         }
     } else {
         removed = log().remove(trial.id);
+        // Nor is a new reading of it written back later.
+        if (removed)
+            m_waiting.removeIf([&](const TrialRecord &waiting) { return waiting.id == trial.id; });
     }
     if (removed)
         m_advice.reset();
     // With its record gone, the next reading is of a new piece.
     if (removed && m_piece && m_piece->id == trial.id && (trial.id != 0 || m_piece->taken == trial.taken))
         m_piece.reset();
+    // What was said to wait is no longer there to be recorded.
+    if (m_waiting.isEmpty())
+        m_waitingTold = false;
     return removed;
 }
 

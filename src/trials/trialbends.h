@@ -43,19 +43,20 @@ public:
     ~TrialBends() override;
 
     TrialLog &log();
-    // Every trial, newest first: those waiting for the log, then the log's.
+    // Every trial, newest first: those waiting for the log, then the log's
+    // (a piece whose new reading waits is shown with it, once).
     QList<TrialRecord> records();
     // The trials of one group, newest first: those waiting for the log,
     // then the log's, found through its index.
     QList<TrialRecord> recordsOf(const Springback::Combination &group);
-    // The trials waiting for the log.
+    // The trials waiting for the log, new readings of stored pieces among them.
     int waiting() const { return int(m_waiting.size()); }
     // Stores what waits; false while anything still waits.
     bool storeWaiting();
     // Deletes a trial from the log, or from those waiting (id 0).
     bool remove(const TrialRecord &trial);
     // The next reading is of a new piece, even at the same setting.
-    void startNextPiece() { m_nextPiece = true; }
+    void startNextPiece() override { m_nextPiece = true; }
     // The material kind, material size, shaft distance and roll radius of
     // the job sheet.
     Springback::Combination currentCombination() const;
@@ -88,6 +89,12 @@ private:
     TrialRecord trialOf(const CorrectionFigures &figures) const;
     // Puts the trial in as a new piece or as a new reading of the piece.
     bool take(const TrialRecord &trial);
+    // The piece being read waits for the log, as the last of those waiting.
+    bool pieceWaits() const;
+    // Appends a new piece, or writes a new reading over its piece's record.
+    bool store(TrialRecord &trial);
+    // Leaves out of the log's records those whose new reading waits.
+    QList<TrialRecord> withWaiting(QList<TrialRecord> logged, const Springback::Combination *group) const;
     void tellOperator(bool stored, bool toldBefore);
 
     JobSheet &m_sheet;
@@ -95,9 +102,10 @@ private:
     QString m_file;
     std::unique_ptr<TrialLog> m_log;
     std::optional<TableLocation> m_server; // where m_log is, when on a server
-    QList<TrialRecord> m_waiting;       // not yet in the log, oldest first
+    // Not yet in the log, oldest first: new pieces (id 0) and new readings
+    // of stored pieces (their record's id), one entry for each piece.
+    QList<TrialRecord> m_waiting;
     std::optional<TrialRecord> m_piece; // the piece being read, as last read
-    bool m_pieceChanged = false;        // its stored record lacks its last reading
     bool m_nextPiece = false;
     bool m_waitingTold = false; // the operator was told that trials wait
     QPointer<FrmVersuche> m_window;

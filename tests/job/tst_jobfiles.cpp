@@ -431,7 +431,7 @@ void TestJobFiles::badFileLeavesTheSheet_data()
     QByteArray pastRange = good;
     pastRange.replace("\"txtradius\": {\n            \"number\": \"1\"", "\"txtradius\": {\n            \"number\": \"1e999\"");
     QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 7");
+    newer.replace("\"version\": " + QByteArray::number(JobFormat::versionOf(job)), "\"version\": 7");
 
     QTest::newRow("garbage bytes") << "garbage.arcovan" << garbage << "it is not an Arcovan job.";
     QTest::newRow("another program's JSON") << "other.arcovan" << QByteArray(R"({"type": "drawing", "layers": []})")

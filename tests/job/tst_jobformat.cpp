@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,9 +34,15 @@ private slots:
     void savingLeavesTheEarlierFileWhenItFails();
     void savingGoesOnlyToAFile_data();
     void savingGoesOnlyToAFile();
+    void versionOfTheJob_data();
+    void versionOfTheJob();
+    void jobOfTheEarlierProgramOpens();
+
 
 private:
     static Job fullJob();
+    // The program of c4f9926 on the file: its output, and whether it opened it.
+    static bool earlierProgramOpens(const QString &file, QString *output);
     static QJsonObject fullJobObject() { return QJsonDocument::fromJson(JobFormat::write(fullJob())).object(); }
 };
 
@@ -121,7 +128,7 @@ void TestJobFormat::writtenJobReadsBack()
 
     // A person can read it: numbers with a point, one value a line.
     QVERIFY(bytes.contains("\"format\": \"arcovan-job\""));
-    QVERIFY(bytes.contains("\"version\": 1"));
+    QVERIFY(bytes.contains("\"version\": 2")); // it holds a radius to set
     QVERIFY(bytes.contains("\"number\": \"7.25\""));
     QVERIFY(bytes.count('\n') > 50);
 }
@@ -158,8 +165,12 @@ void TestJobFormat::refusedBytes_data()
     QTest::newRow("another program's JSON") << QByteArray(R"({"name": "x", "version": 1})") << "it is not an Arcovan job.";
     QTest::newRow("a JSON array") << QByteArray("[1, 2, 3]") << "it is not an Arcovan job.";
     QTest::newRow("newer version")
-        << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 2); })
-        << "it was saved by a newer Arcovan (format version 2).";
+        << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 3); })
+        << "it was saved by a newer Arcovan (format version 3).";
+    QTest::newRow("version 2 without the radius to set")
+        << spoiled(inGroup("texts", "txtrset", QJsonValue::Undefined)) << "the value texts.txtrset is missing.";
+    QTest::newRow("version 2 without the material kind's label")
+        << spoiled(inGroup("shown", "lbwerkstoff", QJsonValue::Undefined)) << "the value shown.lbwerkstoff is missing.";
     QTest::newRow("version 0") << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 0); })
                                << "its format version is not valid.";
     QTest::newRow("version 1.5") << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 1.5); })
@@ -323,6 +334,87 @@ void TestJobFormat::savingGoesOnlyToAFile()
     QVERIFY2(target.unchanged(&changed), qPrintable(changed));
     if (fault.isEmpty())
         QCOMPARE(target.written(), JobFormat::write(fullJob()));
+}
+
+bool TestJobFormat::earlierProgramOpens(const QString &file, QString *output)
+{
+    QProcess earlier;
+    earlier.start(QStringLiteral(EARLIER_JOB_READER), {QStringLiteral("read"), file});
+    if (!earlier.waitForFinished(30000))
+        return false;
+    *output = QString::fromUtf8(earlier.readAllStandardOutput());
+    return earlier.exitStatus() == QProcess::NormalExit && earlier.exitCode() == 0;
+}
+
+void TestJobFormat::versionOfTheJob_data()
+{
+    QTest::addColumn<QString>("radiusToSet");  // txtrset
+    QTest::addColumn<QString>("materialKind"); // txtwerkstoff
+    QTest::addColumn<int>("version");
+    QTest::newRow("a plain job") << "" << "" << 1;
+    QTest::newRow("a material kind, no radius to set") << "" << "S235 tube 40x3" << 1;
+    QTest::newRow("the radius to set of the advice") << "1102.15" << "S235 tube 40x3" << 2;
+    QTest::newRow("a radius to set without a material kind") << "1102.15" << "" << 2;
+}
+
+// A job whose descent belongs to the radius to set is refused by the
+// program of c4f9926, which would correct it as the descent of the radius
+// wanted; any other job it still opens. This program opens both.
+void TestJobFormat::versionOfTheJob()
+{
+    QFETCH(QString, radiusToSet);
+    QFETCH(QString, materialKind);
+    QFETCH(int, version);
+    Job job = fullJob();
+    job.texts[QStringLiteral("txtrset")] = JobValue{!radiusToSet.isEmpty(), radiusToSet};
+    job.texts[QStringLiteral("txtwerkstoff")] = JobValue{false, materialKind};
+    job.shown[QStringLiteral("txtrset")] = job.shown[QStringLiteral("lbrset")] = !radiusToSet.isEmpty();
+    const QByteArray bytes = JobFormat::write(job);
+    QCOMPARE(QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt(-1), version);
+    const JobFormat::Reading reading = JobFormat::read(bytes);
+    QVERIFY2(reading.job, qPrintable(reading.fault));
+    QVERIFY(*reading.job == job);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("job.arcovan"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+    QString output;
+    const bool opened = earlierProgramOpens(file, &output);
+    if (version == 1) {
+        QVERIFY2(opened, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("\ntxtdz=") + job.texts.value(QStringLiteral("txtdz")).text + u'\n'),
+                 qPrintable(output));
+    } else {
+        QVERIFY(!opened);
+        QCOMPARE(output.trimmed(), QStringLiteral("refused: it was saved by a newer Arcovan (format version 2)."));
+    }
+}
+
+// A job the program of c4f9926 saved opens here, without a radius to set
+// or a material kind.
+void TestJobFormat::jobOfTheEarlierProgramOpens()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("earlier.arcovan"));
+    QProcess earlier;
+    earlier.start(QStringLiteral(EARLIER_JOB_READER), {QStringLiteral("write"), file});
+    QVERIFY(earlier.waitForFinished(30000) && earlier.exitCode() == 0);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("\"version\": 1"));
+    QVERIFY(!bytes.contains("txtrset"));
+    const JobFile::Opening opening = JobFile::open(file);
+    QVERIFY2(opening.job, qPrintable(opening.fault));
+    QCOMPARE(opening.job->texts.value(QStringLiteral("txtdz")), (JobValue{true, QStringLiteral("15.4")}));
+    QCOMPARE(opening.job->texts.value(QStringLiteral("txtradius")), (JobValue{true, QStringLiteral("1000")}));
+    QCOMPARE(opening.job->texts.value(QStringLiteral("txtrset")), JobValue{});
+    QVERIFY(!opening.job->shown.value(QStringLiteral("lbrset"), true));
+    QCOMPARE(opening.job->order, QStringLiteral("K-1"));
+    // Saved again here, it is a plain job: still version 1.
+    QCOMPARE(JobFormat::versionOf(*opening.job), 1);
 }
 
 QTEST_GUILESS_MAIN(TestJobFormat)

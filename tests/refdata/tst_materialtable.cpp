@@ -406,8 +406,11 @@ void TestMaterialTable::lookupFindsTheMaterial_data()
     QTest::newRow("a name not in the table") << "S235 tube 40" << 40.0 << false;
     QTest::newRow("no name") << "" << 40.0 << false;
     QTest::newRow("a section word the program does not know") << "oval tube 30 × 2" << 30.0 << false;
-    QTest::newRow("no yield strength") << "S235 tube 30 × 2" << 30.0 << false;
-    QTest::newRow("a wall that leaves no hollow") << "S235 tube 20 × 10" << 20.0 << false;
+    // Incomplete records are found as they are, for the advice to say what
+    // is wrong with them; a whole twin further on is taken before them.
+    QTest::newRow("no yield strength: found, for the advice to say so") << "S235 tube 30 × 2" << 30.0 << true;
+    QTest::newRow("a wall that leaves no hollow: found, likewise") << "S235 tube 20 × 10" << 20.0 << true;
+    QTest::newRow("an incomplete record before its whole twin") << "S235 tube 50 × 3" << 50.0 << true;
 }
 
 void TestMaterialTable::lookupFindsTheMaterial()
@@ -420,7 +423,9 @@ void TestMaterialTable::lookupFindsTheMaterial()
     execute(Werkstoff, QStringLiteral("INSERT INTO werkstoff (name, \"modulus E\", \"yield strength\", section, height, wall) "
                                       "VALUES ('oval tube 30 × 2', 210000, 235, 'oval', 30, 2), "
                                       "('S235 tube 30 × 2', 210000, NULL, 'tube', 30, 2), "
-                                      "('S235 tube 20 × 10', 210000, 235, 'tube', 20, 10)"));
+                                      "('S235 tube 20 × 10', 210000, 235, 'tube', 20, 10), "
+                                      "('S235 tube 50 × 3', 210, 235, 'tube', 50, 3), "
+                                      "('S235 tube 50 × 3', 210000, 235, 'tube', 50, 3)"));
     QElapsedTimer clock;
     clock.start();
     const std::optional<Material> material = MaterialTable().find(name, height);
@@ -428,11 +433,19 @@ void TestMaterialTable::lookupFindsTheMaterial()
     QCOMPARE(material.has_value(), found);
     if (!found)
         return;
-    QCOMPARE(material->name, QStringLiteral("S235 tube 40 × 3"));
+    QCOMPARE(material->name.toCaseFolded(), name.trimmed().toCaseFolded());
+    QCOMPARE(material->section.kind, Section::Kind::Tube);
+    if (name.contains(QStringLiteral("30 × 2"))) {
+        QVERIFY(std::isnan(material->yield));
+        return;
+    }
+    if (name.contains(QStringLiteral("20 × 10"))) {
+        QCOMPARE(material->section.wall, 10.0);
+        return;
+    }
     QCOMPARE(material->modulus, 210000.0);
     QCOMPARE(material->yield, 235.0);
-    QCOMPARE(material->section.kind, Section::Kind::Tube);
-    QCOMPARE(material->section.height, 40.0);
+    QCOMPARE(material->section.height, height < 45 ? 40.0 : 50.0);
     QCOMPARE(material->section.wall, 3.0);
     QVERIFY(std::isnan(material->section.width));
 }

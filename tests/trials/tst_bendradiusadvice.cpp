@@ -5,6 +5,8 @@
 #include "frmradius.h"
 #include "guitest.h"
 #include "materialtable.h"
+#include "referencetable.h"
+#include "tabledefinitions.h"
 #include "refdatatesting.h"
 #include "ringroller.h"
 #include "springbackestimate.h"
@@ -69,6 +71,8 @@ private slots:
     void wideRadiiFromTheTable();
     void adviceOfTheOldGroupIsNeverWritten_data();
     void adviceOfTheOldGroupIsNeverWritten();
+    void aRecordWithoutAModelSaysWhy_data();
+    void aRecordWithoutAModelSaysWhy();
 
 private:
     void setMachine(const QString &shaft, const QString &rolls);
@@ -313,6 +317,41 @@ void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten()
     takeAndConfirm(dialog);
     QCOMPARE(m_window->text(QStringLiteral("txtrset")), QStringLiteral("1029.61"));
     QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1029.61")));
+}
+
+
+void TestBendRadiusAdvice::aRecordWithoutAModelSaysWhy_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a wall of half the height") << QStringLiteral("210000, 235, 'tube', 40, 20")
+                                               << QStringLiteral("its wall is at least half its height");
+    QTest::newRow("E typed in GPa") << QStringLiteral("210, 235, 'tube', 40, 3") << QStringLiteral("E = 210 N/mm");
+    QTest::newRow("no yield strength") << QStringLiteral("210000, NULL, 'tube', 40, 3")
+                                       << QStringLiteral("it has no yield strength");
+}
+
+// A record of the materials table whose figures or sizes give no model, on
+// the sheet by its name and size as the operator typed them: the bend
+// radius dialog says why there is no estimate instead of nothing.
+void TestBendRadiusAdvice::aRecordWithoutAModelSaysWhy()
+{
+    QFETCH(QString, values);
+    QFETCH(QString, why);
+
+    const ReferenceTable table(TableDefinitions::materials());
+    QVERIFY2(table.model(), qPrintable(table.problem()));
+    RefdataTesting::execute(QStringLiteral("werkstoff.mdb"),
+                            QStringLiteral("INSERT INTO werkstoff (name, \"modulus E\", \"yield strength\", section, "
+                                           "height, wall) VALUES ('odd tube', %1)")
+                                .arg(values));
+    setMachine(QStringLiteral("500"), QStringLiteral("60"));
+    m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("odd tube"));
+    m_window->setText(QStringLiteral("txtmat"), QStringLiteral("40"));
+    const QString text = freshAdvice(QStringLiteral("1200"));
+    QVERIFY2(text.contains(QStringLiteral("no estimate for odd tube")), qPrintable(text));
+    QVERIFY2(text.contains(why), qPrintable(text));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestBendRadiusAdvice)

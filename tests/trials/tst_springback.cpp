@@ -57,6 +57,8 @@ private slots:
     void materialKindsFormGroups_data();
     void materialKindsFormGroups();
     void radiusReallySetBeatsTheRadiusAsked();
+    void radiusSetOfARecord_data();
+    void radiusSetOfARecord();
     void csvOrderNumbersStayText_data();
     void csvOrderNumbersStayText();
 };
@@ -290,6 +292,43 @@ void TestSpringback::radiusReallySetBeatsTheRadiusAsked()
     // A record of an older log knows only the radius asked.
     const TrialRecord older = trial(800, achievedFor(800, 5e-5));
     QVERIFY(std::abs(Springback::curvatureLost(older) - 5e-5) < 1e-12);
+}
+
+void TestSpringback::radiusSetOfARecord_data()
+{
+    QTest::addColumn<double>("radiusSet");  // as the record keeps it
+    QTest::addColumn<double>("descent");    // txtdz on shaft distance 500 and rolls 60
+    QTest::addColumn<double>("expected");   // NaN: none, the record is left out
+    const double none = TrialRecord::None;
+    QTest::newRow("kept: the radius set") << 700.0 << 29.9 << 700.0;
+    QTest::newRow("an older log's record: the radius asked") << none << 29.9 << 800.0;
+    QTest::newRow("an older log's record without a descent: the radius asked") << none << none << 800.0;
+    QTest::newRow("descent 0 typed by hand: none") << none << 0.0 << none;
+    QTest::newRow("descent below 0 typed by hand: none") << none << -2.0 << none;
+    // On these rolls the arc touches both lower rolls down to S = a = 250,
+    // a descent Z = S * a / (a + Rr) = 201.6.
+    QTest::newRow("descent deeper than the rolls hold: none") << none << 250.0 << none;
+}
+
+// The radius a trial was bent at: never the radius asked where the descent
+// on record sets no radius.
+void TestSpringback::radiusSetOfARecord()
+{
+    QFETCH(double, radiusSet);
+    QFETCH(double, descent);
+    QFETCH(double, expected);
+    TrialRecord record = trial(800, achievedFor(800, 5e-5));
+    record.radiusSet = radiusSet;
+    record.directAdjustment = descent;
+    const double set = Springback::radiusSet(record);
+    if (std::isnan(expected)) {
+        QVERIFY2(std::isnan(set), qPrintable(QString::number(set)));
+        QVERIFY(std::isnan(Springback::curvatureLost(record)));
+        QCOMPARE(Springback::advise({record, record, record}, Job, 1000).leftOut, 3);
+    } else {
+        QCOMPARE(set, expected);
+        QVERIFY(std::isfinite(Springback::curvatureLost(record)));
+    }
 }
 
 void TestSpringback::materialKindsFormGroups_data()

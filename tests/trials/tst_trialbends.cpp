@@ -14,6 +14,7 @@
 #include "triallog.h"
 #include "tubemachine.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,47 @@ namespace {
 const QString Waits = QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the "
                                      "log takes it. See \"trial bends\".");
 
+// Another program holding the log: an exclusive transaction on it, until
+// released.
+class LogLock
+{
+public:
+    LogLock()
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        other.setDatabaseName(TrialBook::standardFile());
+        m_held = other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~LogLock() { release(); }
+    LogLock(const LogLock &) = delete;
+    LogLock &operator=(const LogLock &) = delete;
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (!QSqlDatabase::contains(Connection))
+            return;
+        {
+            QSqlDatabase other = QSqlDatabase::database(Connection, false);
+            QSqlQuery(other).exec(QStringLiteral("COMMIT"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(Connection);
+        m_held = false;
+    }
+
+private:
+    static inline const QString Connection = QStringLiteral("the other program");
+    bool m_held = false;
+};
+
+QList<double> readingsOf(const QList<TrialRecord> &records)
+{
+    QList<double> readings;
+    for (const TrialRecord &record : records)
+        readings << record.reading;
+    return readings;
+}
+
 } // namespace
 
 // The trial-bend log and the springback advice through the main window, the
@@ -56,6 +98,7 @@ private slots:
     void windowFiltersDeletesAndExports_data();
     void windowFiltersDeletesAndExports();
     void foreignFileIsNeverChanged();
+    void badRecordsAreKeptButLeftOut_data();
     void badRecordsAreKeptButLeftOut();
     void workshopDayWithASimulatedMachine();
     void logLockedAtFirstUseComesBack();
@@ -64,6 +107,14 @@ private slots:
     void firstPieceRightFromTheMaterialsTable();
     void adviceFitsItsRow_data();
     void adviceFitsItsRow();
+    void pieceReadAgainIsOneRecord_data();
+    void pieceReadAgainIsOneRecord();
+    void anotherJobIsAnotherPiece_data();
+    void anotherJobIsAnotherPiece();
+    void readingAgainWhileTheLogIsLocked();
+    void piecesStoredTogetherKeepTheirRecords();
+    void typedDescentSetsTheRadiusToSet_data();
+    void typedDescentSetsTheRadiusToSet();
 
 private:
     struct Job
@@ -103,6 +154,14 @@ private:
     // and presses the correction, as often as there are readings.
     void readPiece(const Job &job, double curvatureLost, const QList<double> &gaugeOffsets = {0});
     void pressOK(FrmRadius *dialog);
+    // A gauge reading typed in and the correction pressed.
+    void pressReading(const QString &reading);
+    // The descent for the radius through the bend radius dialog.
+    void setDescentFor(const QString &radius);
+    void typeOrderNumber(const QString &order);
+    // The text of the notice, which is closed; empty without one.
+    QString takeNotice();
+    QString windowStatus() const;
 
     QPointer<Eingang> m_window;
 };
@@ -467,30 +526,51 @@ void TestTrialBends::foreignFileIsNeverChanged()
     QCOMPARE(foreign.readAll(), QByteArray("a spreadsheet, not a trial log\n"));
 }
 
-// A direct adjustment of 0 typed in by hand, without a bend radius asked:
-// it sets no radius, so the trial is kept, and the window and the advice
-// say it was left out.
+void TestTrialBends::badRecordsAreKeptButLeftOut_data()
+{
+    QTest::addColumn<bool>("radiusAsked"); // the sheet keeps the last one
+    QTest::addColumn<QString>("descent");  // typed in by hand
+    QTest::addColumn<QString>("material"); // a material kind of the materials table, or none
+    QTest::newRow("descent 0, no radius asked") << false << "0" << "";
+    QTest::newRow("descent 0, a radius asked") << true << "0" << "";
+    QTest::newRow("descent below 0, a radius asked") << true << "-2" << "";
+    QTest::newRow("descent deeper than the rolls hold, a radius asked") << true << "250" << "";
+    QTest::newRow("descent 0, a radius asked, the estimate from the table")
+        << true << "0" << QStringLiteral("S235 tube 40 \u00d7 3");
+}
+
+// A direct adjustment typed in by hand that sets no radius, whether or not
+// a bend radius was asked: the piece was not bent to the radius asked, so
+// the trial is kept, and the window and the advice say it was left out.
 void TestTrialBends::badRecordsAreKeptButLeftOut()
 {
+    QFETCH(bool, radiusAsked);
+    QFETCH(QString, descent);
+    QFETCH(QString, material);
+    { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
     const Job job;
     setUpJob(job);
+    m_window->setText(QStringLiteral("txtwerkstoff"), material);
     for (const char *radius : {"900", "1100", "1300"}) {
         bendTrial(job, QString::fromLatin1(radius), 4e-5);
         if (QTest::currentTestFailed())
             return;
     }
-    m_window->setText(QStringLiteral("txtradius"), QString());
-    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("0"));
-    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), QStringLiteral("40"));
+    if (!radiusAsked)
+        m_window->setText(QStringLiteral("txtradius"), QString());
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), descent);
+    // A piece that would show a springback, had it been bent at the radius asked.
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), readingFor(job, 1400));
     QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
     const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
     QCOMPARE(records.size(), 4);
-    QVERIFY(std::isnan(records.first().radiusAsked));
+    QCOMPARE(records.first().directAdjustment, number(descent));
+    QCOMPARE(std::isnan(records.first().radiusAsked), !radiusAsked);
 
     FrmVersuche *window = openWindow();
     auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
     QCOMPARE(list->item(0, 12)->text(), QStringLiteral("left out"));
-    QVERIFY(list->item(0, 7)->text().isEmpty());
+    QCOMPARE(list->item(0, 7)->text().isEmpty(), !radiusAsked);
     const QString status = window->findChild<QLabel *>(QStringLiteral("status"))->text();
     QVERIFY2(status.contains(QStringLiteral("left out of the advice (a radius missing, zero or negative): 1")),
              qPrintable(status));
@@ -822,6 +902,241 @@ void TestTrialBends::adviceFitsItsRow()
     QVERIFY2(advice->height() >= advice->heightForWidth(advice->width()), qPrintable(advice->text()));
     QVERIFY(dialog->rect().contains(advice->geometry()));
     pressOK(dialog);
+}
+
+void TestTrialBends::pressReading(const QString &reading)
+{
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtmw")), reading);
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+}
+
+void TestTrialBends::setDescentFor(const QString &radius)
+{
+    FrmRadius *dialog = openDescent();
+    QVERIFY(dialog);
+    typeInto(dialog->radius(), radius);
+    pressOK(dialog);
+    QVERIFY(!m_window->bendRadiusDialog());
+}
+
+void TestTrialBends::typeOrderNumber(const QString &order)
+{
+    if (!m_window->printWindow())
+        QTest::mouseClick(buttonOf("Command2"), Qt::LeftButton);
+    QVERIFY(m_window->printWindow());
+    typeInto(m_window->printWindow()->findChild<Field *>(QStringLiteral("auftrag")), order);
+}
+
+QString TestTrialBends::takeNotice()
+{
+    Hinweis *notice = m_window->noticeDialog();
+    if (!notice)
+        return QString();
+    const QString text = notice->findChild<QPlainTextEdit *>(QStringLiteral("hinweis"))->toPlainText();
+    notice->close();
+    return text;
+}
+
+QString TestTrialBends::windowStatus() const
+{
+    SecondaryWindow *window = m_window->trialBendsWindow();
+    return window ? window->findChild<QLabel *>(QStringLiteral("status"))->text() : QString();
+}
+
+void TestTrialBends::pieceReadAgainIsOneRecord_data()
+{
+    QTest::addColumn<QString>("radiusAsked"); // through the bend radius dialog, or none on the sheet
+    QTest::addColumn<QString>("descent");     // typed by hand, or the dialog's
+    QTest::newRow("the dialog's descent") << "1000" << "";
+    QTest::newRow("a descent typed by hand, a radius asked") << "1000" << "30";
+    QTest::newRow("a descent typed by hand, no radius asked") << "" << "30";
+}
+
+// One piece read at three spots, whatever is missing on the sheet: one
+// record, with the last reading.
+void TestTrialBends::pieceReadAgainIsOneRecord()
+{
+    QFETCH(QString, radiusAsked);
+    QFETCH(QString, descent);
+    setUpJob({});
+    if (!radiusAsked.isEmpty())
+        setDescentFor(radiusAsked);
+    if (!descent.isEmpty())
+        typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), descent);
+    QCOMPARE(m_window->text(QStringLiteral("txtradius")), radiusAsked);
+    for (const char *reading : {"41.5", "41.62", "41.4"})
+        pressReading(QString::fromLatin1(reading));
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(readingsOf(records), QList<double>{41.4});
+    QCOMPARE(std::isnan(records.constFirst().radiusAsked), radiusAsked.isEmpty());
+}
+
+void TestTrialBends::anotherJobIsAnotherPiece_data()
+{
+    QTest::addColumn<QString>("firstOrder");
+    QTest::addColumn<QString>("between"); // "NEW", "open" (the saved job opened again) or "order"
+    QTest::addColumn<QString>("secondOrder");
+    QTest::addColumn<QString>("secondReading");
+    QTest::newRow("K-1, NEW, K-2") << "K-1" << "NEW" << "K-2" << "41.8";
+    QTest::newRow("K-1, NEW, K-2, the same reading") << "K-1" << "NEW" << "K-2" << "41.5";
+    QTest::newRow("no order number, NEW") << "" << "NEW" << "" << "41.8";
+    QTest::newRow("no order number, NEW, the same reading") << "" << "NEW" << "" << "41.5";
+    QTest::newRow("K-1 saved and opened again") << "K-1" << "open" << "K-1" << "41.8";
+    QTest::newRow("the order number changed") << "K-1" << "order" << "K-2" << "41.8";
+}
+
+// A repeated order at one setting: the pieces of each job are pieces of
+// their own, each recorded with its order number and its reading.
+void TestTrialBends::anotherJobIsAnotherPiece()
+{
+    QFETCH(QString, firstOrder);
+    QFETCH(QString, between);
+    QFETCH(QString, secondOrder);
+    QFETCH(QString, secondReading);
+    const Job job;
+    setUpJob(job);
+    typeOrderNumber(firstOrder);
+    setDescentFor(QStringLiteral("1000"));
+    pressReading(QStringLiteral("41.5"));
+    const QString file = QDir(workDir()).filePath(QStringLiteral("K-1.arcovan"));
+    QVERIFY(m_window->jobs()->saveTo(file));
+    if (between == u"NEW") {
+        QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton);
+        QVERIFY(m_window->text(QStringLiteral("txtdz")).isEmpty());
+        setUpJob(job);
+        typeOrderNumber(secondOrder);
+        setDescentFor(QStringLiteral("1000"));
+    } else if (between == u"open") {
+        QVERIFY(m_window->jobs()->openFrom(file));
+    } else {
+        typeOrderNumber(secondOrder);
+    }
+    pressReading(secondReading);
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].order, secondOrder);
+    QCOMPARE(records[0].reading, number(secondReading));
+    QCOMPARE(records[1].order, firstOrder);
+    QCOMPARE(records[1].reading, 41.5);
+    QCOMPARE(records[0].directAdjustment, records[1].directAdjustment); // one setting
+}
+
+// A piece read again while another program holds the log, then the next
+// piece: the new reading waits, counted, and is written over the piece's
+// record once the log is free; the notice says "recorded" only then.
+void TestTrialBends::readingAgainWhileTheLogIsLocked()
+{
+    setUpJob({});
+    setDescentFor(QStringLiteral("1000"));
+    pressReading(QStringLiteral("41.5"));
+    QCOMPARE(TrialLog(TrialBook::standardFile()).records().size(), 1);
+
+    LogLock lock;
+    QVERIFY(lock.held());
+    pressReading(QStringLiteral("41.7")); // the same piece, read again
+    QCOMPARE(takeNotice(), Waits);
+    FrmVersuche *window = openWindow();
+    auto *list = window->findChild<QTableWidget *>(QStringLiteral("liste"));
+    QVERIFY2(windowStatus().contains(QStringLiteral("waiting to be recorded: 1")), qPrintable(windowStatus()));
+    QCOMPARE(list->rowCount(), 1);
+    QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("naechstes")), Qt::LeftButton);
+    pressReading(QStringLiteral("42.3")); // the next piece
+    QCOMPARE(takeNotice(), Waits);
+    QVERIFY2(windowStatus().contains(QStringLiteral("waiting to be recorded: 2")), qPrintable(windowStatus()));
+    QCOMPARE(list->rowCount(), 2);
+    pressReading(QStringLiteral("42.4")); // the next piece read again, while it waits
+    QCOMPARE(takeNotice(), Waits);
+    QVERIFY2(windowStatus().contains(QStringLiteral("waiting to be recorded: 2")), qPrintable(windowStatus()));
+    window->close();
+
+    lock.release();
+    pressReading(QStringLiteral("42.5"));
+    QCOMPARE(takeNotice(), QStringLiteral("The trial bends that were kept are now recorded."));
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(readingsOf(records), (QList<double>{42.5, 41.7}));
+    window = openWindow();
+    QVERIFY2(!windowStatus().contains(QStringLiteral("waiting")), qPrintable(windowStatus()));
+    QCOMPARE(window->findChild<QTableWidget *>(QStringLiteral("liste"))->rowCount(), 2);
+}
+
+// Two pieces kept while the log was locked and stored together, the last
+// read again: the new reading goes to its own record, not to the first
+// kept piece's.
+void TestTrialBends::piecesStoredTogetherKeepTheirRecords()
+{
+    setUpJob({});
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("29"));
+    pressReading(QStringLiteral("40.5")); // the older record
+    LogLock lock;
+    QVERIFY(lock.held());
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("30"));
+    pressReading(QStringLiteral("41.5"));
+    QCOMPARE(takeNotice(), Waits);
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), QStringLiteral("31"));
+    pressReading(QStringLiteral("42.5"));
+    QCOMPARE(takeNotice(), Waits);
+    lock.release();
+    // The window tries the log when it opens: both are stored.
+    openWindow();
+    QVERIFY2(!windowStatus().contains(QStringLiteral("waiting")), qPrintable(windowStatus()));
+    QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), (QList<double>{42.5, 41.5, 40.5}));
+    pressReading(QStringLiteral("42.7"));
+    QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), (QList<double>{42.7, 41.5, 40.5}));
+}
+
+void TestTrialBends::typedDescentSetsTheRadiusToSet_data()
+{
+    QTest::addColumn<QString>("descent"); // typed by hand over the advised one
+    QTest::addColumn<bool>("setsARadius");
+    QTest::newRow("a deeper descent, 30") << "30" << true;
+    QTest::newRow("a shallower descent, 12.5") << "12.5" << true;
+    QTest::newRow("0.5, typed through 0") << "0.5" << true;
+    QTest::newRow("0: no radius") << "0" << false;
+    QTest::newRow("below 0: no radius") << "-1" << false;
+    QTest::newRow("deeper than the rolls hold: no radius") << "250" << false;
+}
+
+// With the advice in force, a descent typed by hand (the correction of a
+// trial applied) changes the setting: the sheet and the print show the
+// radius that descent sets, worked out by hand here, or none.
+void TestTrialBends::typedDescentSetsTheRadiusToSet()
+{
+    QFETCH(QString, descent);
+    QFETCH(bool, setsARadius);
+    { const ReferenceTable made(TableDefinitions::materials()); } // with its common grades
+    const Job job;
+    setUpJob(job);
+    m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40 \u00d7 3"));
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    auto *take = dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen"));
+    QVERIFY(take->isVisible());
+    QTest::mouseClick(take, Qt::LeftButton);
+    pressOK(dialog);
+    const QString advised = m_window->text(QStringLiteral("txtrset"));
+    QVERIFY(!advised.isEmpty() && number(advised) < 1000);
+
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtdz")), descent);
+    QCOMPARE(m_window->text(QStringLiteral("txtradius")), QStringLiteral("1000"));
+    QCOMPARE(m_window->isShown(QStringLiteral("txtrset")), setsARadius);
+    QCOMPARE(m_window->isShown(QStringLiteral("lbrset")), setsARadius);
+    QTest::mouseClick(buttonOf("Command2"), Qt::LeftButton);
+    SecondaryWindow *print = m_window->printWindow();
+    QVERIFY(print);
+    // The order field's focus fills the print window from the sheet.
+    auto *order = print->findChild<Field *>(QStringLiteral("auftrag"));
+    QVERIFY(QTest::qWaitFor([order] { return QApplication::focusWidget() == order; }));
+    QCOMPARE(print->findChild<Field *>(QStringLiteral("zustellung"))->text(), descent);
+    auto *printed = print->findChild<Field *>(QStringLiteral("radiussoll"));
+    QCOMPARE(printed->isVisible(), setsARadius);
+    if (!setsARadius) {
+        QVERIFY(m_window->text(QStringLiteral("txtrset")).isEmpty());
+        return;
+    }
+    const double toSet = number(m_window->text(QStringLiteral("txtrset")));
+    QVERIFY2(std::abs(toSet - loadedRadius(job, number(descent))) <= 0.005 + 1e-9,
+             qPrintable(m_window->text(QStringLiteral("txtrset"))));
+    QCOMPARE(printed->text(), m_window->text(QStringLiteral("txtrset")));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
