@@ -863,6 +863,10 @@
         <source>the section&apos;s height in the plane of the bend: the material size</source>
         <translation>Höhe des Querschnitts in der Biegeebene: das Materialmaß</translation>
     </message>
+    <message>
+        <source>section &quot;%1&quot; unknown: choose one of the four</source>
+        <translation>Querschnitt „%1“ unbekannt: einen der vier wählen</translation>
+    </message>
 </context>
 <context>
     <name>FrmWkz</name>
@@ -1297,6 +1301,49 @@
     </message>
 </context>
 <context>
+    <name>MaterialNote</name>
+    <message>
+        <source>no height: every section needs one</source>
+        <translation>keine Höhe: jeder Querschnitt braucht eine</translation>
+    </message>
+    <message>
+        <source>a height of 0 or less: no section has one</source>
+        <translation>eine Höhe von 0 oder weniger: kein Querschnitt hat sie</translation>
+    </message>
+    <message>
+        <source>no width: a rectangular tube needs one</source>
+        <translation>keine Breite: ein Rechteckrohr braucht eine</translation>
+    </message>
+    <message>
+        <source>a width of 0 or less: no tube has one</source>
+        <translation>eine Breite von 0 oder weniger: kein Rohr hat sie</translation>
+    </message>
+    <message>
+        <source>no wall: a tube needs one</source>
+        <translation>keine Wand: ein Rohr braucht eine</translation>
+    </message>
+    <message>
+        <source>a wall of 0 or less: no tube has one</source>
+        <translation>eine Wand von 0 oder weniger: kein Rohr hat sie</translation>
+    </message>
+    <message>
+        <source>the unit is N/mm²: no metal has an E outside 10000 to 500000 (210 GPa are 210000)</source>
+        <translation>die Einheit ist N/mm²: kein Metall hat ein E außerhalb 10000 bis 500000 (210 GPa sind 210000)</translation>
+    </message>
+    <message>
+        <source>the unit is N/mm²: no metal has a yield strength of 0 or less, or of E/50 or more</source>
+        <translation>die Einheit ist N/mm²: kein Metall hat eine Streckgrenze von 0 oder weniger oder von E/50 oder mehr</translation>
+    </message>
+    <message>
+        <source>the wall is at least half the height: no tube is left</source>
+        <translation>die Wand ist mindestens halb so dick wie die Höhe: kein Rohr bleibt übrig</translation>
+    </message>
+    <message>
+        <source>the width is not more than twice the wall: no tube is left</source>
+        <translation>die Breite ist nicht größer als zweimal die Wand: kein Rohr bleibt übrig</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceTable</name>
     <message>
         <source>not a database file</source>
@@ -1406,6 +1453,14 @@
         <source>no permission to change the table, not saved</source>
         <translation>keine Berechtigung, die Tabelle zu ändern, nicht gespeichert</translation>
     </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>record %1: %2, nothing imported</source>
+        <translation>Datensatz %1: %2, nichts importiert</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -1428,6 +1483,25 @@
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SectionChoice</name>
+    <message>
+        <source>tube</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>solid round</source>
+        <translation>Rundstab</translation>
+    </message>
+    <message>
+        <source>flat bar</source>
+        <translation>Flachstab</translation>
+    </message>
+    <message>
+        <source>rectangular tube</source>
+        <translation>Rechteckrohr</translation>
     </message>
 </context>
 <context>

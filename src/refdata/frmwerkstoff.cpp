@@ -3,6 +3,8 @@
 #include "commandbutton.h"
 #include "field.h"
 #include "fieldname.h"
+#include "materialnote.h"
+#include "sectionchoice.h"
 #include "tabledefinitions.h"
 
 #include <QHeaderView>
@@ -14,41 +16,58 @@ FrmWerkstoff::FrmWerkstoff(JobSheet &sheet, QWidget *mainWindow)
       m_name(addEntry(QStringLiteral("werkstoff"), tr("name:"), QStringLiteral("txtwerkstoff"),
                       QStringLiteral("lbwerkstoff"))),
       m_height(addEntry(QStringLiteral("hoehe"), tr("height in mm.:"), QStringLiteral("txtmat"),
-                        QStringLiteral("lbmat")))
+                        QStringLiteral("lbmat"))),
+      m_modulus(addField(QStringLiteral("modul"), tr("modulus E in N/mm²:"))),
+      m_yield(addField(QStringLiteral("streckgrenze"), tr("yield strength Rp0.2 N/mm²:"))),
+      m_section(new SectionChoice(QStringLiteral("querschnitt"), this)),
+      m_width(addField(QStringLiteral("breite"), tr("width in mm.:"))),
+      m_wall(addField(QStringLiteral("wand"), tr("wall in mm.:")))
 {
-    Field *modulus = addField(QStringLiteral("modul"), tr("modulus E in N/mm²:"));
-    Field *yield = addField(QStringLiteral("streckgrenze"), tr("yield strength Rp0.2 N/mm²:"));
-    Field *section = addField(QStringLiteral("querschnitt"), tr("section:"));
-    Field *width = addField(QStringLiteral("breite"), tr("width in mm.:"));
-    Field *wall = addField(QStringLiteral("wand"), tr("wall in mm.:"));
+    m_section->setAccessibleName(tr("section:"));
     // The words the table keeps for the kinds, whatever the language.
-    section->setToolTip(tr("tube, solid round, flat bar or rectangular tube"));
+    m_section->setToolTip(tr("tube, solid round, flat bar or rectangular tube"));
     m_height->setToolTip(tr("the section's height in the plane of the bend: the material size"));
-    for (Field *text : {m_name, section})
-        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QList<Field *> fields{m_name, modulus, yield, section, m_height, width, wall};
+    m_name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QList<QWidget *> fields{m_name, m_modulus, m_yield, m_section, m_height, m_width, m_wall};
     placeControls(fields);
     const TableDefinition definition = TableDefinitions::materials();
     for (qsizetype i = 0; i < fields.size(); ++i)
         bind(fields[i], definition.fields[i], FieldName::shown(definition.fields[i]));
+    for (Field *field : {m_modulus, m_yield, m_height, m_width, m_wall})
+        connect(field, &QLineEdit::textChanged, this, &FrmWerkstoff::updateNote);
+    connect(m_section, &QComboBox::currentIndexChanged, this, &FrmWerkstoff::updateNote);
     showFirstRecord();
     // The name tells grade and section: its column shows it whole.
     if (const int name = table()->column(definition.fields.first()); name >= 0)
         m_grid->horizontalHeader()->resizeSection(name, m_layout.pixels(2400));
 }
 
-void FrmWerkstoff::placeControls(const QList<Field *> &fields)
+QString FrmWerkstoff::recordNote() const
+{
+    if (!showsRecord())
+        return {};
+    QStringList notes;
+    const QString word = m_section->word();
+    const std::optional<Section::Kind> kind = m_section->kind();
+    if (!word.isEmpty() && !kind)
+        notes << tr("section \"%1\" unknown: choose one of the four").arg(word);
+    const double modulus = numberIn(m_modulus);
+    notes << MaterialNote::modulus(modulus) << MaterialNote::yield(numberIn(m_yield), modulus);
+    if (kind)
+        notes << MaterialNote::section(Section{*kind, numberIn(m_height), numberIn(m_width), numberIn(m_wall)});
+    notes.removeAll(QString());
+    return notes.join(QStringLiteral("; "));
+}
+
+void FrmWerkstoff::placeControls(const QList<QWidget *> &fields)
 {
     // A label and its field in each row, in the order of the table's fields.
     constexpr int Row = 420;
     int top = 120;
-    QWidget *previous = m_ok;
-    for (Field *field : fields) {
+    for (QWidget *field : fields) {
         m_layout.place(addLabel(QStringLiteral("Label") + field->objectName(), field->accessibleName()), 120, top + 30,
                        2760, 300);
         m_layout.place(field, 3000, top, 2160, 345);
-        setTabOrder(previous, field);
-        previous = field;
         top += Row;
     }
     m_layout.place(m_ok, 3000, top + 60, 2160, 480);
@@ -62,10 +81,5 @@ void FrmWerkstoff::placeControls(const QList<Field *> &fields)
     m_layout.place(m_convert, 3960, buttons + 480, 1200, 360);
     setDesignSize(5280, buttons + 900);
 
-    setTabOrder(previous, m_grid);
-    setTabOrder(m_grid, m_neu);
-    setTabOrder(m_neu, m_loeschen);
-    setTabOrder(m_loeschen, m_import);
-    setTabOrder(m_import, m_export);
-    setTabOrder(m_export, m_convert);
+    chainTabOrder({fields.begin(), fields.end()});
 }

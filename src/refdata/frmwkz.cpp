@@ -44,13 +44,5 @@ void FrmWkz::placeControls()
     m_layout.place(m_convert, 3960, 6480, 1200, 360);
     setDesignSize(5280, 6900);
 
-    setTabOrder(m_ok, m_bruecke);
-    setTabOrder(m_bruecke, m_abzug);
-    setTabOrder(m_abzug, picture1);
-    setTabOrder(picture1, m_loeschen);
-    setTabOrder(m_loeschen, m_neu);
-    setTabOrder(m_neu, m_grid);
-    setTabOrder(m_grid, m_import);
-    setTabOrder(m_import, m_export);
-    setTabOrder(m_export, m_convert);
+    chainTabOrder({m_bruecke, m_abzug}, picture1);
 }

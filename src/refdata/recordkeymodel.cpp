@@ -1,5 +1,6 @@
 #include "recordkeymodel.h"
 
+#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -108,4 +109,15 @@ QString RecordKeyModel::selectStatement() const
         statement += QStringLiteral(" WHERE ") + filter();
     const QString order = orderByClause();
     return order.isEmpty() ? statement : statement + QLatin1Char(' ') + order;
+}
+
+void RecordKeyModel::dropChanges()
+{
+    const QScopedValueRollback dropping(m_dropping, true);
+    revertAll();
+}
+
+bool RecordKeyModel::submit()
+{
+    return m_dropping ? false : QSqlTableModel::submit();
 }

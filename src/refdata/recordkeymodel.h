@@ -28,6 +28,11 @@ public:
     bool select() override;
 
     bool identifies() const { return m_identifies; }
+    // Drops every pending change unstored. Dropping a new row moves a
+    // view's current row, and the view then asks the model to submit: that
+    // stores nothing meanwhile.
+    void dropChanges();
+    bool submit() override;
     // The column that tells the records apart and is no field of the
     // table's own (the row id), or -1.
     int rowIdColumn() const;
@@ -42,4 +47,5 @@ private:
     QString m_rowId;      // the row id's name where it is selected, or empty
     QSqlIndex m_key;
     bool m_identifies = false;
+    bool m_dropping = false;
 };

@@ -330,6 +330,12 @@ bool ReferenceTable::save()
         setProblem(m_standing);
         return false;
     }
+    if (const QString why = refusalOfEdit(); !why.isEmpty()) {
+        m_model->dropChanges();
+        m_newRecord = QPersistentModelIndex();
+        setProblem(says(tr("%1, not saved").arg(why)));
+        return false;
+    }
     if (!reconnect()) {
         refuse(QSqlError());
         return false;
@@ -353,6 +359,27 @@ bool ReferenceTable::isTypedInto(int row) const
             return true;
     }
     return false;
+}
+
+QString ReferenceTable::refusalOfEdit() const
+{
+    if (!m_definition.refusal)
+        return {};
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QVariantList record;
+        QStringList changed;
+        for (const QString &field : m_definition.fields) {
+            const QModelIndex index = m_model->index(row, column(field));
+            record << index.data(Qt::EditRole);
+            if (m_model->isDirty(index))
+                changed << field;
+        }
+        if (changed.isEmpty())
+            continue;
+        if (QString why = m_definition.refusal(record, changed); !why.isEmpty())
+            return why;
+    }
+    return {};
 }
 
 void ReferenceTable::dropNewRecord()
@@ -552,6 +579,13 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
     if (!m_model || m_readOnly) {
         outcome.problem = m_problem.isEmpty() ? says(tr("cannot be opened, nothing imported")) : m_problem;
         return outcome;
+    }
+    // What the dialog refuses, the import refuses too: all or none.
+    for (qsizetype i = 0; m_definition.refusal && i < records.size(); ++i) {
+        if (const QString why = m_definition.refusal(records[i], m_definition.fields); !why.isEmpty()) {
+            outcome.problem = says(tr("record %1: %2, nothing imported").arg(i + 1).arg(why));
+            return outcome;
+        }
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSet<QByteArray> known = [&] {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -29,6 +31,10 @@ struct TableDefinition
     QStringList fields;
     QStringList textFields = {};
     QList<QVariantList> firstRecords = {};
+    // Why a record (one value per field, in the order of fields) cannot be
+    // stored though the store would take it: a value no record of the table
+    // can have, among the fields changed. Empty where anything goes.
+    std::function<QString(const QVariantList &record, const QStringList &changed)> refusal = {};
 
     bool isText(const QString &field) const { return textFields.contains(field); }
 };
@@ -115,6 +121,7 @@ private:
     void openModel();
     bool reselect();
     bool isTypedInto(int row) const;
+    QString refusalOfEdit() const;
     void refuse(const QSqlError &error);
     void setProblem(const QString &problem);
     QString says(const QString &why) const;

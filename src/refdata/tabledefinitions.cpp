@@ -1,5 +1,6 @@
 #include "tabledefinitions.h"
 
+#include "materialnote.h"
 #include "section.h"
 
 #include <QtGlobal>
@@ -53,6 +54,32 @@ QList<QVariantList> commonGrades()
     };
 }
 
+// A number of a record: NaN where it holds none, or a text that is no
+// number (the store's own check refuses that).
+double numberIn(const QVariantList &record, int field)
+{
+    const QVariant value = record.value(field);
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && !value.isNull() ? number : Section::None;
+}
+
+// E and the yield strength only where a metal can have them: a value in
+// another unit (E in GPa) would give the springback advice a factor of a
+// thousand.
+QString materialRefusal(const QVariantList &record, const QStringList &changed)
+{
+    const double modulus = numberIn(record, 1);
+    const bool modulusChanged = changed.contains(QStringLiteral("modulus E"));
+    if (modulusChanged) {
+        if (QString fault = MaterialNote::modulus(modulus); !fault.isEmpty())
+            return fault;
+    }
+    if (modulusChanged || changed.contains(QStringLiteral("yield strength")))
+        return MaterialNote::yield(numberIn(record, 2), modulus);
+    return {};
+}
+
 } // namespace
 
 namespace TableDefinitions {
@@ -80,7 +107,8 @@ TableDefinition materials()
             {QStringLiteral("name"), QStringLiteral("modulus E"), QStringLiteral("yield strength"),
              QStringLiteral("section"), QStringLiteral("height"), QStringLiteral("width"), QStringLiteral("wall")},
             {QStringLiteral("name"), QStringLiteral("section")},
-            commonGrades()};
+            commonGrades(),
+            materialRefusal};
 }
 
 QList<TableDefinition> all()

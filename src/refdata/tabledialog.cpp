@@ -5,6 +5,7 @@
 #include "jobsheet.h"
 #include "look.h"
 #include "numberdelegate.h"
+#include "sectionchoice.h"
 #include "step.h"
 #include "tableexchange.h"
 
@@ -16,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QSqlTableModel>
 #include <QTableView>
+
+#include <cmath>
 
 namespace {
 
@@ -78,6 +81,9 @@ void TableDialog::setUpGrid()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // The program's own means of change are the fields, "new" and "delete".
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, as in every other dialog, not to the
+    // next cell: without it the keyboard could not leave a grid with records.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setItemDelegate(m_delegate);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
@@ -102,7 +108,7 @@ TableDialog::~TableDialog()
     m_table.reset();
 }
 
-void TableDialog::bind(Field *entry, const QString &field, const QString &heading)
+void TableDialog::bind(QWidget *entry, const QString &field, const QString &heading)
 {
     m_bound.append(entry);
     m_boundFields.append(field);
@@ -110,7 +116,7 @@ void TableDialog::bind(Field *entry, const QString &field, const QString &headin
     mapField(entry, field, heading);
 }
 
-void TableDialog::mapField(Field *entry, const QString &field, const QString &heading)
+void TableDialog::mapField(QWidget *entry, const QString &field, const QString &heading)
 {
     if (QSqlTableModel *model = m_table->model()) {
         m_mapper->addMapping(entry, m_table->column(field));
@@ -128,12 +134,34 @@ void TableDialog::showFirstRecord()
 
 void TableDialog::showProblem(const QString &problem)
 {
+    m_problem = problem;
+    updateNote();
+}
+
+void TableDialog::updateNote()
+{
+    QStringList lines{m_problem, recordNote()};
+    lines.removeAll(QString());
+    const QString note = lines.join(QStringLiteral("; "));
     // One line, beside "convert" where it shows; the whole of a long one in
     // the tooltip.
     const int width = !m_convert->isHidden() ? m_convert->x() - m_status->x() - 6 : m_status->width();
-    m_status->setText(m_status->fontMetrics().elidedText(problem, Qt::ElideRight, width));
-    m_status->setToolTip(problem);
-    m_status->setVisible(!problem.isEmpty());
+    m_status->setText(m_status->fontMetrics().elidedText(note, Qt::ElideRight, width));
+    m_status->setToolTip(note);
+    m_status->setVisible(!note.isEmpty());
+}
+
+bool TableDialog::showsRecord() const
+{
+    return m_grid->model() && m_grid->currentIndex().isValid();
+}
+
+double TableDialog::numberIn(const Field *field) const
+{
+    const QVariant value = m_delegate->value(field->text());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && !value.isNull() && value.typeId() == QMetaType::Double ? number : std::nan("");
 }
 
 // --- moving between records ---------------------------------------------------
@@ -146,7 +174,7 @@ void TableDialog::takeTypedValues()
     const int row = m_mapper->currentIndex();
     if (!model || row < 0 || row >= model->rowCount())
         return;
-    for (Field *entry : std::as_const(m_bound))
+    for (QWidget *entry : std::as_const(m_bound))
         m_delegate->setModelData(entry, model, model->index(row, m_mapper->mappedSection(entry)));
 }
 
@@ -193,12 +221,18 @@ void TableDialog::showCurrent()
     const int row = m_grid->model() ? m_grid->currentIndex().row() : -1;
     if (row >= 0) {
         m_mapper->setCurrentIndex(row);
+        updateNote();
         return;
     }
     // No current record: the fields show their starting text, a text
     // field none.
-    for (qsizetype i = 0; i < m_bound.size(); ++i)
-        m_bound[i]->setText(m_table->definition().isText(m_boundFields[i]) ? QString() : QStringLiteral("0"));
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        if (auto *field = qobject_cast<Field *>(m_bound[i]))
+            field->setText(m_table->definition().isText(m_boundFields[i]) ? QString() : QStringLiteral("0"));
+        else if (auto *choice = qobject_cast<SectionChoice *>(m_bound[i]))
+            choice->showWord(QString());
+    }
+    updateNote();
 }
 
 // --- records in and out --------------------------------------------------------------
@@ -286,12 +320,16 @@ void TableDialog::placeSingleEntry(QLabel *label, Field *entry, const QString &p
     m_layout.place(m_convert, 3432, 4260, 1200, 360);
     setDesignSize(4752, 4680);
 
-    setTabOrder(m_ok, entry);
-    setTabOrder(entry, picture1);
-    setTabOrder(picture1, m_grid);
-    setTabOrder(m_grid, m_neu);
-    setTabOrder(m_neu, m_loeschen);
-    setTabOrder(m_loeschen, m_import);
-    setTabOrder(m_import, m_export);
-    setTabOrder(m_export, m_convert);
+    chainTabOrder({entry}, picture1);
+}
+
+void TableDialog::chainTabOrder(const QList<QWidget *> &fields, QWidget *picture)
+{
+    QList<QWidget *> chain = fields;
+    chain << m_ok;
+    if (picture)
+        chain << picture;
+    chain << m_grid << m_neu << m_loeschen << m_import << m_export << m_convert;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }

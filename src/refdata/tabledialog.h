@@ -54,15 +54,30 @@ protected:
     // Binds an entry field to a field of the table.
     // heading is the grid's column heading for the field, in the
     // operator's language (in English the field's own name).
-    void bind(Field *entry, const QString &field, const QString &heading);
+    // entry is a Field or a SectionChoice.
+    void bind(QWidget *entry, const QString &field, const QString &heading);
     // After the bindings: the first record becomes current.
     void showFirstRecord();
     // The layout that frmmas and frmrol share: one entry with its label,
     // the picture under the label, OK under the entry, the grid below with
     // "new" and "delete" at its right.
     void placeSingleEntry(QLabel *label, Field *entry, const QString &picture);
+    // The Tab key's order: the fields, OK, the picture if the dialog has
+    // one, the grid, "new", "delete", "import", "export", "convert", and
+    // round to the first field. Tab leaves the grid; the arrow keys move in it.
+    void chainTabOrder(const QList<QWidget *> &fields, QWidget *picture = nullptr);
 
     void closeEvent(QCloseEvent *event) override;
+
+    // What the note says of the record as the fields show it, after the
+    // table's own line: empty by default. updateNote() shows it anew.
+    virtual QString recordNote() const { return {}; }
+    void updateNote();
+    // Whether the fields show a record of the table.
+    bool showsRecord() const;
+    // The number a bound field shows, read as it would be stored; NaN for
+    // none or a text that is no number.
+    double numberIn(const Field *field) const;
 
     QTableView *m_grid;
     CommandButton *m_neu;
@@ -75,7 +90,7 @@ protected:
 private:
     void setUpGrid();
     void attachTable();
-    void mapField(Field *entry, const QString &field, const QString &heading);
+    void mapField(QWidget *entry, const QString &field, const QString &heading);
     void showConvert();
     void rowPicked(const QModelIndex &current);
     void takeTypedValues();
@@ -88,8 +103,9 @@ private:
     NumberDelegate *m_delegate;
     QDataWidgetMapper *m_mapper;
     TableExchange *m_exchange;
-    QList<Field *> m_bound;
+    QList<QWidget *> m_bound;
     QStringList m_boundFields;
     QStringList m_boundHeadings;
+    QString m_problem; // the table's line, or what an export or import did
     bool m_moving = false;
 };

@@ -109,6 +109,7 @@ QString Monkey::act()
     m_edited = nullptr;
     m_typed.clear();
     m_leftOpen.clear();
+    m_tabStuck.clear();
     if (m_plan.empty() && chance(PlanShare))
         plan();
     QString done;
@@ -203,7 +204,13 @@ QString Monkey::fillFrontWindow()
     if (!front || front == m_main.get())
         return actAtRandom();
     std::deque<Step> steps;
-    const QList<QLineEdit *> fields = Survey::editableFields(front);
+    // A table dialog's record is often only picked: a row of its grid, then
+    // Tab from the grid round to OK, past the buttons and the fields.
+    const QPointer<QAbstractItemView> grid = front->findChild<QAbstractItemView *>(QStringLiteral("DataGrid1"));
+    const bool pickOnly = grid && grid->model() && grid->model()->rowCount() > 0 && chance(40);
+    if (pickOnly)
+        steps.push_back([this, grid] { return grid ? pickRowOf(grid) : actAtRandom(); });
+    const QList<QLineEdit *> fields = pickOnly ? QList<QLineEdit *>() : Survey::editableFields(front);
     for (QLineEdit *field : fields) {
         const QPointer<QLineEdit> target = field;
         steps.push_back([this, target] { return target ? type(target, m_texts.plausible(target->objectName())) : actAtRandom(); });
@@ -212,7 +219,10 @@ QString Monkey::fillFrontWindow()
     for (QAbstractButton *button : buttons) {
         if (button->text() == QLatin1String("OK")) {
             const QPointer<QAbstractButton> ok = button;
-            steps.push_back([this, ok] { return ok ? click(ok) : actAtRandom(); });
+            // Half the time by the keyboard: Tab from the last field (or
+            // the grid) to OK; always after a record only picked.
+            const bool byKeys = pickOnly || chance(50);
+            steps.push_back([this, ok, byKeys] { return !ok ? actAtRandom() : byKeys ? tabTo(ok) : click(ok); });
         }
     }
     if (steps.empty())
@@ -302,6 +312,43 @@ QString Monkey::type(QLineEdit *field, const QString &text)
     return done;
 }
 
+// Tab, as often as it takes, from the control with the focus to the button,
+// then Space on it; a click where Tab does not get there in the window's
+// number of controls.
+QString Monkey::tabTo(QAbstractButton *button)
+{
+    QWidget *window = button->window();
+    Hands::activate(window);
+    const int most = int(window->findChildren<QWidget *>().size());
+    int presses = 0;
+    for (; presses < most && QApplication::focusWidget() != button; ++presses) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || focused->window() != window)
+            break;
+        announce(QStringLiteral("Tab from %1 towards %2").arg(Survey::nameOf(focused), Survey::nameOf(button)));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    if (QApplication::focusWidget() != button) {
+        // A table dialog's OK is always in the Tab key's round: from the
+        // fields, from the grid and from its buttons.
+        if (presses == most && button->isEnabled() && window->findChild<QWidget *>(QStringLiteral("DataGrid1")))
+            m_tabStuck = QStringLiteral("%1: Tab from %2 never reached %3")
+                             .arg(window->objectName(), Survey::nameOf(QApplication::focusWidget()), Survey::nameOf(button));
+        return click(button) + QStringLiteral(" (Tab did not get there)");
+    }
+    const QString done = announce(QStringLiteral("Space on %1 \"%2\" after %3 Tab").arg(Survey::nameOf(button), button->text()).arg(presses));
+    QTest::keyClick(button, Qt::Key_Space);
+    return done;
+}
+
+// Tab and Shift+Tab take the focus out of a table dialog's grid, whatever
+// records it holds: the arrow keys move in it.
+void Monkey::checkTabLeft(const QPointer<QWidget> &from)
+{
+    if (from && from->objectName() == QLatin1String("DataGrid1") && QApplication::focusWidget() == from.data())
+        m_tabStuck = QStringLiteral("%1: Tab left the focus in the grid").arg(Survey::nameOf(from));
+}
+
 QString Monkey::leaveField()
 {
     QWidget *focused = QApplication::focusWidget();
@@ -310,7 +357,9 @@ QString Monkey::leaveField()
     if (focused && chance(50)) {
         const bool back = chance(30);
         const QString done = announce(QStringLiteral("%1 from %2").arg(back ? "Shift+Tab" : "Tab", Survey::nameOf(focused)));
+        const QPointer<QWidget> from = focused;
         QTest::keyClick(focused, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        checkTabLeft(from);
         return done;
     }
     QLineEdit *field = any(fieldsAtHand());
@@ -366,7 +415,10 @@ QString Monkey::pressKey()
     if (key.key == Qt::Key_V)
         QApplication::clipboard()->setText(m_texts.pick(focused->objectName()));
     const QString done = announce(QStringLiteral("key %1 in %2").arg(QString::fromLatin1(key.name), Survey::nameOf(focused)));
+    const QPointer<QWidget> from = focused;
     QTest::keyClick(focused, key.key, key.modifiers);
+    if (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab)
+        checkTabLeft(from);
     if (auto *field = qobject_cast<QLineEdit *>(focused)) {
         m_edited = field;
         m_typed = field->text();
@@ -379,6 +431,11 @@ QString Monkey::pickGridRow()
     QAbstractItemView *grid = any(Survey::grids());
     if (!grid)
         return clickButton();
+    return pickRowOf(grid);
+}
+
+QString Monkey::pickRowOf(QAbstractItemView *grid)
+{
     const QAbstractItemModel *model = grid->model();
     const QModelIndex cell = model->index(below(model->rowCount()), below(qMax(1, model->columnCount())));
     const QString done = announce(QStringLiteral("pick row %1 of %2").arg(cell.row()).arg(Survey::nameOf(grid)));

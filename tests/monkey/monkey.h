@@ -15,6 +15,7 @@
 
 class Eingang;
 class QAbstractButton;
+class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 
@@ -50,6 +51,9 @@ public:
     QString typedText() const { return m_typed; }
     // The windows still open after the last action ended the program.
     QStringList leftOpenAtEnd() const { return m_leftOpen; }
+    // Where the last action's Tab key could not reach a table dialog's OK
+    // or leave its grid, or nothing.
+    QString tabStuck() const { return m_tabStuck; }
     // How the last action's modal dialog was answered.
     const ModalAnswer &modalAnswer() const { return m_answer; }
 
@@ -65,11 +69,14 @@ private:
     QString typeText();
     QString type(QLineEdit *field, const QString &text);
     QString click(QAbstractButton *button);
+    QString tabTo(QAbstractButton *button);
+    void checkTabLeft(const QPointer<QWidget> &from);
     QString leaveField();
     QString clickAnywhere();
     QString clickButton();
     QString pressKey();
     QString pickGridRow();
+    QString pickRowOf(QAbstractItemView *grid);
     QString pressEnd();
 
     QString announce(const QString &action);
@@ -94,4 +101,5 @@ private:
     QPointer<QWidget> m_edited;
     QString m_typed;
     QStringList m_leftOpen;
+    QString m_tabStuck;
 };

@@ -5,6 +5,8 @@
 #include "runchecks.h"
 #include "runlog.h"
 #include "step.h"
+#include "referencetable.h"
+#include "tabledefinitions.h"
 #include "tablelocation.h"
 
 #include <QApplication>
@@ -28,6 +30,22 @@ const char *const WindowsToReach[] = {"Eingang", "frmm",     "frmmas",   "frmrol
 const char *const ResultsToReach[] = {"Eingang.txtradius", "Eingang.txtdz", "Eingang.txts",  "Eingang.txtar",
                                       "Eingang.txtmw",     "Eingang.txtzuko", "Eingang.kwl", "Eingang.rl",
                                       "FRMWENDEL.s",       "FRMWENDEL.stw", "FRMWENDEL.KWL"};
+
+// A workshop's tables hold records: the dialogs' grids have rows to pick,
+// to move through and to Tab out of.
+void fillTables()
+{
+    const QList<std::pair<TableDefinition, QList<QVariantList>>> tables{
+        {TableDefinitions::machines(), {{1500.0}, {2250.0}, {800.0}}},
+        {TableDefinitions::rolls(), {{150.0}, {90.0}, {62.5}}},
+        {TableDefinitions::gauges(), {{200.0, 5.0}, {300.0, 6.0}}},
+    };
+    for (const auto &[definition, records] : tables) {
+        ReferenceTable table(definition);
+        const StoreOutcome outcome = table.addRecords(records, {});
+        QVERIFY2(outcome.stored, qPrintable(outcome.problem));
+    }
+}
 
 int actionsPerRun()
 {
@@ -127,6 +145,7 @@ void TestRandomActions::run()
     // recent job carries over, just as its checks start afresh.
     QSettings().clear();
     TableLocation::setForThisRun(TableLocation());
+    fillTables();
     QLocale::setDefault(QLocale(locale));
     std::mt19937 random(seed);
     RunLog log(seed, locale);
@@ -171,6 +190,8 @@ QString TestRandomActions::problemOf(const Monkey &monkey, RunLog &log) const
 {
     if (!monkey.leftOpenAtEnd().isEmpty())
         return QStringLiteral("END left windows open: %1").arg(monkey.leftOpenAtEnd().join(u' '));
+    if (!monkey.tabStuck().isEmpty())
+        return monkey.tabStuck();
     if (!monkey.modalAnswer().strayModal().isEmpty())
         return QStringLiteral("an unexpected modal dialog \"%1\" opened").arg(monkey.modalAnswer().strayModal());
     if (const QString pdf = monkey.modalAnswer().printedFile(); !pdf.isEmpty()) {

@@ -150,8 +150,22 @@ void pickRow(QWidget *dialog, int row)
 
 QString entry(QWidget *dialog, const char *field)
 {
+    if (auto *choice = control<QComboBox>(dialog, field))
+        return choice->currentText();
     Field *box = control<Field>(dialog, field);
     return box ? box->text() : QStringLiteral("<no field>");
+}
+
+void choose(QWidget *dialog, const char *choice, const QString &text)
+{
+    auto *box = control<QComboBox>(dialog, choice);
+    QVERIFY(box);
+    QVERIFY2(box->findText(text) >= 0, qPrintable(text));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int presses = 0; presses < box->count() && box->currentText() != text; ++presses)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), text);
 }
 
 QString status(QWidget *dialog)

@@ -46,7 +46,11 @@ void click(QWidget *dialog, const char *button);
 void typeInto(QWidget *dialog, const char *field, const QString &text);
 // Clicks a row of the grid.
 void pickRow(QWidget *dialog, int row);
-// The text of a field of the dialog, "<no field>" when it has none.
+// Chooses the entry of this text in a choice of the dialog by the keyboard,
+// as the operator does: Home, then Down until it shows.
+void choose(QWidget *dialog, const char *choice, const QString &text);
+// The text of a field of the dialog (what a choice shows), "<no field>"
+// when it has none.
 QString entry(QWidget *dialog, const char *field);
 // The dialog's one-line note on its table, whole (the label elides a long
 // one), or empty while none shows.

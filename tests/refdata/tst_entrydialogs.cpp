@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
+#include <QTableView>
 
 #include <memory>
 
@@ -72,6 +73,8 @@ private slots:
     void openingAnOpenDialogBringsItToTheFront();
     void tabOrder_data();
     void tabOrder();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
     void tabIntoAFieldSelectsItsText();
     void enterDoesNotPressOk_data();
     void enterDoesNotPressOk();
@@ -285,32 +288,63 @@ void TestEntryDialogs::openingAnOpenDialogBringsItToTheFront()
     QTRY_COMPARE(focusName(again), focus);
 }
 
+namespace {
+
+// Fills the table of a dialog with two records, so that its grid has rows
+// to move through.
+void fillTable(const QString &dialog)
+{
+    if (dialog == u"frmmas")
+        createTable(QStringLiteral("maschine.mdb"), QStringLiteral("maschine"), {QStringLiteral("shaft distance")},
+                    {{1500}, {2250}});
+    else if (dialog == u"frmrol")
+        createTable(QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}, {{150}, {90}});
+    else if (dialog == u"frmwkz")
+        createTable(QStringLiteral("test.mdb"), QStringLiteral("Tabelle1"),
+                    {QStringLiteral("brigde length"), QStringLiteral("bridge thickn")}, {{200, 5}, {300, 6}});
+    // The materials table starts with its common grades.
+}
+
+} // namespace
+
 void TestEntryDialogs::tabOrder_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("records");
     QTest::addColumn<QStringList>("order");
 
-    // OK first after the material; "materials table" after it.
-    QTest::newRow("frmm") << "material" << "frmm" << QStringList{"material", "Command1", "werkstoffe", "material"};
-    // The dialogs' own controls in their order, then "import" and "export".
-    QTest::newRow("frmmas") << "maschine" << "frmmas"
-                            << QStringList{"Command1", "maschine", "Picture1", "DataGrid1", "neu", "loeschen", "import",
-                                           "export", "Command1"};
-    QTest::newRow("frmrol") << "rolle" << "frmrol"
-                            << QStringList{"Command1", "rolle", "Picture1", "DataGrid1", "neu", "loeschen", "import",
-                                           "export", "Command1"};
-    QTest::newRow("frmwkz") << "werkzeug" << "frmwkz"
-                            << QStringList{"Command1", "bruecke", "abzug", "Picture1", "loeschen", "neu", "DataGrid1",
-                                           "import", "export", "Command1"};
+    // The field first, OK after it; "materials table" after OK.
+    QTest::newRow("frmm") << "material" << "frmm" << false
+                          << QStringList{"material", "Command1", "werkstoffe", "material"};
+    // From OK, where the focus starts: the picture, the grid, the buttons
+    // under or beside it, round to the fields and OK again.
+    const QStringList single{"Picture1", "DataGrid1", "neu", "loeschen", "import", "export"};
+    for (const bool records : {false, true}) {
+        const char *const table = records ? ", two records" : ", empty table";
+        QTest::addRow("frmmas%s", table) << "maschine" << "frmmas" << records
+                                         << QStringList{"Command1"} + single + QStringList{"maschine", "Command1"};
+        QTest::addRow("frmrol%s", table) << "rolle" << "frmrol" << records
+                                         << QStringList{"Command1"} + single + QStringList{"rolle", "Command1"};
+        QTest::addRow("frmwkz%s", table) << "werkzeug" << "frmwkz" << records
+                                         << QStringList{"Command1"} + single
+                                                + QStringList{"bruecke", "abzug", "Command1"};
+    }
+    QTest::newRow("frmwerkstoff, the common grades")
+        << "material/werkstoffe" << "frmm/frmwerkstoff" << true
+        << QStringList{"Command1", "DataGrid1", "neu",   "loeschen", "import", "export", "werkstoff", "modul",
+                       "streckgrenze", "querschnitt", "hoehe", "breite", "wand", "Command1"};
 }
 
 void TestEntryDialogs::tabOrder()
 {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
+    QFETCH(bool, records);
     QFETCH(QStringList, order);
 
+    if (records)
+        fillTable(dialog);
     auto main = showMain();
     QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
     QVERIFY(window);
@@ -323,6 +357,48 @@ void TestEntryDialogs::tabOrder()
     QCOMPARE(visited, order);
 }
 
+void TestEntryDialogs::tabLeavesTheGrid_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("frmmas") << "maschine" << "frmmas";
+    QTest::newRow("frmrol") << "rolle" << "frmrol";
+    QTest::newRow("frmwkz") << "werkzeug" << "frmwkz";
+    QTest::newRow("frmwerkstoff") << "material/werkstoffe" << "frmm/frmwerkstoff";
+}
+
+void TestEntryDialogs::tabLeavesTheGrid()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+
+    fillTable(dialog);
+    auto main = showMain();
+    QWidget *window = press(*main, qPrintable(button), qPrintable(dialog));
+    QVERIFY(window);
+    QTRY_COMPARE(focusName(window), QStringLiteral("Command1"));
+    auto *grid = control<QTableView>(window, "DataGrid1");
+    QVERIFY(grid && grid->model() && grid->model()->rowCount() >= 2);
+    // Into the grid by the keyboard alone; the arrow keys move the record.
+    while (QApplication::focusWidget() != grid && focusName(window) != u"neu")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(window), QStringLiteral("DataGrid1"));
+    // From the first record, which has others after it: Tab goes on to "new".
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(focusName(window), QStringLiteral("neu"));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    // Shift+Tab goes back; the arrow keys move between the records.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(window), QStringLiteral("DataGrid1"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(focusName(window), QStringLiteral("DataGrid1"));
+}
+
 void TestEntryDialogs::tabIntoAFieldSelectsItsText()
 {
     createTable(QStringLiteral("walzen.mdb"), QStringLiteral("walzen"), {QStringLiteral("radius")}, {{150}});
@@ -330,8 +406,10 @@ void TestEntryDialogs::tabIntoAFieldSelectsItsText()
     QWidget *window = press(*main, "rolle", "frmrol");
     QVERIFY(window);
     QTRY_COMPARE(focusName(window), QStringLiteral("Command1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto *rolle = control<Field>(window, "rolle");
+    // Round from OK past the grid and its buttons to the field.
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != rolle; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), rolle);
     QCOMPARE(rolle->selectionStart(), 0);
     QCOMPARE(rolle->selectedText(), QStringLiteral("150"));

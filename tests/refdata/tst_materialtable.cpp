@@ -11,9 +11,13 @@
 #include "serverconnection.h"
 #include "tabledefinitions.h"
 #include "tableexchange.h"
+#include "translation.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
@@ -21,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -105,6 +110,16 @@ private slots:
     void lookupWithoutAUsableTable_data();
     void lookupWithoutAUsableTable();
     void lookupOfAServerAway();
+    void sectionIsAChoiceOfTheFourKinds_data();
+    void sectionIsAChoiceOfTheFourKinds();
+    void unknownSectionIsSaidAndKept();
+    void wheelOverTheChoiceChangesNothing();
+    void valueNoMetalHasIsRefused_data();
+    void valueNoMetalHasIsRefused();
+    void sizesThatCannotFormTheSectionAreSaid_data();
+    void sizesThatCannotFormTheSectionAreSaid();
+    void importOfAValueNoMetalHasIsRefused_data();
+    void importOfAValueNoMetalHasIsRefused();
     void lookupTriesAServerAwayOncePerMinute();
     void lookupOfAServerStoppedAndStarted();
     void lookupOfAServerUnreachableByRouting_data();
@@ -246,7 +261,7 @@ void TestMaterialTable::numberTypedAsANameStaysText()
     QVERIFY(window);
     click(window, "neu");
     typeInto(window, "werkstoff", QStringLiteral("1.4301"));
-    typeInto(window, "querschnitt", QStringLiteral("solid round"));
+    choose(window, "querschnitt", QStringLiteral("solid round"));
     typeInto(window, "hoehe", QStringLiteral("12.5"));
     pickRow(window, 0);
     QCOMPARE(status(window), QString());
@@ -495,6 +510,252 @@ void TestMaterialTable::lookupOfAServerAway()
     clock.start();
     QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
     QVERIFY(clock.elapsed() < 6000);
+}
+
+// The four kinds, shown in the operator's language, chosen by the keyboard
+// and stored as the table's words whatever the language.
+void TestMaterialTable::sectionIsAChoiceOfTheFourKinds_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("chosen"); // of shown
+    QTest::addColumn<QString>("stored");
+
+    const QStringList english{"tube", "solid round", "flat bar", "rectangular tube"};
+    const QStringList german{"Rohr", "Rundstab", "Flachstab", "Rechteckrohr"};
+    const QStringList words = english;
+    for (int i = 0; i < words.size(); ++i) {
+        QTest::addRow("en, %s", qPrintable(english[i])) << "en" << english << i << words[i];
+        QTest::addRow("de, %s", qPrintable(german[i])) << "de" << german << i << words[i];
+    }
+}
+
+void TestMaterialTable::sectionIsAChoiceOfTheFourKinds()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    QFETCH(int, chosen);
+    QFETCH(QString, stored);
+
+    const Translation translation(language);
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    auto *choice = control<QComboBox>(window, "querschnitt");
+    QVERIFY(choice);
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered << choice->itemText(i);
+    QCOMPARE(offered, shown);
+    // The first grade is a tube: the choice shows the kind in the language.
+    QCOMPARE(entry(window, "querschnitt"), shown.first());
+
+    click(window, "neu");
+    QCOMPARE(entry(window, "querschnitt"), QString());
+    typeInto(window, "werkstoff", QStringLiteral("S275 piece"));
+    choose(window, "querschnitt", shown[chosen]);
+    pickRow(window, 0);
+    QCOMPARE(status(window), QString());
+    QCOMPARE(materials().size(), before.size() + 1);
+    QCOMPARE(materials().constLast().value(3), QVariant(stored));
+    // Shown again in the language when the record is picked again.
+    pickRow(window, int(before.size()));
+    QCOMPARE(entry(window, "querschnitt"), shown[chosen]);
+}
+
+// A word another program or an import put into the table: shown as it is,
+// said in the note, kept through an edit of another field until a kind is
+// chosen.
+void TestMaterialTable::unknownSectionIsSaidAndKept()
+{
+    createTable(Werkstoff, Table, Fields,
+                {{QStringLiteral("S235 tube 40 × 3"), 210000, 235, QStringLiteral("tube"), 40, NoNumber, 3},
+                 {QStringLiteral("S235 oval 40 × 20 × 2"), 210000, 235, QStringLiteral("oval tube"), 40, 20, 2}});
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    QCOMPARE(status(window), QString());
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "querschnitt"), QStringLiteral("oval tube"));
+    QVERIFY2(status(window).contains(QStringLiteral("\"oval tube\"")), qPrintable(status(window)));
+    typeInto(window, "streckgrenze", QStringLiteral("275"));
+    pickRow(window, 0);
+    QCOMPARE(status(window), QString());
+    QCOMPARE(materials().value(1).value(3), QVariant(QStringLiteral("oval tube")));
+    QCOMPARE(materials().value(1).value(2), QVariant(275));
+
+    pickRow(window, 1);
+    choose(window, "querschnitt", QStringLiteral("rectangular tube"));
+    QCOMPARE(status(window), QString());
+    pickRow(window, 0);
+    QCOMPARE(materials().value(1).value(3), QVariant(QStringLiteral("rectangular tube")));
+    // The unknown word is gone from the choice with its record.
+    QCOMPARE(control<QComboBox>(window, "querschnitt")->count(), 4);
+}
+
+// Scrolling the dialog with the wheel over the choice, the focus elsewhere,
+// leaves the section as it is; in the choice, the wheel chooses.
+void TestMaterialTable::wheelOverTheChoiceChangesNothing()
+{
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    auto *choice = control<QComboBox>(window, "querschnitt");
+    QVERIFY(choice);
+    const auto wheel = [&] {
+        const QPointF at = choice->rect().center();
+        QWheelEvent event(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &event);
+    };
+    typeInto(window, "werkstoff", QStringLiteral("S235 tube 40 × 3"));
+    wheel();
+    QCOMPARE(entry(window, "querschnitt"), QStringLiteral("tube"));
+    pickRow(window, 1);
+    QCOMPARE(materials(), before);
+    choice->setFocus();
+    wheel();
+    QVERIFY(entry(window, "querschnitt") != QStringLiteral("tube"));
+}
+
+// E typed in GPa and values no metal has: the note says so while they stand
+// in the fields, the record keeps what it had, and the unit is named.
+void TestMaterialTable::valueNoMetalHasIsRefused_data()
+{
+    QTest::addColumn<int>("field"); // of Entries
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("E in GPa, 210") << 1 << "210" << true;
+    QTest::newRow("E 9999") << 1 << "9999" << true;
+    QTest::newRow("E 600000") << 1 << "600000" << true;
+    QTest::newRow("E 70000, aluminium: taken") << 1 << "70000" << false;
+    QTest::newRow("yield 4200, E/50 of 210000") << 2 << "4200" << true;
+    QTest::newRow("yield 0") << 2 << "0" << true;
+    QTest::newRow("yield 4199: taken") << 2 << "4199" << false;
+    QTest::newRow("E 11000 under a yield of 235 (E/50 is 220)") << 1 << "11000" << true;
+}
+
+void TestMaterialTable::valueNoMetalHasIsRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    pickRow(window, 0);
+    typeInto(window, Entries[field], typed);
+    // Said at once, before the record is left.
+    QCOMPARE(status(window).contains(QStringLiteral("N/mm²")), refused);
+    pickRow(window, 1);
+    Records expected = before;
+    if (refused) {
+        QVERIFY2(status(window).startsWith(noteStart(Werkstoff, Table)), qPrintable(status(window)));
+        QVERIFY2(status(window).contains(QStringLiteral("the unit is N/mm²")), qPrintable(status(window)));
+        QVERIFY2(status(window).contains(QStringLiteral("not saved")), qPrintable(status(window)));
+    } else {
+        QCOMPARE(status(window), QString());
+        expected[0][field] = typed.toDouble();
+    }
+    QCOMPARE(materials(), expected);
+    pickRow(window, 0);
+    QCOMPARE(entry(window, Entries[field]), QString::number(expected[0][field].toDouble(), 'g', 15));
+}
+
+// Sizes that cannot form the section: stored as typed (the record may be
+// on its way), and the note says why the advice cannot use it.
+void TestMaterialTable::sizesThatCannotFormTheSectionAreSaid_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("wall");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("tube 40 × 3") << "tube" << "40" << "" << "3" << "";
+    QTest::newRow("tube 40 × 20: the wall half the height") << "tube" << "40" << "" << "20" << "half the height";
+    QTest::newRow("tube without a wall") << "tube" << "40" << "" << "" << "no wall";
+    QTest::newRow("rectangular tube 40 × 20 × 2") << "rectangular tube" << "40" << "20" << "2" << "";
+    QTest::newRow("rectangular tube 40 × 4 × 2: width twice the wall")
+        << "rectangular tube" << "40" << "4" << "2" << "twice the wall";
+    QTest::newRow("flat bar without a height") << "flat bar" << "" << "" << "" << "no height";
+    QTest::newRow("solid round 20") << "solid round" << "20" << "" << "" << "";
+}
+
+void TestMaterialTable::sizesThatCannotFormTheSectionAreSaid()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, height);
+    QFETCH(QString, width);
+    QFETCH(QString, wall);
+    QFETCH(QString, says);
+
+    makeTable();
+    const Records before = materials();
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    click(window, "neu");
+    typeInto(window, "werkstoff", QStringLiteral("S235 piece"));
+    typeInto(window, "modul", QStringLiteral("210000"));
+    typeInto(window, "streckgrenze", QStringLiteral("235"));
+    choose(window, "querschnitt", section);
+    typeInto(window, "hoehe", height);
+    typeInto(window, "breite", width);
+    typeInto(window, "wand", wall);
+    QVERIFY2(says.isEmpty() ? status(window).isEmpty() : status(window).contains(says), qPrintable(status(window)));
+    pickRow(window, 0);
+    QCOMPARE(status(window), QString());
+    QCOMPARE(materials().size(), before.size() + 1);
+    pickRow(window, int(before.size()));
+    QVERIFY2(says.isEmpty() ? status(window).isEmpty() : status(window).contains(says), qPrintable(status(window)));
+}
+
+// The import refuses what the dialog refuses: the whole file, with the
+// unit named, the table as it was.
+void TestMaterialTable::importOfAValueNoMetalHasIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+
+    QTest::newRow("E in GPa in the second record")
+        << QByteArray("name;modulus E;yield strength;section;height;width;wall\r\n"
+                      "S275 tube 33,7 × 2,6;210000;275;tube;33,7;;2,6\r\n"
+                      "S235 flat bar 60 × 8;210;235;flat bar;8;;\r\n");
+    QTest::newRow("E as the yield strength")
+        << QByteArray("name,modulus E,yield strength,section,height,width,wall\n"
+                      "S235 flat bar 60 × 8,210000,210000,flat bar,8,,\n");
+}
+
+void TestMaterialTable::importOfAValueNoMetalHasIsRefused()
+{
+    QFETCH(QByteArray, csv);
+
+    makeTable();
+    const Records before = materials();
+    writeFile(QStringLiteral("in.csv"), csv);
+    auto main = showMain();
+    auto *dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
+    QVERIFY(dialog);
+    QPointer<ImportWindow> window = dialog->exchange()->importFrom(QStringLiteral("in.csv"));
+    QVERIFY(readWhole(window));
+    auto *confirm = control<QPushButton>(window, "confirm");
+    QVERIFY(confirm && confirm->isEnabled());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    // The store answers before the click returns: the window stays, saying why.
+    QVERIFY(window && window->isVisible());
+    const QString notice = control<QLabel>(window, "notice")->text();
+    QVERIFY2(notice.contains(QStringLiteral("the unit is N/mm²")) && notice.contains(QStringLiteral("nothing imported")),
+             qPrintable(notice));
+    QCOMPARE(materials(), before);
+    window->close();
 }
 
 void TestMaterialTable::lookupTriesAServerAwayOncePerMinute()

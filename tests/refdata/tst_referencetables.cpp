@@ -349,15 +349,28 @@ void TestReferenceTables::missingFileIsCreatedEmpty()
     // The first record of a fresh installation, through "new".
     window = press(*main, qPrintable(button), qPrintable(dialog));
     click(window, "neu");
-    for (const QString &name : entries)
-        typeInto(window, qPrintable(name), QStringLiteral("125"));
+    QVariantList added = recordOf(table, fields, 125);
+    QStringList addedShown(fields.size(), QStringLiteral("125"));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        // A material's section is chosen, and E is a metal's (125 N/mm² is refused).
+        if (fields[i] == u"section") {
+            choose(window, qPrintable(entries[i]), QStringLiteral("tube"));
+            added[i] = addedShown[i] = QStringLiteral("tube");
+        } else if (fields[i] == u"modulus E") {
+            typeInto(window, qPrintable(entries[i]), QStringLiteral("125000"));
+            added[i] = 125000.0;
+            addedShown[i] = QStringLiteral("125000");
+        } else {
+            typeInto(window, qPrintable(entries[i]), QStringLiteral("125"));
+        }
+    }
     confirm(window);
-    QCOMPARE(plainNulls(records(file, table, fields)), first + Records{recordOf(table, fields, 125)});
+    QCOMPARE(plainNulls(records(file, table, fields)), first + Records{added});
 
     // The key column is there and the grid hides it.
     QCOMPARE(records(file, table, {QStringLiteral("ID")}).size(), first.size() + 1);
     window = press(*main, qPrintable(button), qPrintable(dialog));
-    QCOMPARE(gridRows(window), made + QList<QStringList>{QStringList(fields.size(), QStringLiteral("125"))});
+    QCOMPARE(gridRows(window), made + QList<QStringList>{addedShown});
 }
 
 void TestReferenceTables::unusableFileIsLeftAlone_data()
