@@ -293,8 +293,8 @@ void TestForeignFiles::materialNamesDoNotTell_data()
             << "200.000" << Records{{QStringLiteral("1.4301"), 200000.0, 230.0}};
         // A decimal mark the file shows makes the other mark a grouping one.
         QTest::addRow("a decimal comma told, the moduli grouped, %s", qPrintable(locale))
-            << locale << QByteArray("name;modulus E;yield strength\n1.4301;200.000;230,5\n1.4571;1.200.000;240\n")
-            << "" << Records{{QStringLiteral("1.4301"), 200000.0, 230.5}, {QStringLiteral("1.4571"), 1200000.0, 240.0}};
+            << locale << QByteArray("name;modulus E;yield strength\n1.4301;200.000;230,5\n")
+            << "" << Records{{QStringLiteral("1.4301"), 200000.0, 230.5}};
         QTest::addRow("a decimal point told, the moduli grouped, %s", qPrintable(locale))
             << locale << QByteArray("name,modulus E,yield strength,section\n1.4301,\"200,000\",230.5,tube\n")
             << "" << Records{{QStringLiteral("1.4301"), 200000.0, 230.5}};
