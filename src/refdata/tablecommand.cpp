@@ -77,9 +77,8 @@ QString outputName(const QString &file)
 // standard input, a fault on reading).
 bool readStandardInput(QByteArray &bytes, QString *problem)
 {
-    if (const QString refusal = RegularFile::refusal(RegularFile::kindOfHandle(STDIN_FILENO));
-        !refusal.isEmpty() && RegularFile::kindOfHandle(STDIN_FILENO) == RegularFile::Kind::Folder) {
-        *problem = refusal;
+    if (RegularFile::kindOfHandle(STDIN_FILENO) == RegularFile::Kind::Folder) {
+        *problem = RegularFile::refusal(RegularFile::Kind::Folder);
         return false;
     }
     char buffer[65536];
