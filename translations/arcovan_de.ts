@@ -1484,6 +1484,10 @@
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>its links go round in a loop</source>
+        <translation>seine Verknüpfungen bilden eine Schleife</translation>
+    </message>
 </context>
 <context>
     <name>SectionChoice</name>
@@ -1632,6 +1636,26 @@ Passwort von %1:</translation>
     <message>
         <source>records stored: %1, already in the table: %2, rows left out: %3</source>
         <translation>gespeicherte Datensätze: %1, schon in der Tabelle: %2, ausgelassene Zeilen: %3</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>--column %1: FIELD=SOURCE expected, the source is empty</source>
+        <translation>--column %1: FIELD=SOURCE erwartet, die Quelle ist leer</translation>
+    </message>
+    <message>
+        <source>--column %1: the field %2 is named twice</source>
+        <translation>--column %1: das Feld %2 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>--export-table: the file&apos;s name is empty (name a file, or - for standard output)</source>
+        <translation>--export-table: der Name der Datei ist leer (nennen Sie eine Datei oder - für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>write to - for standard output</source>
+        <translation>schreiben Sie nach - für die Standardausgabe</translation>
     </message>
 </context>
 <context>

@@ -105,15 +105,18 @@ void DecimalMarkEvidence::add(const QString &value)
     case Tells::Either:
         if (m_example.isEmpty())
             m_example = value.trimmed();
-        m_undecidedComma = m_undecidedComma || value.contains(u',');
+        (value.contains(u',') ? m_eitherComma : m_eitherPoint) = true;
         break;
     }
 }
 
-std::optional<NumberFormat> DecimalMarkEvidence::decide(QChar separator) const
+std::optional<NumberFormat> DecimalMarkEvidence::decide() const
 {
+    // Once the decimal mark is known, a value such as "200.000" with the
+    // comma told can only group its digits.
     const auto read = [this](QChar mark) {
-        return NumberFormat{mark, m_groupingShown ? otherMark(mark) : QChar()};
+        const bool grouped = m_groupingShown || (mark == u'.' ? m_eitherComma : m_eitherPoint);
+        return NumberFormat{mark, grouped ? otherMark(mark) : QChar()};
     };
     if (m_point != m_comma)
         return read(m_point > m_comma ? u'.' : u',');
@@ -121,10 +124,9 @@ std::optional<NumberFormat> DecimalMarkEvidence::decide(QChar separator) const
         return std::nullopt; // as many of one as of the other
     if (m_example.isEmpty())
         return NumberFormat{u'.', QChar()}; // whole numbers only
-    // Values between ',' hold a comma only in quotes: when none does, the
-    // file writes its decimals with a point.
-    if (separator == u',' && !m_undecidedComma)
-        return read(u'.');
+    // Every value with a mark reads both ways. That values between ','
+    // hold a comma only in quotes does not tell: "200.000" between commas
+    // may still be 200000, a modulus grouped by thousands.
     return std::nullopt;
 }
 

@@ -13,10 +13,10 @@
 // - a mark that comes twice ("1.234.567") groups digits;
 // - a single mark followed by other than exactly three digits, or after
 //   none or more than three digits or a leading zero, is the decimal mark;
-// - a file with ',' between its values has no ',' in its unquoted numbers.
 // A value such as "1.500" alone tells nothing: it is 1.5 with a decimal
-// point and 1500 with a decimal comma. Digit grouping is read only where
-// the file shows it beyond doubt.
+// point and 1500 with a decimal comma, even between ',' (a modulus grouped
+// by thousands). Once other values tell the decimal mark, such a value
+// with the other mark groups its digits.
 class DecimalMarkEvidence
 {
 public:
@@ -25,7 +25,7 @@ public:
 
     // The format all numbers of the file are read with, or nothing when the
     // file does not tell (undecidedExample() then shows a value).
-    std::optional<NumberFormat> decide(QChar separator) const;
+    std::optional<NumberFormat> decide() const;
     // A value that reads both ways, the first one met (or, where as many
     // values tell for the point as for the comma, the first that tells).
     QString undecidedExample() const { return m_example.isEmpty() ? m_decisive : m_example; }
@@ -41,7 +41,8 @@ private:
     int m_point = 0;
     int m_comma = 0;
     bool m_groupingShown = false;
-    bool m_undecidedComma = false;
+    bool m_eitherPoint = false; // a value that reads both ways has a '.'
+    bool m_eitherComma = false;
     QString m_example;
     QString m_decisive;
 };

@@ -91,7 +91,7 @@ void ImportPreview::tellNumbers()
         for (int column : std::as_const(columns))
             evidence.add(row.value(column));
     }
-    m_told = evidence.decide(m_source->separator);
+    m_told = evidence.decide();
     if (!m_told)
         m_undecided = evidence.undecidedExample();
 }

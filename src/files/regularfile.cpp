@@ -1,11 +1,13 @@
 #include "regularfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +35,49 @@ RegularFile::Kind kindOfMode(mode_t mode)
 }
 #endif
 
+// The path with its folder as the system finds it (every link and ".."
+// in it resolved), its own name kept: the name may be a link, or not be
+// there yet. The path as it is where the folder is not there.
+QString inRealFolder(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+#ifdef Q_OS_UNIX
+    char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!real)
+        return path;
+    QString resolved = QFile::decodeName(real);
+    std::free(real);
+#else
+    QString resolved = QFileInfo(folder).canonicalFilePath();
+    if (resolved.isEmpty())
+        return path;
+#endif
+    return resolved.endsWith(u'/') ? resolved + name : resolved + u'/' + name;
+}
+
+// Where a link leads: its target as written, taken from the folder the
+// link really stands in. QFileInfo::symLinkTarget() would clean "a/../b"
+// as text, where the system goes up from the folder a links to.
+QString linkTarget(const QString &link)
+{
+#ifdef Q_OS_UNIX
+    QByteArray bytes(4096, Qt::Uninitialized);
+    const ssize_t size = ::readlink(QFile::encodeName(link).constData(), bytes.data(), size_t(bytes.size()));
+    if (size <= 0)
+        return QFileInfo(link).symLinkTarget();
+    bytes.truncate(qsizetype(size));
+    const QString written = QFile::decodeName(bytes);
+#else
+    const QString written = QFileInfo(link).symLinkTarget();
+#endif
+    const QString real = inRealFolder(link);
+    if (QDir::isAbsolutePath(written))
+        return inRealFolder(written);
+    return inRealFolder(real.left(real.lastIndexOf(u'/') + 1) + written);
+}
+
 } // namespace
 
 RegularFile::Kind RegularFile::kindOf(const QString &path)
@@ -47,6 +92,19 @@ RegularFile::Kind RegularFile::kindOf(const QString &path)
     if (!info.exists())
         return Kind::Missing;
     return info.isDir() ? Kind::Folder : info.isFile() ? Kind::Regular : Kind::Other;
+#endif
+}
+
+RegularFile::Kind RegularFile::kindOfHandle(int handle)
+{
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    if (::fstat(handle, &status) != 0)
+        return Kind::Missing;
+    return kindOfMode(status.st_mode);
+#else
+    Q_UNUSED(handle);
+    return Kind::Other;
 #endif
 }
 
@@ -101,15 +159,20 @@ bool RegularFile::open(QFile &file, QString *refusal)
 QString RegularFile::outputPath(const QString &path, QString *refusal)
 {
     refusal->clear();
-    QFileInfo target(path);
-    for (int links = 0; target.isSymLink(); ++links) {
+    // What the system reaches through every link: a pipe behind
+    // /dev/stdout names no file a link could lead to.
+    if (const Kind reached = kindOf(path); reached != Kind::Regular && reached != Kind::Missing) {
+        *refusal = RegularFile::refusal(reached);
+        return QString();
+    }
+    QString file = path;
+    for (int links = 0; QFileInfo(file).isSymLink(); ++links) {
         if (links == MaxLinks) {
-            *refusal = RegularFile::refusal(Kind::Other);
+            *refusal = QCoreApplication::translate("RegularFile", "its links go round in a loop");
             return QString();
         }
-        target.setFile(target.symLinkTarget());
+        file = linkTarget(file);
     }
-    const QString file = target.filePath();
     const Kind kind = kindOf(file);
     if (kind != Kind::Regular && kind != Kind::Missing) {
         *refusal = RegularFile::refusal(kind);

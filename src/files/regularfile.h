@@ -17,6 +17,9 @@ public:
     enum class Kind { Regular, Missing, Folder, Pipe, Device, Socket, Other };
 
     static Kind kindOf(const QString &path);
+    // What an open handle reads from (standard input: a folder given with
+    // "<" reads as nothing).
+    static Kind kindOfHandle(int handle);
     // Why a path of this kind is not read, for the operator ("it is a
     // named pipe, not a file"); empty for a regular file.
     static QString refusal(Kind kind);
@@ -30,8 +33,11 @@ public:
 
     // The file an output named path goes to: path itself where it names a
     // regular file or nothing yet, the file at the end of a symbolic link
-    // where it is one (so that the link stays a link). Empty with refusal
-    // set where that is no regular file.
+    // where it is one (so that the link stays a link). A link's target is
+    // taken from the folder the link really stands in, as the system
+    // follows it ("../x" after a linked folder leads beside the folder it
+    // links to). Empty with refusal set where that is no regular file or
+    // the links go round in a loop.
     static QString outputPath(const QString &path, QString *refusal);
     // Writes bytes to the file path names (outputPath), whole or not at
     // all: a new file beside it takes its place only once written. False

@@ -7,6 +7,7 @@
 #include "decimalmark.h"
 #include "importpreview.h"
 #include "referencetable.h"
+#include "regularfile.h"
 #include "tabledefinitions.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,14 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +48,13 @@ bool isStandardStream(const QString &file)
     return file == u"-";
 }
 
+// A path the system gives for one of the program's own streams; a script
+// writing through it to a pipe means "-".
+bool namesAStandardStream(const QString &file)
+{
+    return file.startsWith(u"/dev/std") || file.startsWith(u"/dev/fd/") || file.startsWith(u"/proc/self/fd/");
+}
+
 QString shownName(const QString &file, const char *stream)
 {
     return isStandardStream(file) ? QCoreApplication::translate("TableCommand", stream) : QFileInfo(file).fileName();
@@ -59,15 +70,30 @@ QString outputName(const QString &file)
     return shownName(file, QT_TRANSLATE_NOOP("TableCommand", "standard output"));
 }
 
-// Standard input read whole, up to a byte more than a table may have, so
-// that the reader refuses a larger one.
-std::unique_ptr<SourceReader> standardInputReader()
+// Standard input read to its end, up to a byte more than a table may
+// have, so that the reader refuses a larger one. A pipe gives its bytes in
+// pieces as the writer sends them: one read would take only the first.
+// False with problem set where it cannot be read (a folder given as
+// standard input, a fault on reading).
+bool readStandardInput(QByteArray &bytes, QString *problem)
 {
-    QFile in;
-    QByteArray bytes;
-    if (in.open(stdin, QIODevice::ReadOnly))
-        bytes = in.read(CsvReader::MaxBytes + 1);
-    return std::make_unique<CsvReader>(bytes, operatorFormat());
+    if (RegularFile::kindOfHandle(STDIN_FILENO) == RegularFile::Kind::Folder) {
+        *problem = RegularFile::refusal(RegularFile::Kind::Folder);
+        return false;
+    }
+    char buffer[65536];
+    while (bytes.size() <= CsvReader::MaxBytes) {
+        const size_t wanted = size_t(std::min<qint64>(qint64(sizeof buffer), CsvReader::MaxBytes + 1 - bytes.size()));
+        const size_t got = std::fread(buffer, 1, wanted, stdin);
+        bytes.append(buffer, qsizetype(got));
+        if (got < wanted)
+            break; // the end, or a fault
+    }
+    if (std::ferror(stdin)) {
+        *problem = QCoreApplication::translate("TableCommand", "cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
 }
 
 // The CSV text on standard output; the summary goes to standard error then.
@@ -133,8 +159,15 @@ int readSource(const TableImportRequest &request, Source &source)
     if (standardInput || accessKindOf(request.file) == AccessKind::None) {
         if (!request.sourceTable.isEmpty())
             return say(Usage, QCoreApplication::translate("TableCommand", "--source-table: %1 is no Access file").arg(name));
-        source.reader = standardInput ? standardInputReader()
-                                      : std::make_unique<CsvReader>(request.file, operatorFormat());
+        if (standardInput) {
+            QByteArray bytes;
+            QString problem;
+            if (!readStandardInput(bytes, &problem))
+                return say(Refused, QStringLiteral("%1: %2").arg(name, problem));
+            source.reader = std::make_unique<CsvReader>(bytes, operatorFormat());
+        } else {
+            source.reader = std::make_unique<CsvReader>(request.file, operatorFormat());
+        }
     } else {
         if (request.sourceTable.isEmpty())
             return say(Usage, QCoreApplication::translate("TableCommand", "%1 is an Access file: name its table with --source-table").arg(name));
@@ -152,8 +185,10 @@ int readSource(const TableImportRequest &request, Source &source)
     return Done;
 }
 
-int chooseColumns(const TableImportRequest &request, const QStringList &fields, ImportPreview &preview,
-                  const SourceTable &table)
+// The --column pairs with the field each names, or the usage error they
+// make, before the file is read.
+int namedColumns(const TableImportRequest &request, const QStringList &fields,
+                 QList<std::pair<qsizetype, QString>> &pairs)
 {
     for (const QString &pair : request.columns) {
         const qsizetype equals = pair.indexOf(u'=');
@@ -163,9 +198,25 @@ int chooseColumns(const TableImportRequest &request, const QStringList &fields, 
         if (field < 0)
             return say(Usage, QCoreApplication::translate("TableCommand", "--column %1: the table has no field %2 (%3)")
                                   .arg(pair, pair.left(equals), fields.join(QStringLiteral(", "))));
-        const qsizetype column = indexByName(table.columns, pair.mid(equals + 1));
+        if (pair.mid(equals + 1).trimmed().isEmpty())
+            return say(Usage, QCoreApplication::translate("TableCommand", "--column %1: FIELD=SOURCE expected, the source is empty").arg(pair));
+        for (const auto &[named, source] : std::as_const(pairs)) {
+            if (named == field)
+                return say(Usage, QCoreApplication::translate("TableCommand", "--column %1: the field %2 is named twice").arg(pair, fields[field]));
+        }
+        pairs.append({field, pair});
+    }
+    return Done;
+}
+
+// The columns named with --column, taken from the file read.
+int chooseColumns(const QList<std::pair<qsizetype, QString>> &pairs, ImportPreview &preview, const SourceTable &table)
+{
+    for (const auto &[field, pair] : pairs) {
+        const QString source = pair.mid(pair.indexOf(u'=') + 1);
+        const qsizetype column = indexByName(table.columns, source);
         if (column < 0)
-            return say(Refused, QCoreApplication::translate("TableCommand", "--column %1: the file has no column %2").arg(pair, pair.mid(equals + 1)));
+            return say(Refused, QCoreApplication::translate("TableCommand", "--column %1: the file has no column %2").arg(pair, source));
         preview.setSourceColumn(int(field), int(column));
     }
     return Done;
@@ -220,6 +271,9 @@ int TableCommand::importTable(const TableImportRequest &request)
         return say(Usage, QCoreApplication::translate("TableCommand", "--import-table: no table %1 (%2)").arg(request.table, tableNames()));
     if (!request.decimalMark.isEmpty() && request.decimalMark != u"point" && request.decimalMark != u"comma")
         return say(Usage, QCoreApplication::translate("TableCommand", "--decimal-mark: point or comma, not %1").arg(request.decimalMark));
+    QList<std::pair<qsizetype, QString>> pairs;
+    if (const int code = namedColumns(request, definition->fields, pairs); code != Done)
+        return code;
     Source source;
     if (const int code = readSource(request, source); code != Done)
         return code;
@@ -227,7 +281,7 @@ int TableCommand::importTable(const TableImportRequest &request)
     ImportPreview preview(definition->fields, operatorFormat());
     preview.setTextFields(definition->textFields);
     preview.setSource(&table);
-    if (const int code = chooseColumns(request, definition->fields, preview, table); code != Done)
+    if (const int code = chooseColumns(pairs, preview, table); code != Done)
         return code;
     if (const int code = chooseNumbers(request.decimalMark, preview); code != Done)
         return code;
@@ -244,6 +298,8 @@ int TableCommand::exportTable(const QString &name, const QString &file)
     const std::optional<TableDefinition> definition = definitionNamed(name);
     if (!definition)
         return say(Usage, QCoreApplication::translate("TableCommand", "--export-table: no table %1 (%2)").arg(name, tableNames()));
+    if (file.isEmpty())
+        return say(Usage, QCoreApplication::translate("TableCommand", "--export-table: the file's name is empty (name a file, or - for standard output)"));
     ReferenceTable table(*definition);
     if (!table.model())
         return say(Refused, QCoreApplication::translate("TableExchange", "nothing exported: %1").arg(table.problem()));
@@ -253,8 +309,12 @@ int TableCommand::exportTable(const QString &name, const QString &file)
         return writeStandardOutput(writer.write(definition->fields, records), records.size());
     QString why;
     const QString fileName = outputName(file);
-    if (!writer.writeFile(file, definition->fields, records, &why))
-        return say(Refused, QCoreApplication::translate("TableExchange", "%1: not written (%2)").arg(fileName, why));
+    if (!writer.writeFile(file, definition->fields, records, &why)) {
+        say(Refused, QCoreApplication::translate("TableExchange", "%1: not written (%2)").arg(fileName, why));
+        if (namesAStandardStream(file))
+            say(Refused, QCoreApplication::translate("TableCommand", "write to - for standard output"));
+        return Refused;
+    }
     return say(Done, QCoreApplication::translate("TableExchange", "records written to %1: %2")
                          .arg(fileName)
                          .arg(records.size()));

@@ -9,6 +9,7 @@
 #include "trialcsv.h"
 #include "triallistmodel.h"
 #include "groupadvice.h"
+#include "regularfile.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -343,15 +343,21 @@ void FrmVersuche::exportAsked()
                                                       QFileDialog::DontUseNativeDialog);
     if (file.isEmpty())
         return;
-    if (!exportTo(file))
-        m_status->setText(tr("The list could not be written to %1.").arg(file));
+    exportTo(file);
 }
 
+// Written as the table export writes: only to a regular file or a new one,
+// whole or not at all; the status says why not.
 bool FrmVersuche::exportTo(const QString &file)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(TrialCsv::write(m_model->all(), NumberFormat::fromLocale(QLocale())).toUtf8());
-    return out.commit();
+    QString refusal;
+    QString why;
+    const QByteArray csv = TrialCsv::write(m_model->all(), NumberFormat::fromLocale(QLocale())).toUtf8();
+    if (RegularFile::write(file, csv, &refusal, &why))
+        return true;
+    QString reason = refusal.isEmpty() ? why : refusal;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    m_status->setText(QStringLiteral("%1 %2").arg(tr("The list could not be written to %1.").arg(file), reason).trimmed());
+    return false;
 }

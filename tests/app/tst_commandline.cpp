@@ -133,6 +133,14 @@ private slots:
     void exportGoesOnlyToAFile();
     void standardStreamsForADash_data();
     void standardStreamsForADash();
+    void groupedModuliNeverReadSmall_data();
+    void groupedModuliNeverReadSmall();
+    void standardInputReadToItsEnd();
+    void standardInputTooLargeRefused();
+    void standardInputAFolder();
+    void standardOutputFull();
+    void standardOutputThroughItsPath();
+    void exportToAnEmptyName();
     void importTwiceStoresOnce();
     void accessTableImported_data();
     void accessTableImported();
@@ -159,6 +167,14 @@ void TestCommandLine::usageErrorsEndTheProgram_data()
                                         << "FIELD=SOURCE";
     QTest::newRow("a column for no field")
         << QStringList{"--import-table", "maschine", "a.csv", "--column", "radius=x"} << "no field radius";
+    QTest::newRow("a column with an empty source")
+        << QStringList{"--import-table", "maschine", "a.csv", "--column", "shaft distance="} << "the source is empty";
+    QTest::newRow("a field named twice")
+        << QStringList{"--import-table", "maschine", "a.csv", "--column", "shaft distance=a", "--column",
+                       "Shaft Distance=b"}
+        << "the field shaft distance is named twice";
+    QTest::newRow("a column named for a missing file")
+        << QStringList{"--import-table", "maschine", "none.csv", "--column", "shaft distance="} << "the source is empty";
     QTest::newRow("import options without an import") << QStringList{"--column", "a=b"} << "--import-table";
     QTest::newRow("import and export at once")
         << QStringList{"--import-table", "maschine", "--export-table", "walzen", "a.csv"} << "one at a time";
@@ -402,6 +418,168 @@ void TestCommandLine::standardStreamsForADash()
     const Run empty = run(dir.path(), {"--import-table", "maschine", "-"}, locale);
     QCOMPARE(empty.code, 1);
     QVERIFY2(empty.err.contains(QStringLiteral("standard input: the file is empty")), qPrintable(empty.err));
+}
+
+void TestCommandLine::groupedModuliNeverReadSmall_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("modulus"); // 0: nothing stored
+
+    const QByteArray betweenCommas("name,modulus E,yield strength,section\n1.4301,200.000,230,tube\n");
+    for (const QString &locale : Locales) {
+        const QByteArray in = locale.toLatin1();
+        // No comma in the unquoted values, yet "200.000" may group.
+        QTest::addRow("',' between values: refused, %s", in.constData()) << locale << betweenCommas << QStringList{}
+                                                                         << 1 << 0.0;
+        QTest::addRow("',' between values, named comma, %s", in.constData())
+            << locale << betweenCommas << QStringList{"--decimal-mark", "comma"} << 0 << 200000.0;
+        // The height tells the decimal comma: the points group E.
+        QTest::addRow("a comma told by the height, %s", in.constData())
+            << locale << QByteArray("name;modulus E;yield strength;section;height\n1.4301;200.000;230;tube;42,4\n")
+            << QStringList{} << 0 << 200000.0;
+        QTest::addRow("a comma told, E grouped twice, %s", in.constData())
+            << locale << QByteArray("name;modulus E;yield strength;section;height\n1.4301;1.200.000;230;tube;42,4\n")
+            << QStringList{} << 0 << 1200000.0;
+        QTest::addRow("a point told, E grouped in quotes, %s", in.constData())
+            << locale << QByteArray("name,modulus E,yield strength,section\n1.4301,\"200,000\",230.5,tube\n")
+            << QStringList{} << 0 << 200000.0;
+    }
+}
+
+// Moduli grouped by thousands are stored whole or asked about, never read
+// a thousand times too small.
+void TestCommandLine::groupedModuliNeverReadSmall()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(double, modulus);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("steels.csv")), bytes);
+    const Run ran = run(dir.path(), QStringList{"--import-table", "werkstoff", "steels.csv"} + options, locale);
+    QVERIFY2(ran.code == code, qPrintable(QStringLiteral("%1: %2").arg(ran.code).arg(ran.err)));
+    const QMap<QString, double> moduli = storedModuli(dir.path());
+    if (modulus == 0) {
+        QVERIFY(!moduli.contains(QStringLiteral("1.4301")));
+        QVERIFY2(ran.err.contains(QStringLiteral("the file does not show its decimal mark")), qPrintable(ran.err));
+    } else {
+        QCOMPARE(moduli.value(QStringLiteral("1.4301")), modulus);
+    }
+}
+
+// A script's pipe hands the table over in pieces, as the writer sends
+// them: every piece is read, the last value whole.
+void TestCommandLine::standardInputReadToItsEnd()
+{
+    QTemporaryDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(ARCOVAN_PROGRAM), {"--import-table", "maschine", "-"});
+    QVERIFY(program.waitForStarted());
+    Values expected;
+    const QList<QByteArray> pieces{"shaft distance\n1000\n84", "02,5\n", "700\n", "650,2", "5\n"};
+    for (const QByteArray &piece : pieces) {
+        program.write(piece);
+        QVERIFY(program.waitForBytesWritten(5000));
+        QTest::qWait(150);
+    }
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitCode() == 0, qPrintable(err));
+    QCOMPARE(stored(dir.path()), (Values{1000, 8402.5, 700, 650.25}));
+}
+
+void TestCommandLine::standardInputTooLargeRefused()
+{
+    QTemporaryDir dir;
+    QByteArray bytes("shaft distance\n");
+    const QByteArray line("1000\n");
+    bytes.reserve(33 * 1024 * 1024);
+    while (bytes.size() <= 32 * 1024 * 1024)
+        bytes += line;
+    const Run ran = run(dir.path(), {"--import-table", "maschine", "-"}, QStringLiteral("C"), bytes);
+    QCOMPARE(ran.code, 1);
+    QVERIFY2(ran.err.contains(QStringLiteral("too large for a table")), qPrintable(ran.err));
+    QCOMPARE(stored(dir.path()), Values{});
+}
+
+// "< folder": standard input is a folder, not an empty file.
+void TestCommandLine::standardInputAFolder()
+{
+    QTemporaryDir dir;
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(dir.path());
+    shell.setStandardInputFile(dir.path());
+    shell.start(QStringLiteral(ARCOVAN_PROGRAM), {"--import-table", "maschine", "-"});
+    QVERIFY(shell.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(shell.readAllStandardError());
+    QCOMPARE(shell.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("standard input: it is a folder, not a file")), qPrintable(err));
+}
+
+// Standard output that takes nothing: the export says so and fails.
+void TestCommandLine::standardOutputFull()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.csv")), "shaft distance\n1000\n812,5\n");
+    QCOMPARE(run(dir.path(), {"--import-table", "maschine", "a.csv"}).code, 0);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(ARCOVAN_PROGRAM), {"--export-table", "maschine", "-"});
+    QVERIFY(program.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("standard output: not written (No space left on device)")), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("records written")), qPrintable(err));
+}
+
+// An empty FILE (a script's variable left unset) is a usage error.
+void TestCommandLine::exportToAnEmptyName()
+{
+    QTemporaryDir dir;
+    const Run ran = run(dir.path(), {"--export-table", "maschine", ""});
+    QCOMPARE(ran.code, 2);
+    QVERIFY2(ran.err.contains(QStringLiteral("the file's name is empty")), qPrintable(ran.err));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// /dev/stdout of a script piping the export on is a pipe: refused as one,
+// and the operator is told of "-".
+void TestCommandLine::standardOutputThroughItsPath()
+{
+    QTemporaryDir dir;
+    const Run ran = run(dir.path(), {"--export-table", "maschine", "/dev/stdout"});
+    QCOMPARE(ran.code, 1);
+    QVERIFY2(ran.err.contains(QStringLiteral("stdout: not written (it is a named pipe, not a file)")), qPrintable(ran.err));
+    QVERIFY2(ran.err.contains(QStringLiteral("write to - for standard output")), qPrintable(ran.err));
+    QCOMPARE(ran.out, QString());
 }
 
 void TestCommandLine::importTwiceStoresOnce()

@@ -89,6 +89,8 @@ private slots:
     void oneColumnTellsWhatItShows();
     void materialNamesDoNotTell_data();
     void materialNamesDoNotTell();
+    void headerlessFileIsAskedAbout_data();
+    void headerlessFileIsAskedAbout();
     void windowAsksAgainWhenAColumnIsChosen();
     void windowAsksAndStoresOnlyOnConfirming_data();
     void windowAsksAndStoresOnlyOnConfirming();
@@ -115,7 +117,6 @@ void TestForeignFiles::fileTellsItsDecimalMark_data()
         {"',' with grouping in quotes", "radius,name\n\"1,234.5\",a\n1.500,b\n", column({1234.5, 1.5})},
         {"';' with decimal commas", "radius;name\n1,5;a\n2;b\n0,125;c\n", column({1.5, 2.0, 0.125})},
         {"';' with grouping and decimal commas", "radius;name\n1.234,5;a\n1.500;b\n", column({1234.5, 1500.0})},
-        {"',' with points of three digits only", "radius,name\n1.500,a\n12.345,b\n", column({1.5, 12.345})},
         {"a mark twice groups", "radius;name\n1.234.567;a\n2,5;b\n", column({1234567.0, 2.5})},
         {"more than three digits before the mark", "radius;name\n1234.567;a\n1.500;b\n", column({1234.567, 1.5})},
         {"a leading zero", "radius;name\n0,500;a\n1,500;b\n", column({0.5, 1.5})},
@@ -176,6 +177,11 @@ void TestForeignFiles::undecidableFileIsAskedAbout_data()
             << column({1.5});
         QTest::addRow("tabs, %s", qPrintable(locale))
             << locale << QByteArray("radius\tname\n2,250\ta\n") << "2,250" << column({2250.0}) << column({2.25});
+        // Values between ',' hold a comma only in quotes, yet a point
+        // before three digits may group them still (a modulus "200.000").
+        QTest::addRow("',' with points of three digits only, %s", qPrintable(locale))
+            << locale << QByteArray("radius,name\n1.500,a\n12.345,b\n") << "1.500" << column({1.5, 12.345})
+            << column({1500.0, 12345.0});
         // No separator stands between values: the operator's own separator
         // tells nothing of the file.
         QTest::addRow("one column, %s", qPrintable(locale))
@@ -280,6 +286,18 @@ void TestForeignFiles::materialNamesDoNotTell_data()
             << QByteArray("name;modulus E;yield strength\n1.4301;200.000;230\n1.4571;200.000;240\n"
                           "1.4404;200.000;220\n")
             << "200.000" << grouped;
+        // Between ',' the unquoted moduli hold no comma, and still read
+        // both ways.
+        QTest::addRow("grouped moduli between ',', %s", qPrintable(locale))
+            << locale << QByteArray("name,modulus E,yield strength,section\n1.4301,200.000,230,tube\n")
+            << "200.000" << Records{{QStringLiteral("1.4301"), 200000.0, 230.0}};
+        // A decimal mark the file shows makes the other mark a grouping one.
+        QTest::addRow("a decimal comma told, the moduli grouped, %s", qPrintable(locale))
+            << locale << QByteArray("name;modulus E;yield strength\n1.4301;200.000;230,5\n")
+            << "" << Records{{QStringLiteral("1.4301"), 200000.0, 230.5}};
+        QTest::addRow("a decimal point told, the moduli grouped, %s", qPrintable(locale))
+            << locale << QByteArray("name,modulus E,yield strength,section\n1.4301,\"200,000\",230.5,tube\n")
+            << "" << Records{{QStringLiteral("1.4301"), 200000.0, 230.5}};
         // The name would cancel the decimal comma the numbers show.
         QTest::addRow("a decimal comma among them, %s", qPrintable(locale))
             << locale << QByteArray("name;modulus E;yield strength\n1.4301;200000;230,5\n") << ""
@@ -306,6 +324,31 @@ void TestForeignFiles::materialNamesDoNotTell()
         preview.setNumbers({u',', u'.'});
     }
     QCOMPARE(preview.records(), withComma);
+}
+
+void TestForeignFiles::headerlessFileIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const QString &locale : Locales)
+        QTest::newRow(qPrintable(locale)) << locale;
+}
+
+// A file without names, values between ',': the operator picks the
+// column, and "2.250" reads both ways.
+void TestForeignFiles::headerlessFileIsAskedAbout()
+{
+    QFETCH(QString, locale);
+    USE_SYSTEM_LOCALE(locale);
+    const SourceTable table = readAll("1.500,2.250\n3.750,4.500\n");
+    QCOMPARE(table.separator, QChar(u','));
+    ImportPreview preview({QStringLiteral("radius")}, operatorFormat());
+    preview.setSource(&table);
+    preview.setSourceColumn(0, 1);
+    QVERIFY(!preview.told().has_value());
+    QCOMPARE(preview.undecided(), QStringLiteral("2.250"));
+    QVERIFY(preview.records().isEmpty());
+    preview.setNumbers({u',', u'.'});
+    QCOMPARE(preview.records(), column({2250.0, 4500.0}));
 }
 
 // The operator picks the column for the numbers: the values of the column

@@ -32,6 +32,14 @@ bool isFifo(const QString &path)
     return statOf(path, &status) && S_ISFIFO(status.st_mode);
 }
 
+// A link's target as it was written, not cleaned.
+QString writtenTarget(const QString &link)
+{
+    char bytes[4096];
+    const ssize_t size = ::readlink(encoded(link).constData(), bytes, sizeof bytes);
+    return size > 0 ? QFile::decodeName(QByteArray(bytes, qsizetype(size))) : QString();
+}
+
 } // namespace
 
 QList<std::pair<const char *, OutputTarget::Kind>> OutputTarget::kinds()
@@ -39,11 +47,14 @@ QList<std::pair<const char *, OutputTarget::Kind>> OutputTarget::kinds()
     return {{"a named pipe", Kind::Pipe},        {"a device", Kind::Device},
             {"a folder", Kind::Folder},          {"a socket", Kind::Socket},
             {"a link to a pipe", Kind::LinkToPipe}, {"a link to a file", Kind::LinkToFile},
-            {"a link to nothing yet", Kind::LinkToNothing}};
+            {"a link to nothing yet", Kind::LinkToNothing},
+            {"a link going up from a linked folder", Kind::LinkUpFromLinkedFolder},
+            {"a loop of links", Kind::LinkLoop}};
 }
 
 OutputTarget::OutputTarget(Kind kind, const QString &folder)
-    : m_kind(kind), m_folder(folder), m_path(QDir(folder).filePath(QStringLiteral("out.csv")))
+    : m_kind(kind), m_folder(folder), m_path(QDir(folder).filePath(QStringLiteral("out.csv"))),
+      m_made{QStringLiteral("out.csv")}
 {
     switch (kind) {
     case Kind::Pipe:
@@ -75,7 +86,18 @@ OutputTarget::OutputTarget(Kind kind, const QString &folder)
     case Kind::LinkToNothing:
         m_target = QDir(folder).filePath(QStringLiteral("new.csv"));
         break;
+    case Kind::LinkUpFromLinkedFolder:
+        makeLinkUpFromLinkedFolder();
+        return;
+    case Kind::LinkLoop:
+        // out.csv names loop.csv, which names out.csv.
+        m_target = QDir(folder).filePath(QStringLiteral("loop.csv"));
+        if (::symlink("out.csv", encoded(m_target).constData()) != 0)
+            m_problem = QStringLiteral("symlink failed");
+        break;
     }
+    if (!m_target.isEmpty())
+        m_made << QFileInfo(m_target).fileName();
     // A link naming its file by a relative path, as one made by hand does.
     if (!m_target.isEmpty() && m_problem.isEmpty()
         && ::symlink(encoded(QFileInfo(m_target).fileName()).constData(), encoded(m_path).constData()) != 0)
@@ -86,6 +108,33 @@ OutputTarget::~OutputTarget()
 {
     if (m_socket >= 0)
         ::close(m_socket);
+}
+
+// home/work links to mnt/work, where out.csv names ../common/out.csv:
+// that is mnt/common/out.csv, and home/common/out.csv stands by.
+void OutputTarget::makeLinkUpFromLinkedFolder()
+{
+    const QDir folder(m_folder);
+    m_made = QStringList{QStringLiteral("home"), QStringLiteral("mnt")};
+    m_path = folder.filePath(QStringLiteral("home/work/out.csv"));
+    m_target = folder.filePath(QStringLiteral("mnt/common/out.csv"));
+    m_written = QStringLiteral("../common/out.csv");
+    const bool made = folder.mkpath(QStringLiteral("mnt/work")) && folder.mkpath(QStringLiteral("mnt/common"))
+                      && folder.mkpath(QStringLiteral("home/common"))
+                      && ::symlink("../mnt/work", encoded(folder.filePath(QStringLiteral("home/work"))).constData()) == 0
+                      && ::symlink(encoded(m_written).constData(),
+                                   encoded(folder.filePath(QStringLiteral("mnt/work/out.csv"))).constData()) == 0;
+    QFile bystander(folder.filePath(QStringLiteral("home/common/out.csv")));
+    if (!made || !bystander.open(QIODevice::WriteOnly) || bystander.write("bystander\n") != 10)
+        m_problem = QStringLiteral("the linked folders were not made");
+}
+
+bool OutputTarget::bystanderUnchanged() const
+{
+    QFile bystander(QDir(m_folder).filePath(QStringLiteral("home/common/out.csv")));
+    const QStringList common = QDir(QDir(m_folder).filePath(QStringLiteral("home/common"))).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    return bystander.open(QIODevice::ReadOnly) && bystander.readAll() == "bystander\n"
+           && common == QStringList{QStringLiteral("out.csv")};
 }
 
 void OutputTarget::makeDevice()
@@ -125,8 +174,11 @@ QString OutputTarget::refusal() const
         return QStringLiteral("it is a folder, not a file");
     case Kind::Socket:
         return QStringLiteral("it is a socket, not a file");
+    case Kind::LinkLoop:
+        return QStringLiteral("its links go round in a loop");
     case Kind::LinkToFile:
     case Kind::LinkToNothing:
+    case Kind::LinkUpFromLinkedFolder:
         break;
     }
     return QString();
@@ -141,12 +193,9 @@ bool OutputTarget::isLinkTo(const QString &target) const
 // What the folder holds beyond what was made.
 QString OutputTarget::extraFiles() const
 {
-    QStringList made{QStringLiteral("out.csv")};
-    if (!m_target.isEmpty())
-        made << QFileInfo(m_target).fileName();
     QStringList extra;
     for (const QString &name : QDir(m_folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!made.contains(name))
+        if (!m_made.contains(name))
             extra << name;
     }
     return extra.join(QStringLiteral(", "));
@@ -177,6 +226,16 @@ bool OutputTarget::unchanged(QString *why) const
     case Kind::LinkToFile:
     case Kind::LinkToNothing:
         *why = isLinkTo(m_target) ? QString() : QStringLiteral("the link is no link to %1 now").arg(m_target);
+        break;
+    case Kind::LinkUpFromLinkedFolder:
+        *why = QFileInfo(m_path).isSymLink() && writtenTarget(m_path) == m_written && bystanderUnchanged()
+                   ? QString()
+                   : QStringLiteral("the link or the file beside the linked folder was changed");
+        break;
+    case Kind::LinkLoop:
+        *why = writtenTarget(m_path) == u"loop.csv" && writtenTarget(m_target) == u"out.csv"
+                   ? QString()
+                   : QStringLiteral("the loop of links was changed");
         break;
     }
     if (why->isEmpty() && m_path != u"/dev/null" && !extraFiles().isEmpty())

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -11,11 +12,15 @@
 // folder, a socket, a link to a pipe), and the links an output writes
 // through, the link staying a link. The device is a null device made with
 // mknod where the test runs as root (nothing of the system's is at stake
-// then); otherwise /dev/null itself, which only root could replace.
+// then); otherwise /dev/null itself, which only root could replace. A
+// link whose target goes up ("../common/out.csv") from a folder reached
+// through a linked folder leads beside the folder linked to, as the system
+// follows it, never to the file of that name beside the link's folder; two
+// links naming each other are no file.
 class OutputTarget
 {
 public:
-    enum class Kind { Pipe, Device, Folder, Socket, LinkToPipe, LinkToFile, LinkToNothing };
+    enum class Kind { Pipe, Device, Folder, Socket, LinkToPipe, LinkToFile, LinkToNothing, LinkUpFromLinkedFolder, LinkLoop };
 
     // Every kind with its name, for a test's rows.
     static QList<std::pair<const char *, Kind>> kinds();
@@ -42,6 +47,8 @@ public:
 private:
     void makeDevice();
     void makeSocket();
+    void makeLinkUpFromLinkedFolder();
+    bool bystanderUnchanged() const;
     bool isLinkTo(const QString &target) const;
     QString extraFiles() const;
 
@@ -49,6 +56,8 @@ private:
     QString m_folder;
     QString m_path;
     QString m_target; // what a link names
+    QString m_written; // a link's target as written, where the link is made apart
+    QStringList m_made; // what was made in the folder
     QString m_problem;
     int m_socket = -1;
 };

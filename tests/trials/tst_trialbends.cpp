@@ -5,6 +5,7 @@
 #include "frmversuche.h"
 #include "guitest.h"
 #include "hinweis.h"
+#include "outputtarget.h"
 #include "jobcommands.h"
 #include "referencetable.h"
 #include "refdatatesting.h"
@@ -97,6 +98,8 @@ private slots:
     void fewerThanThreeTrialsGiveNoAdvice();
     void windowFiltersDeletesAndExports_data();
     void windowFiltersDeletesAndExports();
+    void exportGoesOnlyToAFile_data();
+    void exportGoesOnlyToAFile();
     void foreignFileIsNeverChanged();
     void badRecordsAreKeptButLeftOut_data();
     void badRecordsAreKeptButLeftOut();
@@ -491,6 +494,42 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     QCOMPARE(lines[1].split(separator)[7], QStringLiteral("1000"));
     QCOMPARE(lines[2].split(separator)[4], QStringLiteral("60"));
     QCOMPARE(lines[2].split(separator)[0].size(), 19); // yyyy-MM-dd HH:mm:ss
+}
+
+void TestTrialBends::exportGoesOnlyToAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : OutputTarget::kinds())
+        QTest::newRow(name) << int(kind);
+}
+
+// The list exported to a pipe, a device, a folder or a socket: refused
+// with the reason in the status, the thing left as it was; through a link
+// the list is written and the link stays.
+void TestTrialBends::exportGoesOnlyToAFile()
+{
+    QFETCH(int, kind);
+    Job job;
+    setUpJob(job);
+    bendTrial(job, QStringLiteral("900"), 4e-5);
+    QVERIFY(QDir(workDir()).mkpath(QStringLiteral("target")));
+    const OutputTarget target(OutputTarget::Kind(kind), QDir(workDir()).filePath(QStringLiteral("target")));
+    if (!target.problem().isEmpty())
+        QSKIP(qPrintable(target.problem()));
+    FrmVersuche *window = openWindow();
+    auto *status = window->findChild<QLabel *>(QStringLiteral("status"));
+    QVERIFY(status);
+    // As the file dialog hands it over once the operator has confirmed.
+    QCOMPARE(window->exportTo(target.path()), target.refusal().isEmpty());
+    QString changed;
+    QVERIFY2(target.unchanged(&changed), qPrintable(changed));
+    if (target.refusal().isEmpty()) {
+        QVERIFY(QString::fromUtf8(target.written()).startsWith(QStringLiteral("date")));
+        return;
+    }
+    QString reason = target.refusal();
+    reason[0] = reason[0].toUpper();
+    QCOMPARE(status->text(), QStringLiteral("The list could not be written to %1. %2").arg(target.path(), reason));
 }
 
 void TestTrialBends::foreignFileIsNeverChanged()
