@@ -440,9 +440,10 @@ void TestCommandLine::groupedModuliNeverReadSmall_data()
         QTest::addRow("a comma told by the height, %s", in.constData())
             << locale << QByteArray("name;modulus E;yield strength;section;height\n1.4301;200.000;230;tube;42,4\n")
             << QStringList{} << 0 << 200000.0;
-        QTest::addRow("a comma told, E grouped twice, %s", in.constData())
-            << locale << QByteArray("name;modulus E;yield strength;section;height\n1.4301;1.200.000;230;tube;42,4\n")
-            << QStringList{} << 0 << 1200000.0;
+        // (A modulus grouped twice is no metal's: the table refuses it.)
+        QTest::addRow("a comma told by a grouped height, %s", in.constData())
+            << locale << QByteArray("name;modulus E;yield strength;section;height\n1.4301;195.000;230;tube;1.042,4\n")
+            << QStringList{} << 0 << 195000.0;
         QTest::addRow("a point told, E grouped in quotes, %s", in.constData())
             << locale << QByteArray("name,modulus E,yield strength,section\n1.4301,\"200,000\",230.5,tube\n")
             << QStringList{} << 0 << 200000.0;
