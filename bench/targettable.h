@@ -6,7 +6,7 @@
 #include <optional>
 
 // The measures beside their targets, printed as a Markdown table for the
-// README. A figure that is NaN was not measured: the row says so and counts
+// developers' notes (docs/development.md, "Benchmarks"). A figure that is NaN was not measured: the row says so and counts
 // neither as met nor as missed.
 class TargetTable
 {

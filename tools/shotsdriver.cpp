@@ -134,7 +134,10 @@ void descentAndTrial(QWidget *main)
     click(radius, "uebernehmen");
     click(radius, "Command1");
     shot(QStringLiteral("main-window-descent"), main, 0);
-    // The piece bent and read with the gauge: a little more than asked.
+    // The piece bent and read with the gauge: 9 on the dial. The correction
+    // then shows in that field the segment height, the reading less the
+    // bridge's thickness typed above (5): 4, and the radius the piece came
+    // to beside it.
     enter(main, "txtmw", QStringLiteral("9"));
     click(main, "radius");
     shot(QStringLiteral("main-window-correction"), main, 0);

@@ -1049,6 +1049,10 @@
         <source>The manual is not installed: %1 was not found.</source>
         <translation>Das Handbuch ist nicht installiert: %1 fehlt.</translation>
     </message>
+    <message>
+        <source>The manual cannot be read: %1.</source>
+        <translation>Das Handbuch kann nicht gelesen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Hinweis</name>

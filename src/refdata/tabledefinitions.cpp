@@ -35,7 +35,8 @@ QVariantList grade(const QString &name, double modulus, double yield, const Sect
 
 // Common grades in common sections, with E and the minimum 0.2 % proof
 // stress (the upper yield strength of the structural steels) of the
-// standards named in the README.
+// standards named in the operator's manual (docs/operator.md, "The materials
+// table").
 QList<QVariantList> commonGrades()
 {
     using Kind = Section::Kind;

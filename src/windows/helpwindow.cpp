@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -76,6 +77,14 @@ bool isMarkdown(const QUrl &url)
     return url.path().endsWith(QLatin1String(".md"), Qt::CaseInsensitive);
 }
 
+// A file whose text the window can show: one that opens for reading (not a
+// folder, a link to nothing or a file the user may not read).
+bool readable(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+
 } // namespace
 
 QString HelpWindow::installedFolder()
@@ -116,11 +125,13 @@ HelpWindow::HelpWindow(const QString &folder, QWidget *mainWindow)
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
     connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+    // The browser tells the new place here while its source() still gives
+    // the one before: the section comes from the signal.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
         nameHeadings(*m_browser->document());
         fitPictures(*m_browser->document(), pageWidth());
-        if (!m_browser->source().fragment().isEmpty())
-            m_browser->scrollToAnchor(m_browser->source().fragment());
+        if (!url.fragment().isEmpty())
+            m_browser->scrollToAnchor(url.fragment());
     });
 
     const QSize room = mainWindow ? mainWindow->size() : QSize(1024, 768);
@@ -150,14 +161,22 @@ QUrl HelpWindow::source() const
 void HelpWindow::showManual()
 {
     const QString file = QDir(m_folder).filePath(operatorManual());
-    if (!QFileInfo(file).isFile()) {
-        m_browser->setPlainText(tr("The manual is not installed: %1 was not found.").arg(QDir::toNativeSeparators(file)));
+    if (readable(file)) {
+        open(QUrl::fromLocalFile(file));
         return;
     }
-    open(QUrl::fromLocalFile(file));
+    // A folder that cannot be looked into hides whether the manual is there.
+    const QFileInfo manual(file);
+    const QFileInfo folder(m_folder);
+    const bool there = manual.exists() || manual.isSymLink()
+                       || (folder.isDir() && !(folder.isReadable() && folder.isExecutable()));
+    const QString shown = QDir::toNativeSeparators(file);
+    m_browser->setPlainText(there ? tr("The manual cannot be read: %1.").arg(shown)
+                                  : tr("The manual is not installed: %1 was not found.").arg(shown));
 }
 
-// A section of the page shown, another manual of the folder, or nothing.
+// A section of the page shown, another manual of the folder, or nothing: a
+// picture or any other file is not a page to show as text.
 void HelpWindow::follow(const QUrl &link)
 {
     if (link.isRelative() && link.path().isEmpty()) {
@@ -165,17 +184,21 @@ void HelpWindow::follow(const QUrl &link)
         return;
     }
     const QUrl target = m_browser->source().resolved(link);
-    if (target.isLocalFile() && withinFolder(target) && QFileInfo(target.toLocalFile()).isFile())
+    if (target.isLocalFile() && isMarkdown(target) && withinFolder(target) && readable(target.toLocalFile()))
         open(target);
 }
 
 void HelpWindow::open(const QUrl &file)
 {
-    m_browser->setSource(file, isMarkdown(file) ? QTextDocument::MarkdownResource : QTextDocument::UnknownResource);
+    m_browser->setSource(file, QTextDocument::MarkdownResource);
 }
 
+// Where the file really lies, links followed: a link inside the folder to a
+// file outside it is outside, and so is a sibling folder whose name begins
+// as the folder's does.
 bool HelpWindow::withinFolder(const QUrl &url) const
 {
-    const QString path = QDir::cleanPath(url.toLocalFile());
-    return path.startsWith(m_folder + u'/');
+    const QString folder = QFileInfo(m_folder).canonicalFilePath();
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    return !folder.isEmpty() && !path.isEmpty() && path.startsWith(folder + u'/');
 }

@@ -59,6 +59,12 @@ expect_lines("${out}" "window frmm FrmM" "module loaded")
 # pictures, from the installed tree beside the program: also once the tree
 # has moved, so from no folder named at build time.
 function(expect_manual program prefix)
+    # The manuals the operator's manual links to, installed beside it.
+    foreach(linked administrator.md job-file-format.md)
+        if(NOT EXISTS "${prefix}/share/arcovan/manual/${linked}")
+            message(FATAL_ERROR "${linked} is not installed in ${prefix}/share/arcovan/manual")
+        endif()
+    endforeach()
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" folder "${prefix}/share/arcovan/manual")
     foreach(language_file "en;operator.md" "de;operator.de.md")
         list(GET language_file 0 language)
