@@ -1,7 +1,8 @@
 // Reading a CSV file for an import: any bytes either give a table or are
 // refused with a reason and no rows. Every row read has as many values as
-// the header, its lines and the rows left out in order, and the decimal
-// mark is decided, or undecided with an example that is one of the values.
+// the header, its lines and the rows left out in order; the table fixes no
+// number format, and its values' decimal mark is decided, or undecided with
+// an example that is one of the values.
 // A table read is written again by the program's CSV writer and reads back
 // to the same columns and rows.
 // Input: a format selector byte (the operator's number format), then the
@@ -9,6 +10,7 @@
 
 #include "csvreader.h"
 #include "csvwriter.h"
+#include "decimalmark.h"
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 
@@ -41,8 +43,24 @@ void checkShape(const SourceTable &table, const QString &problem, const std::str
         if (i > 0 && table.lines[i] <= table.lines[i - 1])
             fail(what + ": lines out of order");
     }
-    if (!table.numbers && table.undecided.isEmpty())
-        fail(what + ": decimal mark undecided without an example");
+    // A text file fixes no number format: its number columns tell it.
+    if (table.numbers)
+        fail(what + ": a text file's table with a number format of its own");
+    // Told from every value, the mark is decided, or undecided with an
+    // example that is one of the values.
+    DecimalMarkEvidence evidence;
+    QStringList values;
+    for (const QStringList &row : table.rows) {
+        for (const QString &value : row) {
+            evidence.add(value);
+            values << value.trimmed();
+        }
+    }
+    if (!evidence.decide()) {
+        const QString example = evidence.undecidedExample();
+        if (!example.isEmpty() && !values.contains(example.trimmed()))
+            fail(what + ": decimal mark undecided with an example that is no value");
+    }
 }
 
 // What the writer can give back as it was: text a file can hold.
