@@ -113,6 +113,8 @@ private slots:
     void commandLineWithoutATerminalAsksNobody();
     void copyToAServerThatHoldsTheTables_data();
     void copyToAServerThatHoldsTheTables();
+    void copyToAServerWithAnotherRelationOfTheName_data();
+    void copyToAServerWithAnotherRelationOfTheName();
     void failedCopyLeavesTheServerEmpty_data();
     void failedCopyLeavesTheServerEmpty();
 
@@ -474,6 +476,44 @@ void TestServerTables::copyToAServerThatHoldsTheTables()
         QCOMPARE(second.message, said);
     }
     QCOMPARE(machineRecords(), (Records{{1000}}));
+}
+
+void TestServerTables::copyToAServerWithAnotherRelationOfTheName_data()
+{
+    QTest::addColumn<bool>("byCommandLine");
+    QTest::addColumn<QString>("replacement"); // what stands as maschine on the server instead
+
+    QTest::newRow("a view, from the settings window's code") << false << "CREATE VIEW maschine AS SELECT 1 AS x";
+    QTest::newRow("a view, arcovan --copy-tables-to-server") << true << "CREATE VIEW maschine AS SELECT 1 AS x";
+    QTest::newRow("a table without the fields, arcovan --copy-tables-to-server")
+        << true << "CREATE TABLE maschine (x integer)";
+}
+
+// Three of the tables and something else named maschine: the tables are
+// not on the server, and the copy has no place there either.
+void TestServerTables::copyToAServerWithAnotherRelationOfTheName()
+{
+    QFETCH(bool, byCommandLine);
+    QFETCH(QString, replacement);
+    const TableCopy::Outcome first = TableCopy::toServer(TableDefinitions::all(), m_location);
+    QVERIFY2(first.copied, qPrintable(first.message));
+    execute(Maschine, QStringLiteral("DROP TABLE maschine"));
+    execute(Maschine, replacement);
+    const QString said = QStringLiteral("Nothing copied: the server already holds a table maschine without the "
+                                        "program's fields");
+    if (byCommandLine) {
+        QProcess program;
+        program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                      {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(said), qPrintable(err));
+    } else {
+        const TableCopy::Outcome second = TableCopy::toServer(TableDefinitions::all(), m_location);
+        QVERIFY(!second.copied);
+        QVERIFY2(second.message.startsWith(said), qPrintable(second.message));
+    }
 }
 
 void TestServerTables::failedCopyLeavesTheServerEmpty_data()
