@@ -32,7 +32,7 @@ int written()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    return complain(1, tr("the output cannot be written"));
+    return complain(1, QCoreApplication::translate("CommandLine", "the output cannot be written"));
 }
 
 } // namespace

@@ -34,8 +34,8 @@ void add(QCommandLineParser &parser)
     parser.addOption({CopyOption, QCoreApplication::translate(
                                       "TablesOptions", "Copy the working folder's four tables (maschine, walzen, "
                                                        "test, werkstoff) to a server database without them, all "
-                                                       "records or none, and end; tables there already are left as "
-                                                       "they are.")});
+                                                       "records or none, and end; a server with all four has nothing "
+                                                       "to take, one with only some of them is refused.")});
 }
 
 // An address the tables cannot use is told before any window exists: the
