@@ -254,6 +254,11 @@ void ServerConnection::setPasswordPrompt(PasswordPrompt prompt)
     ::prompt() = std::move(prompt);
 }
 
+ServerConnection::PasswordPrompt ServerConnection::passwordPrompt()
+{
+    return ::prompt();
+}
+
 void ServerConnection::forgetPasswords()
 {
     passwords().clear();

@@ -51,6 +51,7 @@ public:
     static qint64 pauseAfterFailureMs();
 
     static void setPasswordPrompt(PasswordPrompt prompt);
+    static PasswordPrompt passwordPrompt();
     static void forgetPasswords();
 
     // libpq's message of a failed connection in one line.
