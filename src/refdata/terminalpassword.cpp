@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -79,6 +80,9 @@ std::optional<QByteArray> readLine(int terminal)
     char c = 0;
     while (true) {
         const ssize_t got = ::read(terminal, &c, 1);
+        // Back from a stop (Ctrl-Z, then fg): the question goes on.
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
             return line.isEmpty() ? std::nullopt : std::optional<QByteArray>(line);
         if (c == '\n' || c == '\r')

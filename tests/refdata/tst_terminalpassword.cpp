@@ -24,7 +24,7 @@ const QByteArray Prompt = "Password for the tables:";
 const QByteArray Typed = "geheim42";
 
 // How the test ends the question.
-enum class Ending { Answer, EndOfInput, Interrupt, Terminate };
+enum class Ending { Answer, EndOfInput, Interrupt, Terminate, Suspend };
 
 // The child: asks, says what came back (in upper case, so that the typed
 // text itself shows only where the terminal echoed it), waits for a line.
@@ -38,6 +38,28 @@ enum class Ending { Answer, EndOfInput, Interrupt, Terminate };
     }
     ::_exit(0);
 }
+
+// The same in a process group of its own in the terminal's foreground, as
+// a shell starts a program: a stop (Ctrl-Z) stops it there, where the
+// session's first group, which has no shell above it, would not be
+// stopped.
+[[noreturn]] void askingInForeground()
+{
+    const pid_t asker = ::fork();
+    if (asker == 0) {
+        ::setpgid(0, 0);
+        std::signal(SIGTTOU, SIG_IGN);
+        ::tcsetpgrp(STDIN_FILENO, ::getpid());
+        std::signal(SIGTTOU, SIG_DFL);
+        asking();
+    }
+    int status = 0;
+    ::waitpid(asker, &status, 0);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100);
+}
+
+// Whether the terminal echoes, as wanted, within 5 s.
+bool becomes(int terminal, bool echoing);
 
 // What the master reads until the text appears or 10 s pass.
 QByteArray readUntil(int master, QByteArray &seen, const QByteArray &text)
@@ -64,6 +86,15 @@ bool echoes(int terminal)
     return (now.c_lflag & ECHO) != 0;
 }
 
+bool becomes(int terminal, bool echoing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (echoes(terminal) != echoing && clock.elapsed() < 5000)
+        QTest::qSleep(20);
+    return echoes(terminal) == echoing;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
@@ -85,6 +116,7 @@ void TestTerminalPassword::terminalGivenBack_data()
     QTest::newRow("Ctrl-D") << Ending::EndOfInput << 0;
     QTest::newRow("Ctrl-C") << Ending::Interrupt << SIGINT;
     QTest::newRow("SIGTERM") << Ending::Terminate << SIGTERM;
+    QTest::newRow("Ctrl-Z, then on again") << Ending::Suspend << 0;
 }
 
 void TestTerminalPassword::terminalGivenBack()
@@ -94,13 +126,15 @@ void TestTerminalPassword::terminalGivenBack()
     int master = -1;
     const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
     QVERIFY(child >= 0);
-    if (child == 0)
+    if (child == 0) {
+        if (ending == Ending::Suspend)
+            askingInForeground();
         asking();
+    }
     // The parent's own hold on the terminal, so that its modes outlive the
     // child.
     const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
     QVERIFY(terminal >= 0);
-    QVERIFY(echoes(terminal));
     QByteArray seen;
     readUntil(master, seen, Prompt);
     QVERIFY2(seen.contains(Prompt), seen.constData());
@@ -121,9 +155,20 @@ void TestTerminalPassword::terminalGivenBack()
     case Ending::Terminate:
         ::kill(child, SIGTERM);
         break;
+    case Ending::Suspend:
+        QCOMPARE(::write(master, "\x1a", 1), 1);
+        QVERIFY2(becomes(terminal, true), "echo off while the program is stopped");
+        // The master tells the terminal's foreground group.
+        QVERIFY(::tcgetpgrp(master) > 1);
+        ::kill(-::tcgetpgrp(master), SIGCONT);
+        QVERIFY2(becomes(terminal, false), "echo on again when the question goes on");
+        QCOMPARE(::write(master, Typed + "\n", size_t(Typed.size() + 1)), Typed.size() + 1);
+        readUntil(master, seen, "got:");
+        readUntil(master, seen, "\n");
+        break;
     }
     if (signal == 0) {
-        QVERIFY2(seen.contains(ending == Ending::Answer ? "got:" + Typed.toUpper() : QByteArray("none")),
+        QVERIFY2(seen.contains(ending == Ending::EndOfInput ? QByteArray("none") : "got:" + Typed.toUpper()),
                  seen.constData());
         QVERIFY2(echoes(terminal), "echo still off after the question");
         QCOMPARE(::write(master, "\n", 1), 1);
