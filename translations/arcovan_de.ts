@@ -96,6 +96,10 @@
         <source>Import FILE (CSV, or Access with --source-table) into the reference table TABLE (maschine, walzen, test, werkstoff) without a window, and end.</source>
         <translation>Importiert FILE (CSV, oder Access mit --source-table) ohne Fenster in die Stammtabelle TABLE (maschine, walzen, test, werkstoff) und endet.</translation>
     </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -1704,6 +1708,10 @@ Passwort von %1:</translation>
         <source>The tables are on %1 already (%2): nothing copied.</source>
         <translation>Die Tabellen sind schon auf %1 (%2): nichts kopiert.</translation>
     </message>
+    <message>
+        <source>the server already holds a table %1 without the program&apos;s fields; the copy goes only into a database without the tables</source>
+        <translation>der Server hat schon eine Tabelle %1 ohne die Felder des Programms; kopiert wird nur in eine Datenbank ohne die Tabellen</translation>
+    </message>
 </context>
 <context>
     <name>TableDialog</name>
@@ -1805,6 +1813,14 @@ Passwort von %1:</translation>
         <source>control characters in the server settings</source>
         <translation>Steuerzeichen in den Servereinstellungen</translation>
     </message>
+    <message>
+        <source>neither &quot;files&quot; nor a postgresql:// address</source>
+        <translation>weder „files“ noch eine postgresql://-Adresse</translation>
+    </message>
+    <message>
+        <source>a password in the address</source>
+        <translation>ein Passwort in der Adresse</translation>
+    </message>
 </context>
 <context>
     <name>TablesOptions</name>
@@ -1813,16 +1829,12 @@ Passwort von %1:</translation>
         <translation>Wo die Stammtabellen in diesem Lauf liegen: „files“ oder postgresql://benutzer@rechner:port/datenbank?sslmode=modus.</translation>
     </message>
     <message>
-        <source>--tables: neither &quot;files&quot; nor a postgresql:// address without a password</source>
-        <translation>--tables: weder „files“ noch eine postgresql://-Adresse ohne Passwort</translation>
+        <source>Copy the working folder&apos;s four tables (maschine, walzen, test, werkstoff) to a server database without them, all records or none, and end; a server with all four has nothing to take, one with only some of them is refused.</source>
+        <translation>Die vier Tabellen des Arbeitsordners (maschine, walzen, test, werkstoff) in eine Serverdatenbank ohne sie kopieren, alle Datensätze oder keinen, und beenden; ein Server mit allen vieren braucht nichts, einer mit nur einigen wird abgelehnt.</translation>
     </message>
     <message>
-        <source>--tables: no place the tables can live</source>
-        <translation>--tables: kein Ort, an dem die Tabellen liegen können</translation>
-    </message>
-    <message>
-        <source>Copy the working folder&apos;s four tables (maschine, walzen, test, werkstoff) to a server database without them, all records or none, and end; tables there already are left as they are.</source>
-        <translation>Die vier Tabellen des Arbeitsordners (maschine, walzen, test, werkstoff) in eine Serverdatenbank ohne sie kopieren, alle Datensätze oder keinen, und beenden; Tabellen, die schon dort sind, bleiben, wie sie sind.</translation>
+        <source>--tables: no place the tables can live (%1)</source>
+        <translation>--tables: kein Ort, an dem die Tabellen liegen können (%1)</translation>
     </message>
 </context>
 <context>

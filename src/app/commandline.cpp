@@ -26,6 +26,15 @@ int complain(int code, const QString &text)
     return code;
 }
 
+// What was written to the standard output reached it: a full disk or a
+// closed output is a failure, never an exit 0.
+int written()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return complain(1, QCoreApplication::translate("CommandLine", "the output cannot be written"));
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -136,11 +145,11 @@ std::optional<int> CommandLine::process(const QStringList &arguments)
         return complain(UsageError, m_parser.errorText());
     if (m_parser.isSet(m_help)) {
         std::fprintf(stdout, "%s", m_parser.helpText().toLocal8Bit().constData());
-        return 0;
+        return written();
     }
     if (m_parser.isSet(m_version)) {
         std::fprintf(stdout, "arcovan %s\n", ARCOVAN_VERSION);
-        return 0;
+        return written();
     }
     if (const std::optional<int> ended = checkUsage())
         return ended;

@@ -1,5 +1,6 @@
 #include "tablesoptions.h"
 
+#include "tablelocation.h"
 #include "windowmodule.h"
 #include "windowmoduleloader.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 const QString TablesOption = QStringLiteral("tables");
 const QString CopyOption = QStringLiteral("copy-tables-to-server");
-
-// The form of the place: the tables' module, loaded when the tables are
-// first used, reads it in full.
-bool namesAPlace(const QString &where)
-{
-    if (where.trimmed() == u"files")
-        return true;
-    const QUrl url(where.trimmed(), QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == u"postgresql" || url.scheme() == u"postgres") && url.password().isEmpty();
-}
 
 void complain(const QString &text)
 {
@@ -43,31 +34,28 @@ void add(QCommandLineParser &parser)
     parser.addOption({CopyOption, QCoreApplication::translate(
                                       "TablesOptions", "Copy the working folder's four tables (maschine, walzen, "
                                                        "test, werkstoff) to a server database without them, all "
-                                                       "records or none, and end; tables there already are left as "
-                                                       "they are.")});
+                                                       "records or none, and end; a server with all four has nothing "
+                                                       "to take, one with only some of them is refused.")});
 }
 
+// An address the tables cannot use is told before any window exists: the
+// run ends at the command line, with no display needed to say so.
 bool endsTheRun(const QCommandLineParser &parser)
 {
-    return parser.isSet(CopyOption) || (parser.isSet(TablesOption) && !namesAPlace(parser.value(TablesOption)));
+    return parser.isSet(CopyOption) ||
+           (parser.isSet(TablesOption) && !TableLocation::refusal(parser.value(TablesOption)).isEmpty());
 }
 
 std::optional<int> apply(const QCommandLineParser &parser)
 {
     if (parser.isSet(TablesOption)) {
         const QString where = parser.value(TablesOption);
-        if (!namesAPlace(where)) {
-            complain(QCoreApplication::translate("TablesOptions",
-                                                 "--tables: neither \"files\" nor a postgresql:// address without a "
-                                                 "password"));
+        if (const QString refusal = TableLocation::refusal(where); !refusal.isEmpty()) {
+            complain(QCoreApplication::translate("TablesOptions", "--tables: no place the tables can live (%1)")
+                         .arg(refusal));
             return 2;
         }
-        // The tables' module reads the address in full: one it cannot use
-        // ends the run here, never a start on the settings' tables.
-        if (WindowModule *module = WindowModuleLoader::module(); module && !module->useTablesForThisRun(where)) {
-            complain(QCoreApplication::translate("TablesOptions", "--tables: no place the tables can live"));
-            return 2;
-        }
+        TableLocation::setForThisRun(*TableLocation::fromText(where));
         WindowModuleLoader::setTablesForThisRun(where);
     }
     if (!parser.isSet(CopyOption))
@@ -76,10 +64,6 @@ std::optional<int> apply(const QCommandLineParser &parser)
     if (!module) {
         complain(WindowModuleLoader::errorString());
         return 1;
-    }
-    if (parser.isSet(TablesOption) && !module->useTablesForThisRun(parser.value(TablesOption))) {
-        complain(QCoreApplication::translate("TablesOptions", "--tables: no place the tables can live"));
-        return 2;
     }
     QString message;
     const bool copied = module->copyTablesToServer(message);

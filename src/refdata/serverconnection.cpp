@@ -21,8 +21,15 @@ constexpr int Attempts = 3;
 // Connections kept while no table uses them: one for each of the three
 // tables, so that three dialogs open at once need no new one either.
 constexpr qsizetype MostKept = 3;
-// How long a place whose connect failed is left alone by the look-ups.
-constexpr qint64 PauseAfterFailure = 60 * 1000;
+// How long a place whose connect failed is left alone by the look-ups: a
+// minute; a test sets it shorter, so as not to wait a minute for its end.
+qint64 &pauseAfterFailure()
+{
+    static qint64 ms = 60 * 1000;
+    return ms;
+}
+// A connect that fails this close to the timeout (ms) waited it out.
+constexpr qint64 TimeoutMarginMs = 100;
 
 struct Kept
 {
@@ -142,8 +149,13 @@ QString ServerConnection::open(const QString &name, const TableLocation &locatio
         return QString();
     // A connect that waited out the whole timeout never heard the server,
     // which would have asked for the password at once: asking libpq why
-    // would wait as long once more.
-    if (waited.elapsed() >= TableLocation::ConnectTimeoutSeconds * 1000 - 500)
+    // would wait as long once more. The error's text cannot tell it (libpq
+    // words it in the operator's language), so the time does, to within
+    // the margin of the clocks: a server that answers late but within the
+    // timeout is still asked for its password. A connect that libpq's
+    // whole-second clock (before libpq 17) ends early is only asked once
+    // more, by the probe, which has a deadline of its own.
+    if (waited.elapsed() >= TableLocation::ConnectTimeoutSeconds * 1000 - TimeoutMarginMs)
         return oneLine(db.lastError().databaseText());
     for (int attempt = 0; attempt < Attempts && wantsPassword(location, db.password()); ++attempt) {
         const bool refused = passwords().contains(who) || attempt > 0;
@@ -190,7 +202,7 @@ QString ServerConnection::take(const TableLocation &location, QString *name)
     if (why.isEmpty())
         paused().remove(place);
     else
-        paused().insert(place, QDeadlineTimer(PauseAfterFailure));
+        paused().insert(place, QDeadlineTimer(pauseAfterFailure()));
     return why;
 }
 
@@ -222,6 +234,16 @@ void ServerConnection::closeKept()
     paused().clear();
 }
 
+void ServerConnection::setPauseAfterFailure(qint64 ms)
+{
+    pauseAfterFailure() = ms;
+}
+
+qint64 ServerConnection::pauseAfterFailureMs()
+{
+    return pauseAfterFailure();
+}
+
 int ServerConnection::connectsTried()
 {
     return attempts();
@@ -230,6 +252,11 @@ int ServerConnection::connectsTried()
 void ServerConnection::setPasswordPrompt(PasswordPrompt prompt)
 {
     ::prompt() = std::move(prompt);
+}
+
+ServerConnection::PasswordPrompt ServerConnection::passwordPrompt()
+{
+    return ::prompt();
 }
 
 void ServerConnection::forgetPasswords()

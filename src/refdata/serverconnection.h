@@ -45,8 +45,13 @@ public:
     // How many connections this run has tried to open (the tests count
     // the attempts).
     static int connectsTried();
+    // The look-ups' pause after a failed connect, in ms (a minute; the
+    // tests shorten it).
+    static void setPauseAfterFailure(qint64 ms);
+    static qint64 pauseAfterFailureMs();
 
     static void setPasswordPrompt(PasswordPrompt prompt);
+    static PasswordPrompt passwordPrompt();
     static void forgetPasswords();
 
     // libpq's message of a failed connection in one line.

@@ -108,6 +108,24 @@ QString writeTable(QSqlDatabase &db, const TableData &data)
     return QString();
 }
 
+// What the server database holds under a table's name: nothing, the
+// table with the program's fields (as its dialog takes it), or something
+// else of the name (a table without the fields, a view) that the copy may
+// neither count as done nor write over.
+enum class OnServer { Nothing, TheTable, Other };
+
+OnServer held(QSqlDatabase &db, const TableDefinition &definition)
+{
+    const QSqlRecord record = db.record(ServerSchema::quotedTable(definition, db.driver()));
+    if (record.isEmpty())
+        return OnServer::Nothing;
+    for (const QString &field : definition.fields) {
+        if (record.indexOf(field) < 0)
+            return OnServer::Other;
+    }
+    return OnServer::TheTable;
+}
+
 // The tables the server database holds already, in the order given, by
 // the names of their files (maschine, walzen, test, werkstoff), as the
 // command line names them.
@@ -115,7 +133,7 @@ QStringList onTheServer(QSqlDatabase &db, const QList<TableData> &tables)
 {
     QStringList present;
     for (const TableData &data : tables) {
-        if (!db.record(ServerSchema::quotedTable(data.definition, db.driver())).isEmpty())
+        if (held(db, data.definition) == OnServer::TheTable)
             present << QFileInfo(data.definition.file).completeBaseName();
     }
     return present;
@@ -131,8 +149,12 @@ TableCopy::Outcome copyInto(QSqlDatabase &db, const QList<TableData> &tables, co
                           .arg(server, present.join(u", "))};
     QString why;
     for (const TableData &data : tables) {
-        if (why.isEmpty() && !db.record(ServerSchema::quotedTable(data.definition, db.driver())).isEmpty())
+        const OnServer there = why.isEmpty() ? held(db, data.definition) : OnServer::Nothing;
+        if (there == OnServer::TheTable)
             why = QCoreApplication::translate("TableCopy", "the server already holds a table %1; the copy goes only into a database without the tables")
+                      .arg(data.definition.table);
+        else if (there == OnServer::Other)
+            why = QCoreApplication::translate("TableCopy", "the server already holds a table %1 without the program's fields; the copy goes only into a database without the tables")
                       .arg(data.definition.table);
     }
     if (!why.isEmpty())

@@ -59,6 +59,13 @@ void TestWindowlessRun::windowsOrNot_data()
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << false;
     QTest::newRow("a value missing") << QStringList{"--tables"} << false;
     QTest::newRow("no place in form") << QStringList{"--tables", "ftp://h/db"} << false;
+    QTest::newRow("a server address") << QStringList{"--tables", "postgresql://u@h/db", "job.arcovan"} << true;
+    QTest::newRow("no database named") << QStringList{"--tables", "postgresql://u@h/"} << false;
+    QTest::newRow("an unknown TLS mode") << QStringList{"--tables", "postgresql://u@h/db?sslmode=bogus"} << false;
+    QTest::newRow("port 0") << QStringList{"--tables", "postgresql://u@h:0/db", "job.arcovan"} << false;
+    QTest::newRow("a control character in the database")
+        << QStringList{"--tables", "postgresql://u@h/db%01x", "job.arcovan"} << false;
+    QTest::newRow("a password in the address") << QStringList{"--tables", "postgresql://u:pw@h/db"} << false;
     QTest::newRow("an unknown language") << QStringList{"--language", "xx"} << false;
     QTest::newRow("two job files") << QStringList{"a.arcovan", "b.arcovan"} << false;
     QTest::newRow("import options alone") << QStringList{"--decimal-mark", "comma"} << false;

@@ -14,6 +14,15 @@ if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "groff -ww reads the manual page with warnings:\n${warnings}")
 endif()
 
+# The page's header: section 1, and the version the program gives.
+file(STRINGS "${SOURCE}/packaging/arcovan.1" header REGEX "^\\.TH ")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=QT_QPA_PLATFORM "${PROGRAM}" --version
+                OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^arcovan " "" version "${version}")
+if(NOT header MATCHES "^\\.TH ARCOVAN 1 \"[0-9-]+\" \"Arcovan ([^\"]+)\"" OR NOT CMAKE_MATCH_1 STREQUAL version)
+    message(FATAL_ERROR "the page's header \"${header}\" is not section 1 of version \"${version}\"")
+endif()
+
 install_build("${BUILD}" "${WORK}")
 set(page "${WORK}/usr/share/man/man1/arcovan.1.gz")
 if(NOT EXISTS "${page}")

@@ -56,4 +56,38 @@ run_bare(0 said ARGS --language de --help)
 expect_text("${said}" "Importiert FILE" "Zeigt die Version")
 run_bare(2 said LANGUAGE de ARGS --import-table maschine)
 expect_text("${said}" "--import-table und --export-table")
+# A well-formed address the tables cannot use ends at the command line, with
+# or without a job file, before any window: never an abort for the display.
+foreach(address "postgresql://u@h/" "postgresql://u@h/db?sslmode=bogus" "postgresql://u@h:0/db"
+                "postgresql://u@h/db%01x")
+    run_bare(2 said ARGS --tables "${address}")
+    expect_text("${said}" "--tables: no place the tables can live")
+    run_bare(2 said ARGS --tables "${address}" job.arcovan)
+    expect_text("${said}" "--tables: no place the tables can live")
+endforeach()
+# The settings file is read without a display too: its language, and its
+# place of the tables (a server on a closed port: the export fails there,
+# where the working folder's tables would be written).
+file(WRITE "${WORK}/config/Arcovan/Arcovan.conf"
+     "[ui]\nlanguage=de\n[tables]\nkind=postgresql\nhost=127.0.0.1\nport=1\ndatabase=nirgends\nuser=u\n")
+run_bare(0 said ARGS --help)
+expect_text("${said}" "Importiert FILE" "Zeigt die Version")
+run_bare(1 said ARGS --export-table maschine settings.csv)
+expect_text("${said}" "nirgends")
+if(EXISTS "${WORK}/settings.csv")
+    message(FATAL_ERROR "the export wrote the working folder's table, not the settings' server's:\n${said}")
+endif()
+# Output that cannot be written (a full disk, a closed output) fails.
+foreach(option --version --help)
+    foreach(way "exec >/dev/full" "exec >&-")
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                    HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/none LC_ALL=C.UTF-8 LANGUAGE=en
+                    sh -c "${way}; exec \"$0\" ${option}" "${PROGRAM}"
+            RESULT_VARIABLE result ERROR_VARIABLE err TIMEOUT 60)
+        if(NOT "${result}" STREQUAL "1" OR NOT err MATCHES "the output cannot be written")
+            message(FATAL_ERROR "arcovan ${option} after ${way} ended with ${result}:\n${err}")
+        endif()
+    endforeach()
+endforeach()
 file(REMOVE_RECURSE "${WORK}")

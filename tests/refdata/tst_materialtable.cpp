@@ -121,6 +121,8 @@ private slots:
     void importOfAValueNoMetalHasIsRefused_data();
     void importOfAValueNoMetalHasIsRefused();
     void lookupTriesAServerAwayOncePerMinute();
+    void lookupPauseLastsAndEnds_data();
+    void lookupPauseLastsAndEnds();
     void lookupOfAServerStoppedAndStarted();
     void lookupOfAServerUnreachableByRouting_data();
     void lookupOfAServerUnreachableByRouting();
@@ -786,6 +788,54 @@ void TestMaterialTable::lookupTriesAServerAwayOncePerMinute()
     ServerConnection::closeKept();
     QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
     QCOMPARE(tried(), 4);
+}
+
+void TestMaterialTable::lookupPauseLastsAndEnds_data()
+{
+    QTest::addColumn<qint64>("pause");  // ms set for the test, 0: the program's own
+    QTest::addColumn<qint64>("holds");  // ms after the failure when no connect is tried yet
+    QTest::addColumn<qint64>("ended");  // ms after which the next look-up connects again, 0: not waited for
+
+    QTest::newRow("a pause of 1.5 s") << qint64(1500) << qint64(1200) << qint64(1700);
+    // The program's minute: still holding after seven seconds (the end of
+    // the minute itself is not waited for).
+    QTest::newRow("the minute") << qint64(0) << qint64(7000) << qint64(0);
+}
+
+// The pause after a failed connect lasts its time, and ends: a server back
+// again is reached by the look-up without a dialog.
+void TestMaterialTable::lookupPauseLastsAndEnds()
+{
+    QFETCH(qint64, pause);
+    QFETCH(qint64, holds);
+    QFETCH(qint64, ended);
+    const qint64 programs = ServerConnection::pauseAfterFailureMs();
+    auto restored = qScopeGuard([programs] {
+        ServerConnection::setPauseAfterFailure(programs);
+        ServerConnection::closeKept();
+    });
+    QCOMPARE(programs, qint64(60 * 1000));
+    if (pause > 0)
+        ServerConnection::setPauseAfterFailure(pause);
+    const std::optional<TableLocation> away =
+        TableLocation::fromText(QStringLiteral("postgresql://station@127.0.0.1:1/arcovan?sslmode=disable"));
+    QVERIFY(away);
+    ServerConnection::closeKept();
+    const int before = ServerConnection::connectsTried();
+    const auto tried = [&] { return ServerConnection::connectsTried() - before; };
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 1);
+    QTest::qWait(int(holds - clock.elapsed()));
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QVERIFY2(clock.elapsed() < (ended > 0 ? ended : holds + 1000), "the test itself took too long to tell");
+    QCOMPARE(tried(), 1);
+    if (ended == 0)
+        return;
+    QTest::qWait(int(ended - clock.elapsed()));
+    QVERIFY(!MaterialTable(*away).find(QStringLiteral("S235 tube 40 × 3"), 40));
+    QCOMPARE(tried(), 2);
 }
 
 void TestMaterialTable::lookupOfAServerStoppedAndStarted()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -26,6 +27,15 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <unistd.h>
 
@@ -92,6 +102,87 @@ QList<int> programBackends(const QString &database)
     return pids;
 }
 
+// A TCP proxy on the loopback before the test server: the first
+// connection is forwarded after a delay (a server slow to answer, late but
+// within the connect timeout), the next ones at once.
+class LateProxy
+{
+public:
+    LateProxy(int serverPort, int delayMs) : m_serverPort(serverPort), m_delayMs(delayMs)
+    {
+        m_listening = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listening, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(m_listening, 8) != 0
+            || ::getsockname(m_listening, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_accepting = std::thread([this] { accept(); });
+    }
+    ~LateProxy()
+    {
+        m_stop = true;
+        ::shutdown(m_listening, SHUT_RDWR);
+        ::close(m_listening);
+        if (m_accepting.joinable())
+            m_accepting.join();
+        for (std::thread &forwarding : m_forwarding)
+            forwarding.join();
+    }
+    int port() const { return m_port; }
+
+private:
+    void accept()
+    {
+        bool first = true;
+        while (!m_stop) {
+            const int client = ::accept(m_listening, nullptr, nullptr);
+            if (client < 0)
+                return;
+            const int delay = first ? m_delayMs : 0;
+            first = false;
+            m_forwarding.emplace_back([this, client, delay] { forward(client, delay); });
+        }
+    }
+    void forward(int client, int delayMs)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(quint16(m_serverPort));
+        if (::connect(server, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+            char buffer[8192];
+            while (!m_stop && ::poll(ends, 2, 200) >= 0) {
+                bool closed = false;
+                for (int i = 0; i < 2; ++i) {
+                    if (!(ends[i].revents & (POLLIN | POLLHUP)))
+                        continue;
+                    const ssize_t got = ::read(ends[i].fd, buffer, sizeof buffer);
+                    if (got <= 0 || ::write(ends[1 - i].fd, buffer, size_t(got)) != got)
+                        closed = true;
+                }
+                if (closed)
+                    break;
+            }
+        }
+        ::close(server);
+        ::close(client);
+    }
+
+    int m_serverPort;
+    int m_delayMs;
+    int m_listening = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop = false;
+    std::thread m_accepting;
+    std::vector<std::thread> m_forwarding;
+};
+
 } // namespace
 
 class TestServerTables : public GuiTestCase
@@ -106,6 +197,7 @@ private slots:
     void oneConnectionKeptBetweenOpenings();
     void serverThatCannotBeReached();
     void passwordAskedOnceAndNeverStored();
+    void passwordAskedOfAServerThatAnswersLate();
     void passwordRefusedThenNotGiven_data();
     void passwordRefusedThenNotGiven();
     void copyPutsTheFilesOnTheServer_data();
@@ -113,6 +205,8 @@ private slots:
     void commandLineWithoutATerminalAsksNobody();
     void copyToAServerThatHoldsTheTables_data();
     void copyToAServerThatHoldsTheTables();
+    void copyToAServerWithAnotherRelationOfTheName_data();
+    void copyToAServerWithAnotherRelationOfTheName();
     void failedCopyLeavesTheServerEmpty_data();
     void failedCopyLeavesTheServerEmpty();
 
@@ -308,6 +402,41 @@ void TestServerTables::passwordAskedOnceAndNeverStored()
         QVERIFY(!settings.value(key).toString().contains(password));
 }
 
+// A server that answers late, but within the connect timeout, asks for
+// the password as one that answers at once: the operator is asked (a
+// connect that waited the timeout out would not be).
+void TestServerTables::passwordAskedOfAServerThatAnswersLate()
+{
+    const int lateMs = TableLocation::ConnectTimeoutSeconds * 1000 - 300;
+    LateProxy proxy(m_location.port, lateMs);
+    QVERIFY(proxy.port() > 0);
+    TableLocation station = m_location;
+    station.host = QStringLiteral("127.0.0.1");
+    station.port = proxy.port();
+    station.sslmode = QStringLiteral("disable");
+    station.user = qEnvironmentVariable("ARCOVAN_PG_PWUSER");
+    const auto restore = withoutPasswordInEnvironment();
+    int asked = 0;
+    const ServerConnection::PasswordPrompt operatorsPrompt = ServerConnection::passwordPrompt();
+    auto prompt = qScopeGuard([operatorsPrompt] { ServerConnection::setPasswordPrompt(operatorsPrompt); });
+    ServerConnection::setPasswordPrompt([&](const TableLocation &, bool) -> std::optional<QString> {
+        ++asked;
+        return qEnvironmentVariable("ARCOVAN_PG_PASSWORD");
+    });
+    // Started just after a whole second: libpq before 17 counts the
+    // timeout in whole seconds of the clock, which would end the connect
+    // early when it starts late in a second.
+    QTest::qWait(1000 - int(QDateTime::currentMSecsSinceEpoch() % 1000) + 20);
+    QElapsedTimer clock;
+    clock.start();
+    const QString why = ServerConnection::open(QStringLiteral("late"), station);
+    const qint64 took = clock.elapsed();
+    QSqlDatabase::removeDatabase(QStringLiteral("late"));
+    QVERIFY2(took >= lateMs, qPrintable(QString::number(took)));
+    QCOMPARE(asked, 1);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
 void TestServerTables::passwordRefusedThenNotGiven_data()
 {
     QTest::addColumn<QString>("messages"); // the server's lc_messages
@@ -474,6 +603,44 @@ void TestServerTables::copyToAServerThatHoldsTheTables()
         QCOMPARE(second.message, said);
     }
     QCOMPARE(machineRecords(), (Records{{1000}}));
+}
+
+void TestServerTables::copyToAServerWithAnotherRelationOfTheName_data()
+{
+    QTest::addColumn<bool>("byCommandLine");
+    QTest::addColumn<QString>("replacement"); // what stands as maschine on the server instead
+
+    QTest::newRow("a view, from the settings window's code") << false << "CREATE VIEW maschine AS SELECT 1 AS x";
+    QTest::newRow("a view, arcovan --copy-tables-to-server") << true << "CREATE VIEW maschine AS SELECT 1 AS x";
+    QTest::newRow("a table without the fields, arcovan --copy-tables-to-server")
+        << true << "CREATE TABLE maschine (x integer)";
+}
+
+// Three of the tables and something else named maschine: the tables are
+// not on the server, and the copy has no place there either.
+void TestServerTables::copyToAServerWithAnotherRelationOfTheName()
+{
+    QFETCH(bool, byCommandLine);
+    QFETCH(QString, replacement);
+    const TableCopy::Outcome first = TableCopy::toServer(TableDefinitions::all(), m_location);
+    QVERIFY2(first.copied, qPrintable(first.message));
+    execute(Maschine, QStringLiteral("DROP TABLE maschine"));
+    execute(Maschine, replacement);
+    const QString said = QStringLiteral("Nothing copied: the server already holds a table maschine without the "
+                                        "program's fields");
+    if (byCommandLine) {
+        QProcess program;
+        program.start(QStringLiteral(ARCOVAN_PROGRAM),
+                      {QStringLiteral("--tables"), m_location.toText(), QStringLiteral("--copy-tables-to-server")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(said), qPrintable(err));
+    } else {
+        const TableCopy::Outcome second = TableCopy::toServer(TableDefinitions::all(), m_location);
+        QVERIFY(!second.copied);
+        QVERIFY2(second.message.startsWith(said), qPrintable(second.message));
+    }
 }
 
 void TestServerTables::failedCopyLeavesTheServerEmpty_data()

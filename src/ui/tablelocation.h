@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Where the three reference tables live: the database files in the working
+// Where the four reference tables live: the database files in the working
 // directory (the default, nothing to set up), or a PostgreSQL database that
 // the stations of a workshop share. Kept in the settings under tables/...;
 // a command-line option can name another place for one run. The password
@@ -37,6 +37,10 @@ struct TableLocation
     // that is a socket folder goes as ?host=/folder. Nothing when the text
     // is neither.
     static std::optional<TableLocation> fromText(const QString &text);
+    // Why fromText takes nothing from the text, or nothing when it takes
+    // it: read before any window exists, so that a start with an address
+    // the tables cannot use ends at the command line.
+    static QString refusal(const QString &text);
     QString toText() const;
 
     // The place in force: the one given for this run, or the settings'.

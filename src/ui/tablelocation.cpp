@@ -27,6 +27,23 @@ bool hasControlCharacters(const QString &text)
     return false;
 }
 
+// The address's parts, as they are: whether they can be used is problem()'s.
+TableLocation parsed(const QUrl &url)
+{
+    TableLocation location;
+    location.kind = TableLocation::Kind::Server;
+    location.host = url.host();
+    location.port = url.port(5432);
+    location.database = url.path().mid(1);
+    location.user = url.userName();
+    const QUrlQuery query(url);
+    if (query.hasQueryItem(QStringLiteral("host")))
+        location.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    if (query.hasQueryItem(QStringLiteral("sslmode")))
+        location.sslmode = query.queryItemValue(QStringLiteral("sslmode"));
+    return location;
+}
+
 } // namespace
 
 QString TableLocation::describe() const
@@ -66,27 +83,25 @@ QString TableLocation::problem() const
 
 std::optional<TableLocation> TableLocation::fromText(const QString &text)
 {
+    if (!refusal(text).isEmpty())
+        return std::nullopt;
     if (text.trimmed() == u"files")
         return TableLocation();
+    return parsed(QUrl(text.trimmed(), QUrl::StrictMode));
+}
+
+QString TableLocation::refusal(const QString &text)
+{
+    if (text.trimmed() == u"files")
+        return QString();
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != u"postgresql" && url.scheme() != u"postgres"))
-        return std::nullopt;
-    TableLocation location;
-    location.kind = Kind::Server;
-    location.host = url.host();
-    location.port = url.port(5432);
-    location.database = url.path().mid(1);
-    location.user = url.userName();
-    const QUrlQuery query(url);
-    if (query.hasQueryItem(QStringLiteral("host")))
-        location.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
-    if (query.hasQueryItem(QStringLiteral("sslmode")))
-        location.sslmode = query.queryItemValue(QStringLiteral("sslmode"));
+        return QCoreApplication::translate("TableLocation", "neither \"files\" nor a postgresql:// address");
     // A password in the text is not taken: it would stand in a desktop
     // entry or a process list.
-    if (!url.password().isEmpty() || !location.problem().isEmpty())
-        return std::nullopt;
-    return location;
+    if (!url.password().isEmpty())
+        return QCoreApplication::translate("TableLocation", "a password in the address");
+    return parsed(url).problem();
 }
 
 QString TableLocation::toText() const
