@@ -513,6 +513,10 @@
 <context>
     <name>FrmRadius</name>
     <message>
+        <source>the materials table or the trials changed since the advice was taken: please look at the new advice</source>
+        <translation>Werkstofftabelle oder Probebiegungen haben sich seit der Übernahme der Empfehlung geändert: bitte die neue Empfehlung ansehen</translation>
+    </message>
+    <message>
         <source>BEND RADIUS</source>
         <translation>BIEGERADIUS</translation>
     </message>
