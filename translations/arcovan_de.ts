@@ -990,6 +990,10 @@
         <translation>± %1 mm je 0,1 mm Zustellung: einmal biegen und korrigieren</translation>
     </message>
     <message>
+        <source>springback: too wide for this machine and rolls: at the descent for it, to 0.1 mm, the piece springs back straight</source>
+        <translation>Rückfederung: zu weit für diese Maschine und diese Walzen: mit der Zustellung dafür, auf 0,1 mm, federt das Stück gerade zurück</translation>
+    </message>
+    <message>
         <source>springback: no radius to ask for gives this radius on this machine and rolls</source>
         <translation>Rückfederung: kein Radius ergibt diesen Radius mit dieser Maschine und diesen Walzen</translation>
     </message>
