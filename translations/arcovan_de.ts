@@ -517,6 +517,10 @@
 <context>
     <name>FrmRadius</name>
     <message>
+        <source>the materials table or the trials changed since the advice was taken: please look at the new advice</source>
+        <translation>Werkstofftabelle oder Probebiegungen haben sich seit der Übernahme der Empfehlung geändert: bitte die neue Empfehlung ansehen</translation>
+    </message>
+    <message>
         <source>BEND RADIUS</source>
         <translation>BIEGERADIUS</translation>
     </message>
@@ -988,6 +992,10 @@
     <message>
         <source>± %1 mm per 0.1 mm of descent: bend once and correct</source>
         <translation>± %1 mm je 0,1 mm Zustellung: einmal biegen und korrigieren</translation>
+    </message>
+    <message>
+        <source>springback: too wide for this machine and rolls: at the descent for it, to 0.1 mm, the piece springs back straight</source>
+        <translation>Rückfederung: zu weit für diese Maschine und diese Walzen: mit der Zustellung dafür, auf 0,1 mm, federt das Stück gerade zurück</translation>
     </message>
     <message>
         <source>springback: no radius to ask for gives this radius on this machine and rolls</source>

@@ -115,6 +115,13 @@ void FrmRadius::confirm()
     const NumberFormat format = m_sheet.numberFormat();
     // With the advice taken the descent is the one for the radius to set;
     // the sheet keeps the radius wanted, and the gauge value follows it.
+    // Advice whose figures changed since it was taken (the materials table
+    // edited, a trial read) is worked out afresh and shown, not written.
+    if (adviceInForce() && !adviceStands()) {
+        m_sheet.showNotice(tr("the materials table or the trials changed since the advice was taken: please look at "
+                              "the new advice"));
+        return;
+    }
     const QString toSet = adviceInForce() ? m_taken : QString();
     const DescentResult result = computeDescent(m_sheet.text(QStringLiteral("txtrolle")),
                                                 toSet.isEmpty() ? m_radius->text() : toSet,
@@ -160,9 +167,43 @@ QStringList FrmRadius::groupOnSheet() const
 
 void FrmRadius::groupChanged()
 {
-    if (m_adviceGroup == groupOnSheet() && (m_taken.isEmpty() || adviceInForce()))
+    if (m_adviceGroup == groupOnSheet() && (m_taken.isEmpty() || adviceInForce())) {
+        // The same group written again: the materials dialog writes it as
+        // its OK closes it, and saves the record it shows only then. The
+        // figures are read anew once it is done.
+        if (!m_recheckQueued) {
+            m_recheckQueued = true;
+            QMetaObject::invokeMethod(this, &FrmRadius::recheckAdvice, Qt::QueuedConnection);
+        }
         return;
+    }
     updateAdvice();
+}
+
+// What the advice rests on read anew: true when the advice taken still
+// gives the same radius to set. Otherwise it is dropped and the fresh
+// advice shown.
+bool FrmRadius::adviceStands()
+{
+    if (!m_advisor || !m_advice)
+        return true;
+    step([&] { m_advisor->beginAdvice(); });
+    if (adviceInForce()) {
+        RadiusAdvice fresh;
+        step([&] { fresh = m_advisor->adviceFor(m_takenFor); });
+        if (fresh.radiusToAsk == m_taken)
+            return true;
+        m_taken.clear();
+        m_takenGroup.clear();
+    }
+    updateAdvice();
+    return false;
+}
+
+void FrmRadius::recheckAdvice()
+{
+    m_recheckQueued = false;
+    adviceStands();
 }
 
 // The sheet's line of the radius to set: shown while the advice is in
@@ -242,6 +283,13 @@ void FrmRadius::takeAdvice()
         updateAdvice();
         return;
     }
+    // Nor is advice whose figures changed meanwhile (the materials table
+    // edited): the fresh advice is shown, for the operator to take.
+    const QString shown = m_adviceRadius;
+    step([&] { m_advisor->beginAdvice(); });
+    updateAdvice();
+    if (m_adviceRadius != shown)
+        return;
     // The radius field keeps the radius wanted; OK sets the descent for the
     // radius the advice gives. Another radius typed drops the advice.
     m_taken = m_adviceRadius;

@@ -40,6 +40,10 @@ public:
     // distance or roll radius: advice of another group is dropped and the
     // advice worked out afresh.
     void groupChanged();
+    // The figures the advice rests on read anew (the materials table may
+    // have been edited): advice taken that they no longer give is dropped
+    // and the fresh advice shown. True when the advice taken still stands.
+    bool adviceStands();
     // The sheet's fields that name the group the advice belongs to.
     static const QStringList &groupFields();
 
@@ -47,6 +51,7 @@ private:
     bool checkInputs();
     void showRadiusToSet(const QString &toSet);
     void updateAdvice();
+    void recheckAdvice();
     QStringList groupOnSheet() const;
     int adviceRowHeight();
 
@@ -67,4 +72,5 @@ private:
     QString m_taken;        // the radius to set it took, for which radius wanted and group
     QString m_takenFor;
     QStringList m_takenGroup;
+    bool m_recheckQueued = false;
 };

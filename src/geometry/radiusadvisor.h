@@ -18,7 +18,8 @@ class RadiusAdvisor
 public:
     virtual ~RadiusAdvisor(); // in radiusadvisor.cpp: its type information is once in the process
     // The dialog opens: what the advice rests on is read anew (once per
-    // opening, not per keystroke).
+    // opening, not per keystroke), and again before advice is taken or
+    // written, where the materials table may have changed meanwhile.
     virtual void beginAdvice() = 0;
     virtual RadiusAdvice adviceFor(const QString &radius) = 0;
 };

@@ -156,6 +156,10 @@ RadiusAdvice GroupAdvice::fromEstimate(double wanted, const NumberFormat &format
     }
     case Status::OutOfReach:
         return {tr("springback: no radius to ask for gives this radius on this machine and rolls"), {}};
+    case Status::TooWide:
+        return {tr("springback: too wide for this machine and rolls: at the descent for it, to 0.1 mm, the piece "
+                   "springs back straight"),
+                {}};
     case Status::NoRadius:
     case Status::NoModel:
         break;

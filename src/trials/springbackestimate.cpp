@@ -5,6 +5,8 @@
 #include "rollconstruction.h"
 #include "sectionbending.h"
 #include "springbackmodel.h"
+#include "rounding.h"
+#include "step.h"
 
 #include <cmath>
 #include <limits>
@@ -37,40 +39,47 @@ double halfBand(const Material &material, double low, double high, double wanted
     return std::abs(radiusToSet(material, low, wanted) - radiusToSet(material, high, wanted)) / 2;
 }
 
-// The direct adjustment of a radius on the sheet before it is rounded to
-// DescentStep: M / K of the adjustment steps, unrounded in doubles.
-double directAdjustmentOf(double radius, const Springback::Combination &group)
+// The direct adjustment the sheet writes for the radius to set as the
+// advice gives it, to 0.01 mm: the construction in Decimal4, its Z to
+// DescentStep; NaN where the construction fails.
+double writtenDescent(double toSet, const Springback::Combination &group)
 {
-    RollConstruction<Real> q;
-    q.Rr = group.rolls;
-    q.R = radius;
-    q.A = group.shaftDistance;
-    if (!q.run(Decimal4()).holds)
+    RollConstruction<Decimal4> q;
+    const bool read = step([&] {
+        q.Rr = D4(Real(group.rolls));
+        q.R = D4(roundHalfEven(Real(toSet), 2));
+        q.A = D4(Real(group.shaftDistance));
+    });
+    if (!read || !q.run(q.Rr).holds)
         return None;
-    const double half = group.shaftDistance / 2;
-    return q.S.value() * half / (half + group.rolls);
+    return q.Z.toDouble();
 }
 
-// How far the radius kept moves from the one wanted when the descent for
-// the radius to set is DescentStep less or more (see Advice::descentMove).
-double descentMove(const Material &fitted, const Springback::Combination &group, double toSet, double wanted)
+// The curvature the piece keeps bent at a direct adjustment; NaN where
+// the descent bends nothing (0 or less) or is deeper than the rolls hold.
+double keptAt(const Material &fitted, const Springback::Combination &group, double descent)
+{
+    const auto bent = radiusForDirectAdjustment(descent, group.rolls, group.shaftDistance);
+    if (!bent)
+        return None;
+    return SpringbackModel::keptCurvature(fitted, curvatureOf(*bent, fitted.section.height));
+}
+
+// How far the radius kept moves from the one wanted at the descent the
+// sheet writes and DescentStep less or more (see Advice::descentMove).
+double descentMove(const Material &fitted, const Springback::Combination &group, double written, double wanted)
 {
     const double height = fitted.section.height;
-    const double descent = directAdjustmentOf(toSet, group);
-    if (!std::isfinite(descent))
-        return None;
-    double move = 0;
+    const auto offBy = [&](double kept) { return std::abs(BendCurvature::sheetRadius(1 / kept, height) - wanted); };
+    double move = offBy(keptAt(fitted, group, written));
     for (const double change : {-DescentStep, DescentStep}) {
-        const auto bent = radiusForDirectAdjustment(descent + change, group.rolls, group.shaftDistance);
-        if (!bent) {
-            if (change < 0)
-                return std::numeric_limits<double>::infinity(); // no bend at all
-            continue; // deeper than the rolls allow
-        }
-        const double kept = SpringbackModel::keptCurvature(fitted, curvatureOf(*bent, height));
+        const double descent = written + change;
+        const double kept = keptAt(fitted, group, descent);
+        if (std::isnan(kept) && change > 0)
+            continue; // deeper than the rolls hold: only the shallower side
         if (!(kept > 0))
-            return std::numeric_limits<double>::infinity();
-        move = std::max(move, std::abs(BendCurvature::sheetRadius(1 / kept, height) - wanted));
+            return std::numeric_limits<double>::infinity(); // no bend at all, or straight again
+        move = std::max(move, offBy(kept));
     }
     return move;
 }
@@ -127,8 +136,10 @@ Advice advise(const Material &material, const Fit &fit, const Springback::Combin
     advice.yieldFactor = fit.yieldFactor;
     advice.status = Advice::Status::NoRadius;
     const double height = material.section.height;
-    if (!std::isfinite(wanted) || wanted <= 0 || !std::isfinite(BendCurvature::centreLine(wanted, height)))
-        return advice;
+    if (!std::isfinite(wanted) || wanted <= 0 || !std::isfinite(BendCurvature::centreLine(wanted, height))
+        || !step([&] { D4(Real(wanted)); }))
+        return advice; // no radius, or one wider than the sheet holds
+
     // However wide the radius wanted, the piece bent a little past the
     // elastic limit of the fitted yield strength keeps it.
     const double f = fit.yieldFactor;
@@ -139,12 +150,26 @@ Advice advise(const Material &material, const Fit &fit, const Springback::Combin
         advice.status = Advice::Status::OutOfReach;
         return advice;
     }
+    // The descent the sheet writes for it, to 0.1 mm: one the rolls hold,
+    // at which the piece keeps a bend.
+    const Material fitted = SpringbackModel::withYieldFactor(material, f);
+    const double written = writtenDescent(advice.radiusToAsk, group);
+    const double kept = std::isfinite(written) && written > 0 ? keptAt(fitted, group, written) : None;
+    if (!std::isfinite(written) || (written > 0 && std::isnan(kept))) {
+        advice.radiusToAsk = None;
+        advice.status = Advice::Status::OutOfReach;
+        return advice;
+    }
+    if (!(kept > 0)) {
+        advice.radiusToAsk = None;
+        advice.status = Advice::Status::TooWide;
+        return advice;
+    }
     if (fit.trials == 0)
         advice.radiusSpread = halfBand(material, f * (1 - YieldSpread), f * (1 + YieldSpread), wanted);
     else if (std::isfinite(fit.spread))
         advice.radiusSpread = halfBand(material, std::max(f - fit.spread, 1e-6), f + fit.spread, wanted);
-    advice.descentMove
-        = descentMove(SpringbackModel::withYieldFactor(material, f), group, advice.radiusToAsk, wanted);
+    advice.descentMove = descentMove(fitted, group, written, wanted);
     advice.status = Advice::Status::Given;
     return advice;
 }

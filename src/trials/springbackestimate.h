@@ -37,8 +37,9 @@ struct Advice
 {
     enum class Status {
         Given,      // radiusToAsk holds the advice
-        NoRadius,   // the radius wanted is no number greater than 0
+        NoRadius,   // the radius wanted is no number greater than 0, or wider than the sheet holds
         OutOfReach, // the radius to set cannot be set on this machine and rolls
+        TooWide,    // bent at the descent the sheet writes for it, the piece springs back straight
         NoModel,    // the material or its section gives no model (MaterialCheck says why)
     };
     Status status = Status::NoModel;
@@ -47,10 +48,13 @@ struct Advice
     // spread without trials, from the trials' spread with three or more;
     // NaN with one or two trials, which show no spread.
     double radiusSpread = TrialRecord::None;
-    // How far the piece moves, in mm of the radius it keeps, when the
-    // descent is 0.1 mm (DescentStep) off the one for radiusToAsk: the
-    // larger of the two ways; infinity where 0.1 mm less leaves the section
-    // elastic (the piece springs back straight).
+    // How far the piece moves, in mm of the radius it keeps, from the
+    // radius wanted at the descent the sheet writes for radiusToAsk (to
+    // 0.1 mm, DescentStep) and at 0.1 mm less or more: the largest of
+    // them, so that the piece bent at the written descent lies within it;
+    // infinity where 0.1 mm less bends nothing or leaves the section
+    // elastic (the piece springs back straight). A descent deeper than the
+    // rolls hold is left out.
     double descentMove = TrialRecord::None;
     int trials = 0;  // trials that corrected the estimate
     int leftOut = 0; // trials of the group that cannot tell a factor

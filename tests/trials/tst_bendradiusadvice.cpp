@@ -71,12 +71,17 @@ private slots:
     void wideRadiiFromTheTable();
     void adviceOfTheOldGroupIsNeverWritten_data();
     void adviceOfTheOldGroupIsNeverWritten();
+    void adviceOfOldFiguresIsNeverWritten_data();
+    void adviceOfOldFiguresIsNeverWritten();
     void aRecordWithoutAModelSaysWhy_data();
     void aRecordWithoutAModelSaysWhy();
 
 private:
     void setMachine(const QString &shaft, const QString &rolls);
     void pickMaterial(const QString &name);
+    // The yield strength of the material on the sheet changed in the
+    // materials table, the dialog left by OK or by closing it.
+    void changeYield(const QString &yield, bool byOk);
     FrmRadius *openDescent();
     QString advice(FrmRadius *dialog) const;
     void takeAndConfirm(FrmRadius *dialog);
@@ -130,6 +135,34 @@ void TestBendRadiusAdvice::pickMaterial(const QString &name)
     pickRow(table, int(row - rows.cbegin()));
     confirm(table);
     QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), name);
+}
+
+void TestBendRadiusAdvice::changeYield(const QString &yield, bool byOk)
+{
+    using namespace RefdataTesting;
+    const QString name = m_window->text(QStringLiteral("txtwerkstoff"));
+    QWidget *materials = press(*m_window, "material", "frmm");
+    QVERIFY(materials);
+    click(materials, "werkstoffe");
+    QWidget *table = openDialog(*m_window, "frmwerkstoff");
+    QVERIFY(table);
+    const QList<QStringList> rows = gridRows(table);
+    const auto row
+        = std::find_if(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(0) == name; });
+    QVERIFY2(row != rows.cend(), qPrintable(name));
+    pickRow(table, int(row - rows.cbegin()));
+    typeInto(table, "streckgrenze", yield);
+    if (byOk) {
+        confirm(table);
+    } else {
+        table->close();
+        materials->close();
+    }
+    QCoreApplication::processEvents();
+    const std::optional<Material> stored
+        = MaterialTable().find(name, number(m_window->text(QStringLiteral("txtmat"))));
+    QVERIFY(stored);
+    QCOMPARE(stored->yield, number(yield));
 }
 
 FrmRadius *TestBendRadiusAdvice::openDescent()
@@ -319,6 +352,73 @@ void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten()
     QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1029.61")));
 }
 
+void TestBendRadiusAdvice::adviceOfOldFiguresIsNeverWritten_data()
+{
+    QTest::addColumn<bool>("taken");  // the advice taken before the table is edited
+    QTest::addColumn<bool>("byOk");   // the materials dialog left by OK, else closed
+    QTest::newRow("taken, the table left by OK") << true << true;
+    QTest::newRow("taken, the table closed") << true << false;
+    QTest::newRow("shown, the table left by OK") << false << true;
+    QTest::newRow("shown, the table closed") << false << false;
+}
+
+// Advice for S235 tube 40 x 3 at 1200 mm, then its yield strength changed
+// to 355 in the materials table while the dialog is open: OK never writes
+// the radius to set of the old figure. It writes the one the new figure
+// gives once that advice is taken, and the piece of a 355 delivery bent at
+// the descent on the sheet comes out at 1200 on the simulated machine.
+void TestBendRadiusAdvice::adviceOfOldFiguresIsNeverWritten()
+{
+    QFETCH(bool, taken);
+    QFETCH(bool, byOk);
+    setMachine(QStringLiteral("500"), QStringLiteral("60"));
+    pickMaterial(SteelTube);
+    QPointer<FrmRadius> dialog = openDescent();
+    QVERIFY(dialog);
+    RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1200"));
+    QVERIFY2(advice(dialog).startsWith(QStringLiteral("ask for 1102.15 mm to get 1200 mm")),
+             qPrintable(advice(dialog)));
+    auto *take = dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen"));
+    auto *ok = dialog->findChild<CommandButton *>(QStringLiteral("Command1"));
+    if (taken)
+        QTest::mouseClick(take, Qt::LeftButton);
+    QCOMPARE(dialog->adviceInForce(), taken);
+
+    changeYield(QStringLiteral("355"), byOk);
+    QVERIFY(dialog);
+    if (taken) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        // The button takes only what the figures give now.
+        QTest::mouseClick(take, Qt::LeftButton);
+        if (!dialog->adviceInForce())
+            QTest::mouseClick(take, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    QVERIFY(m_window->text(QStringLiteral("txtrset")) != QStringLiteral("1102.15"));
+    QVERIFY(m_window->text(QStringLiteral("txtdz")) != descentFor(QStringLiteral("1102.15")));
+    if (m_window->bendRadiusDialog()) { // OK refused the old advice: take the new one
+        takeAndConfirm(dialog);
+    } else if (m_window->text(QStringLiteral("txtrset")).isEmpty()) {
+        // The advice was dropped before OK: the descent for 1200 itself.
+        QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1200")));
+        dialog = openDescent();
+        RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1200"));
+        takeAndConfirm(dialog);
+    }
+    QVERIFY(!m_window->bendRadiusDialog());
+
+    // The model's radius to set at yield 355, worked out here.
+    const double height = 40;
+    const std::optional<Material> table = MaterialTable().find(SteelTube, height);
+    QVERIFY(table);
+    const double half = height / 2;
+    const double model = 1 / SpringbackModel::curvatureToBend(*table, 1 / (1200 - half)) + half;
+    QCOMPARE(m_window->text(QStringLiteral("txtrset")), QString::number(std::round(model * 100) / 100, 'f', 2));
+    const RingRoller machine(500, 60, {height, table->section.wall, table->modulus, 355});
+    const double piece = machine.released(number(m_window->text(QStringLiteral("txtdz"))));
+    QVERIFY2(std::abs(piece - 1200) < 12, qPrintable(QString::number(piece)));
+}
 
 void TestBendRadiusAdvice::aRecordWithoutAModelSaysWhy_data()
 {

@@ -112,6 +112,8 @@ private slots:
     void wideRadiiGetARadiusToSet();
     void wideRadiiOnASimulatedMachine_data();
     void wideRadiiOnASimulatedMachine();
+    void lineOfTheDescent_data();
+    void lineOfTheDescent();
     void noEstimateSaysWhy_data();
     void noEstimateSaysWhy();
     void adviceSaysWhichItIs_data();
@@ -291,11 +293,10 @@ void TestSpringbackEstimate::wideRadiiOnASimulatedMachine()
     const double piece = machine.released(descent);
     QVERIFY2(std::abs(piece - wanted) <= band,
              qPrintable(QStringLiteral("%1 at %2 mm of descent, band %3").arg(piece).arg(descent).arg(band)));
-    // The line's figure against the machine's move for 0.1 mm either way, to
-    // the figure's last digit.
-    const double z = exactDescent(advice.radiusToAsk, group);
-    const double moves
-        = std::max(std::abs(machine.released(z - 0.1) - wanted), std::abs(machine.released(z + 0.1) - wanted));
+    // The line's figure against the machine's move at the descent on the
+    // sheet and 0.1 mm either way of it, to the figure's last digit.
+    const double moves = std::max({std::abs(piece - wanted), std::abs(machine.released(descent - 0.1) - wanted),
+                                   std::abs(machine.released(descent + 0.1) - wanted)});
     const double digit = band >= 1000 ? 50 : 0.5;
     QVERIFY2(std::abs(band - moves) <= digit + 0.01 * moves,
              qPrintable(QStringLiteral("stated %1, the machine moves %2").arg(band).arg(moves)));
@@ -305,6 +306,94 @@ void TestSpringbackEstimate::wideRadiiOnASimulatedMachine()
     const auto table = SpringbackEstimate::advise(material, SpringbackEstimate::Fit{}, group, wanted);
     const double unfitted = machine.released(descentFor(table.radiusToAsk, group));
     QVERIFY2(std::abs(unfitted - wanted) > band, qPrintable(QString::number(unfitted)));
+}
+
+void TestSpringbackEstimate::lineOfTheDescent_data()
+{
+    QTest::addColumn<double>("shaftDistance");
+    QTest::addColumn<double>("rolls");
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<QString>("line"); // "none", "move", "straight", "too wide"
+    QTest::newRow("an ordinary radius, 1200 on 500 / 60: no line") << 500.0 << 60.0 << 1200.0 << "none";
+    QTest::newRow("small machine 100 / 20, 20 m: 0.1 mm less bends nothing")
+        << 100.0 << 20.0 << 20000.0 << "straight";
+    QTest::newRow("small machine 100 / 20, 200 m: a descent under 0.1 mm")
+        << 100.0 << 20.0 << 200000.0 << "straight";
+    QTest::newRow("small machine 100 / 20, 5 m") << 100.0 << 20.0 << 5000.0 << "move";
+    QTest::newRow("1 km on 500 / 60, from the written descent") << 500.0 << 60.0 << 1e6 << "move";
+    QTest::newRow("rolls wider than their distance: 0.1 mm deeper than they hold")
+        << 100.0 << 500.0 << 70.0 << "move";
+    QTest::newRow("1e12 mm on 500 / 60") << 500.0 << 60.0 << 1e12 << "too wide";
+}
+
+// The advice's line of the descent, S235 tube 40 x 3 at the table's yield
+// strength, against a ring roller simulated apart from the program at the
+// descent the sheet writes for the radius to set and 0.1 mm either way:
+// no line where 0.1 mm moves the piece less than a hundredth of the radius,
+// "springs back straight" where 0.1 mm less bends nothing or leaves it
+// straight, the machine's move otherwise (a descent deeper than the rolls
+// hold left out), and a plain "too wide" where the machine bends no piece
+// at any descent in steps of 0.1 mm as wide as the radius wanted.
+void TestSpringbackEstimate::lineOfTheDescent()
+{
+    QFETCH(double, shaftDistance);
+    QFETCH(double, rolls);
+    QFETCH(double, wanted);
+    QFETCH(QString, line);
+    const Material material = tube40x3();
+    const Springback::Combination group{40, shaftDistance, rolls, material.name};
+    const RingRoller machine(shaftDistance, rolls, pieceOf(material, TableYield));
+    const RadiusAdvice shown
+        = GroupAdvice(group, {}, material).adviceFor(QString::number(wanted, 'f', 0), NumberFormat{});
+    QVERIFY2(!shown.text.contains(u'E') || shown.text.contains(QStringLiteral("estimate")), qPrintable(shown.text));
+    QVERIFY2(!shown.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(shown.text));
+    const bool straightLine = shown.text.contains(
+        QStringLiteral("0.1 mm less descent and the piece springs back straight: bend once and correct"));
+    const double band = statedMove(shown.text);
+    if (line == u"too wide") {
+        // The widest piece the machine keeps at any descent in steps of 0.1 mm.
+        double widest = INFINITY;
+        for (int step = 1; !std::isfinite(widest) && step < 10000; ++step)
+            widest = machine.released(step / 10.0);
+        QVERIFY2(widest < wanted, qPrintable(QString::number(widest)));
+        QVERIFY2(shown.text.contains(QStringLiteral("too wide for this machine and rolls")), qPrintable(shown.text));
+        QVERIFY(shown.radiusToAsk.isEmpty());
+        return;
+    }
+    QVERIFY2(!shown.radiusToAsk.isEmpty(), qPrintable(shown.text));
+    const double descent = descentFor(shown.radiusToAsk.toDouble(), group);
+    const double piece = machine.released(descent);
+    // The rolls hold a descent while its arc reaches both of them: steps
+    // less than half the shaft distance, and a radius greater than 0.
+    const auto holds = [&](double z) {
+        const double half = shaftDistance / 2;
+        return z > 0 && z * (half + rolls) / half < half && machine.loadedRadius(z) > 0;
+    };
+    QVERIFY(holds(descent));
+    double moves = std::abs(piece - wanted);
+    bool straight = false;
+    for (double z : {descent - 0.1, descent + 0.1}) {
+        if (!holds(z)) {
+            straight = straight || z < descent;
+            continue;
+        }
+        straight = straight || !std::isfinite(machine.released(z));
+        moves = std::max(moves, std::abs(machine.released(z) - wanted));
+    }
+    if (line == u"none") {
+        QVERIFY2(moves < 0.01 * wanted, qPrintable(QString::number(moves)));
+        QVERIFY2(!straightLine && std::isnan(band), qPrintable(shown.text));
+    } else if (line == u"straight") {
+        QVERIFY(straight);
+        QVERIFY2(straightLine, qPrintable(shown.text));
+    } else {
+        QVERIFY(!straight);
+        QVERIFY(holds(descent - 0.1));
+        QVERIFY2(!straightLine, qPrintable(shown.text));
+        QVERIFY2(std::abs(band - moves) <= (band >= 1000 ? 50 : 0.5) + 0.01 * moves,
+                 qPrintable(QStringLiteral("%1: stated %2, the machine moves %3").arg(shown.text).arg(band).arg(moves)));
+        QVERIFY(std::abs(piece - wanted) <= band);
+    }
 }
 
 void TestSpringbackEstimate::noEstimateSaysWhy_data()
