@@ -4,6 +4,7 @@
 // server, a lock taken while the window is open. In the file and on the
 // server of scripts/pgtest.sh (the server rows skip without it).
 
+#include "correctionobserver.h"
 #include "frmversuche.h"
 #include "guitest.h"
 #include "memoryjobsheet.h"
@@ -65,12 +66,14 @@ private slots:
     void otherStationsDeleteCounted_data();
     void otherStationsDeleteCounted();
     void lockedPageReadAgain();
+    void rowsAsSqlReadsThem();
 
 private:
     void needServer(const QString &place);
     QStringList sql(const QString &place, const QStringList &statements) const;
     void fill(const QString &place, int trials, int kinds);
     FrmVersuche *openWindow(TrialBends &bends, QWidget &main);
+    void checkGroupRows(TrialBends &bends, TrialListModel &list);
     QString file() const { return workDir() + u'/' + TrialBook::standardFile(); }
 
     bool m_haveServer = false;
@@ -334,6 +337,98 @@ void TestTrialScale::lockedPageReadAgain()
     const TrialRecord *record = model->record(last);
     QVERIFY2(record, "the last row still blank after the lock went");
     QCOMPARE(QString::number(record->id), expected.last());
+}
+
+// The trials of the job taken while the log was locked, and the log's
+// three pages and more of the group beside another kind of the same
+// figures: the window shows the waiting ones first, newest first, then
+// every record of the group as SQL reads them, each row; the box of kinds
+// has the kind once whatever its case; a trial the program adds while
+// "all trial bends" is shown is counted at the refresh.
+void TestTrialScale::rowsAsSqlReadsThem()
+{
+    constexpr int Logged = 3 * TrialListModel::PageSize + 5;
+    fill(QStringLiteral("file"), Logged, 1);
+    // The same figures, another kind: not the group's; the group's kind
+    // in another case.
+    sql(QStringLiteral("file"), {QStringLiteral("UPDATE trials SET material_name = 's235' WHERE id % 7 = 0"),
+                                 QStringLiteral("UPDATE trials SET material_name = 'S355' WHERE id % 5 = 0"),
+                                 QStringLiteral("UPDATE trials SET material_name = 's235' WHERE id = (SELECT MAX(id) FROM trials)")});
+    MemoryJobSheet sheet;
+    sheet.setText(QStringLiteral("txtmat"), QStringLiteral("40"));
+    sheet.setText(QStringLiteral("txtmas"), QStringLiteral("500"));
+    sheet.setText(QStringLiteral("txtrolle"), QStringLiteral("60"));
+    sheet.setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235"));
+    TrialBends bends(sheet, {}, file());
+    QWidget main;
+    FrmVersuche *window = nullptr;
+    auto closed = qScopeGuard([&] { delete window; });
+    TrialListModel *model = nullptr;
+    {
+        // Another program writing: the log can be read, not written.
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Locker);
+        locker.setDatabaseName(file());
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (double reading : {17.5, 18.5, 19.5}) {
+            CorrectionFigures figures;
+            figures.material = 40;
+            figures.shaftDistance = 500;
+            figures.rolls = 60;
+            figures.bridgeLength = 500;
+            figures.deduction = 10;
+            figures.directAdjustment = 29.9 + reading / 100; // each a piece of its own
+            figures.radiusSet = 800;
+            figures.reading = reading;
+            figures.radiusAchieved = 840 + reading;
+            figures.correction = -3.7;
+            bends.corrected(figures);
+        }
+        QCOMPARE(bends.waiting(), 3);
+        window = openWindow(bends, main);
+        QVERIFY(window);
+        model = qobject_cast<TrialListModel *>(window->findChild<QTableView *>(QStringLiteral("liste"))->model());
+        checkGroupRows(bends, *model);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        locker.close();
+    }
+    QSqlDatabase::removeDatabase(Locker);
+    // All trials shown, then one more by the program.
+    window->findChild<QRadioButton *>(QStringLiteral("alle"))->setChecked(true);
+    QCOMPARE(bends.waiting(), 0);
+    TrialRecord added = trial(QStringLiteral("added"));
+    QVERIFY(bends.log().append(added));
+    window->refresh();
+    const QStringList everyId = sql(QStringLiteral("file"), {QStringLiteral("SELECT id FROM trials ORDER BY id DESC")});
+    QCOMPARE(model->rowCount(), int(everyId.size()));
+    QCOMPARE(model->record(0)->id, added.id);
+    QCOMPARE(QString::number(model->record(model->rowCount() - 1)->id), everyId.last());
+}
+
+void TestTrialScale::checkGroupRows(TrialBends &bends, TrialListModel &list)
+{
+    TrialListModel *model = &list;
+    const QStringList expected = sql(QStringLiteral("file"), {QStringLiteral(
+        "SELECT id FROM trials WHERE lower(trim(material_name)) = 's235' ORDER BY id DESC")});
+    QCOMPARE(model->rowCount(), 3 + int(expected.size()));
+    for (int row = 0; row < 3; ++row) {
+        const TrialRecord *waiting = model->record(row);
+        QVERIFY(waiting);
+        QCOMPARE(waiting->id, 0);
+        QCOMPARE(waiting->reading, 19.5 - row); // the newest first
+    }
+    for (int row = 3; row < model->rowCount(); ++row) {
+        const TrialRecord *record = model->record(row);
+        QVERIFY2(record, qPrintable(QStringLiteral("row %1 blank").arg(row)));
+        QCOMPARE(QString::number(record->id), expected[row - 3]);
+    }
+    int named = 0;
+    for (const TrialBends::MaterialKind &kind : bends.knownMaterials())
+        named += kind.name.compare(QStringLiteral("S235"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    QCOMPARE(named, 1);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialScale)
