@@ -614,11 +614,10 @@ qint64 TrialLog::newestId()
 
 // What SQLite says of the file: the number changes whenever another
 // connection has changed it, the same for both ids. A server has no such
-// number: there the number of the records up to an id and the transactions
-// that last wrote them (xmin, summed) tell; a record another station
-// deleted or rewrote changes them, one added after the id does not. The
-// version up to known and up to newest, from one scan; -1 where it cannot
-// be told.
+// number: there the number of the records up to an id tells, counted
+// through the key's index, which a record another station deleted
+// changes and one added after the id does not. The version up to known
+// and up to newest, from one count; -1 where it cannot be told.
 TrialLog::Version TrialLog::fileVersion(qint64 known, qint64 newest)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -629,16 +628,13 @@ TrialLog::Version TrialLog::fileVersion(qint64 known, qint64 newest)
         return {version, version};
     }
     // The ids are the log's own: the statement goes as it is.
-    const QString upTo = QStringLiteral("COUNT(*) FILTER (WHERE id <= %1), "
-                                        "COALESCE(SUM(xmin::text::bigint) FILTER (WHERE id <= %1), 0)");
-    if (!query.exec(QStringLiteral("SELECT %1, %2 FROM %3").arg(upTo.arg(known), upTo.arg(newest), table()))
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FILTER (WHERE id <= %1), COUNT(*) FROM %2 WHERE id <= %3")
+                        .arg(std::min(known, newest))
+                        .arg(table())
+                        .arg(std::max(known, newest)))
         || !query.next())
         return {-1, -1};
-    const auto mixed = [&](int first) {
-        const quint64 value = quint64(query.value(first + 1).toLongLong()) * 1000003u + quint64(query.value(first).toLongLong());
-        return qint64(value & 0x7fffffffffffffffu);
-    };
-    return {mixed(0), mixed(2)};
+    return {query.value(0).toLongLong(), query.value(1).toLongLong()};
 }
 
 // Whether the last count is that of this filter and only records added
