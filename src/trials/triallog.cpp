@@ -772,7 +772,10 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
         return {};
     // Kept while only records were added since: those come first, newest first.
     const qint64 newest = newestId();
-    const Version version = fileVersion(m_kinds ? m_kinds->newest : newest, newest);
+    // On the server the kinds are not counted afresh for another station's
+    // delete: a kind left in the box finds no records, and the count of the
+    // list is what needs the time of the refresh.
+    const Version version = m_server ? Version{} : fileVersion(m_kinds ? m_kinds->newest : newest, newest);
     if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0 && version.known >= 0
         && version.known == m_kinds->version) {
         m_kinds->version = version.now;
