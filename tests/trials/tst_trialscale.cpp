@@ -6,6 +6,7 @@
 
 #include "correctionobserver.h"
 #include "frmversuche.h"
+#include "groupadvice.h"
 #include "guitest.h"
 #include "memoryjobsheet.h"
 #include "refdatatesting.h"
@@ -67,6 +68,7 @@ private slots:
     void otherStationsDeleteCounted();
     void lockedPageReadAgain();
     void rowsAsSqlReadsThem();
+    void readingAgainStandsForItsRecord();
 
 private:
     bool placeReady(const QString &place);
@@ -413,6 +415,33 @@ void TestTrialScale::rowsAsSqlReadsThem()
     QCOMPARE(model->rowCount(), int(everyId.size()));
     QCOMPARE(model->record(0)->id, added.id);
     QCOMPARE(QString::number(model->record(model->rowCount() - 1)->id), everyId.last());
+}
+
+// A stored piece among the group's newest read again while the log is
+// locked, 30 records in the group: the advice's pieces are the newest
+// GroupAdvice::TrialsRead, the new reading first in its record's stead,
+// then the others newest first as SQL reads them.
+void TestTrialScale::readingAgainStandsForItsRecord()
+{
+    fill(QStringLiteral("file"), 29, 1);
+    const QStringList newest = sql(QStringLiteral("file"), {QStringLiteral("SELECT id FROM trials ORDER BY id DESC")});
+    QCOMPARE(newest.size(), 30);
+    TrialLog log(file());
+    TrialRecord again = trial(QStringLiteral("again"));
+    again.id = newest[2].toLongLong(); // the third newest
+    again.reading = 18.5;
+    const Springback::Combination group{40, 500, 60, QStringLiteral("S235")};
+    const QList<TrialRecord> pieces = GroupAdvice::trialsOf(log, {again}, group);
+    QStringList expected{newest[2]};
+    for (const QString &id : newest) {
+        if (id != newest[2] && expected.size() < GroupAdvice::TrialsRead)
+            expected << id;
+    }
+    QStringList found;
+    for (const TrialRecord &piece : pieces)
+        found << QString::number(piece.id);
+    QCOMPARE(found, expected);
+    QCOMPARE(pieces.first().reading, 18.5);
 }
 
 void TestTrialScale::checkGroupRows(TrialBends &bends, TrialListModel &list)
