@@ -71,7 +71,16 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
     // Opened, the window counts the log afresh: records another station
     // rewrote or deleted meanwhile count as they are now.
     m_trials.log().forgetCounts();
+    connect(m_model, &TrialListModel::pageUnread, this, &FrmVersuche::pageUnread);
     refresh();
+}
+
+// Rows left blank by a lock or a server away: the status says why.
+void FrmVersuche::pageUnread()
+{
+    const QString problem = m_trials.log().problem();
+    if (!problem.isEmpty() && !m_status->text().contains(problem))
+        m_status->setText(m_status->text() + QLatin1Char('\n') + problem);
 }
 
 void FrmVersuche::build()

@@ -46,6 +46,7 @@ private:
     void exportAsked();
     void fitColumns();
     void showStatus(int leftOut);
+    void pageUnread();
     void selectionChanged();
     void showKinds(const QString &current);
     void showStations();

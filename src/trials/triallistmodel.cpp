@@ -8,6 +8,9 @@ namespace {
 
 // Pages kept at most; beyond, those read before are read again when shown.
 constexpr int PagesKept = 64;
+// After a page could not be read, how long (ms) before it is tried again:
+// each try waits for the lock as long as a write does.
+constexpr qint64 RetryAfter = 1000;
 
 } // namespace
 
@@ -23,6 +26,7 @@ void TrialListModel::show(std::function<TrialLog &()> log, QList<TrialRecord> wa
     m_waiting.clear();
     m_readAgain.clear();
     m_pages.clear();
+    m_unreadSince.invalidate();
     m_recordsRead = 0;
     m_logged = m_log ? m_log().count(m_filter) : 0;
     // A new reading of a stored piece shows in its record's row; where the
@@ -60,9 +64,20 @@ TrialListModel::Row *TrialListModel::rowAt(int row) const
     if (page == m_pages.end()) {
         if (m_pages.size() >= PagesKept)
             m_pages.clear();
+        // A page that could not be read is not kept: it is read again once
+        // the lock has had time to go, and the window is told why it is blank.
+        if (m_unreadSince.isValid() && m_unreadSince.elapsed() < RetryAfter)
+            return nullptr;
         QList<Row> rows;
         for (TrialRecord &trial : m_log().page(m_filter, number * PageSize, PageSize))
             rows.append({m_readAgain.value(trial.id, trial), {}});
+        if (m_log().pageFailed()) {
+            m_unreadSince.start();
+            QMetaObject::invokeMethod(const_cast<TrialListModel *>(this), &TrialListModel::pageUnread,
+                                      Qt::QueuedConnection);
+            return nullptr;
+        }
+        m_unreadSince.invalidate();
         m_recordsRead += int(rows.size());
         page = m_pages.insert(number, rows);
     }

@@ -5,6 +5,7 @@
 #include "trialrecord.h"
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -43,6 +44,11 @@ public:
     // The log's records read since the last show(): a page each.
     int recordsRead() const { return m_recordsRead; }
 
+signals:
+    // A page of the log could not be read (locked, away): its rows are
+    // blank until it is read again; the log's problem() says why.
+    void pageUnread();
+
 private:
     struct Row
     {
@@ -59,4 +65,5 @@ private:
     NumberFormat m_format;
     mutable QHash<int, QList<Row>> m_pages; // the log's pages read, by number
     mutable int m_recordsRead = 0;
+    mutable QElapsedTimer m_unreadSince; // since the last page that could not be read
 };

@@ -170,6 +170,11 @@ bool TrialLog::open(bool create)
                 m_missing << field;
         }
         m_state = State::Open;
+        // Made at the opening, not at the first write: an older log is
+        // read through them from its first page on.
+        if (!m_readOnly && m_missing.isEmpty())
+            addReadIndexes();
+        findReadIndexes();
     }
     return opened;
 }
@@ -238,30 +243,49 @@ bool TrialLog::addMissingFields()
 }
 
 // A log made by an earlier version gets the indexes the window and the
-// advice read through at its first write, once a connection. Without them
-// it is read all the same, only slower: a station whose user may not make
-// an index on the server still records its trials.
+// advice read through when it is opened writable (or, lacking later
+// fields, at its first write), once a connection. Without them it is read
+// all the same, by plain scans: a read-only file, or a station whose user
+// may not make an index on the server.
 bool TrialLog::addReadIndexes()
 {
     if (m_readIndexesTried)
         return true;
     m_readIndexesTried = true;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     // Only those missing: the server would note each one there.
-    query.prepare(m_server ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ?")
-                           : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
-    query.addBindValue(table());
-    QStringList existing;
-    if (!query.exec())
-        return true;
-    while (query.next())
-        existing << query.value(0).toString();
+    const QStringList existing = indexNames();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
     for (const QString &index : TrialSchema::createReadIndexes(table())) {
         if (std::none_of(existing.cbegin(), existing.cend(), [&](const QString &name) { return index.contains(u' ' + name + u' '); })
             && !query.exec(index))
             break;
     }
+    findReadIndexes();
     return true;
+}
+
+QStringList TrialLog::indexNames()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(m_server ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ?")
+                           : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
+    query.addBindValue(table());
+    QStringList existing;
+    if (query.exec()) {
+        while (query.next())
+            existing << query.value(0).toString();
+    }
+    return existing;
+}
+
+// Which of the indexes that a step from one value to the next needs the
+// log has: without them each step reads the whole table, and one grouped
+// scan is read instead.
+void TrialLog::findReadIndexes()
+{
+    const QStringList existing = indexNames();
+    m_kindsIndexed = existing.contains(table() + QStringLiteral("_kinds"));
+    m_stationsIndexed = existing.contains(table() + QStringLiteral("_stations"));
 }
 
 void TrialLog::retry()
@@ -365,7 +389,8 @@ QList<TrialRecord> TrialLog::recordsAfter(qint64 id)
 QList<TrialRecord> TrialLog::read(QSqlQuery &query)
 {
     QList<TrialRecord> found;
-    if (!query.exec()) {
+    m_readFailed = !query.exec();
+    if (m_readFailed) {
         failed(tr("cannot be read (%1)").arg(query.lastError().text()));
         return found;
     }
@@ -588,24 +613,39 @@ qint64 TrialLog::newestId()
 }
 
 // What SQLite says of the file: the number changes whenever another
-// connection has changed it. A server's log has none: its other stations
-// only add records, which the newest id tells.
-qint64 TrialLog::fileVersion()
+// connection has changed it, the same for both ids. A server has no such
+// number: there the number of the records up to an id tells, counted
+// through the key's index, which a record another station deleted
+// changes and one added after the id does not. The version up to known
+// and up to newest, from one count; -1 where it cannot be told.
+TrialLog::Version TrialLog::fileVersion(qint64 known, qint64 newest)
 {
-    if (m_server)
-        return 0;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
+    if (!m_server) {
+        const qint64 version =
+            query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
+        return {version, version};
+    }
+    // The ids are the log's own: the statement goes as it is.
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FILTER (WHERE id <= %1), COUNT(*) FROM %2 WHERE id <= %3")
+                        .arg(std::min(known, newest))
+                        .arg(table())
+                        .arg(std::max(known, newest)))
+        || !query.next())
+        return {-1, -1};
+    return {query.value(0).toLongLong(), query.value(1).toLongLong()};
 }
 
 // Whether the last count is that of this filter and only records added
-// since can have changed it; newest gets the log's newest id.
-bool TrialLog::countStillHolds(const Filter &filter, qint64 *newest)
+// since can have changed it; newest gets the log's newest id, version
+// the log's version (fileVersion()).
+bool TrialLog::countStillHolds(const Filter &filter, qint64 *newest, Version *version)
 {
     *newest = newestId();
+    *version = fileVersion(m_counted ? m_counted->newest : *newest, *newest);
     return m_counted && !m_rewritten && *newest >= m_counted->newest && sameFilter(m_counted->filter, filter)
-           && fileVersion() == m_counted->version && m_counted->version >= 0;
+           && version->known == m_counted->version && m_counted->version >= 0;
 }
 
 // The keys a count() of this filter found, while nothing was written
@@ -622,10 +662,12 @@ int TrialLog::count(const Filter &filter)
     if ((filter.group && !filter.group->isComplete()) || !open(false))
         return 0;
     qint64 newest = 0;
-    const bool holds = countStillHolds(filter, &newest);
+    Version version;
+    const bool holds = countStillHolds(filter, &newest, &version);
     const qint64 after = holds ? m_counted->newest : 0;
     if (!holds)
-        m_counted = Counted{filter, {}, 0, 0, fileVersion()};
+        m_counted = Counted{filter, {}, 0, 0, version.now};
+    m_counted->version = version.now;
     m_rewritten = false;
     m_writtenSinceCount = false;
     if (newest == after) // nothing added since
@@ -662,8 +704,13 @@ int TrialLog::count(const Filter &filter)
 
 QList<TrialRecord> TrialLog::page(const Filter &filter, int offset, int rows)
 {
-    if ((filter.group && !filter.group->isComplete()) || rows == 0 || !open(false))
+    m_readFailed = false;
+    if ((filter.group && !filter.group->isComplete()) || rows == 0)
         return {};
+    if (!open(false)) {
+        m_readFailed = m_state == State::Unusable;
+        return {};
+    }
     QList<Key> keys;
     if (filter.group) {
         keys = knownKeysOf(filter);
@@ -698,6 +745,13 @@ QStringList TrialLog::stations()
         return stations;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
+    if (!m_stationsIndexed) {
+        if (exec(query, QStringLiteral("SELECT DISTINCT station FROM %1 WHERE station > '' ORDER BY station").arg(table()))) {
+            while (query.next())
+                stations << query.value(0).toString();
+        }
+        return stations;
+    }
     if (!exec(query, QStringLiteral("WITH RECURSIVE s(station) AS (SELECT MIN(station) FROM %1 WHERE station > '' "
                                     "UNION ALL SELECT (SELECT MIN(station) FROM %1 WHERE station > s.station) FROM s "
                                     "WHERE s.station IS NOT NULL) SELECT station FROM s WHERE station IS NOT NULL")
@@ -718,8 +772,13 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
         return {};
     // Kept while only records were added since: those come first, newest first.
     const qint64 newest = newestId();
-    if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0
-        && fileVersion() == m_kinds->version) {
+    // On the server the kinds are not counted afresh for another station's
+    // delete: a kind left in the box finds no records, and the count of the
+    // list is what needs the time of the refresh.
+    const Version version = m_server ? Version{} : fileVersion(m_kinds ? m_kinds->newest : newest, newest);
+    if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0 && version.known >= 0
+        && version.known == m_kinds->version) {
+        m_kinds->version = version.now;
         if (newest > m_kinds->newest) {
             QList<Kind> added;
             for (const TrialRecord &trial : recordsAfter(m_kinds->newest))
@@ -730,9 +789,8 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
         return m_kinds->kinds;
     }
     m_kindsRewritten = false;
-    const qint64 version = fileVersion();
     QList<Kind> found = readKinds();
-    m_kinds = KnownKinds{found, newest, version};
+    m_kinds = KnownKinds{found, newest, version.now};
     return found;
 }
 
@@ -763,7 +821,7 @@ QList<TrialLog::Kind> TrialLog::readKinds()
     const QString nextSize = QStringLiteral("(SELECT MIN(material) FROM %1 WHERE material_name = k.name "
                                             "AND material > COALESCE(k.size, -1.0e308))")
                                  .arg(table());
-    const bool done = exec(query, QStringLiteral("WITH RECURSIVE k(name, size) AS ("
+    const bool done = m_kindsIndexed ? exec(query, QStringLiteral("WITH RECURSIVE k(name, size) AS ("
                                  "SELECT (SELECT MIN(material_name) FROM %1 WHERE material_name > ''), "
                                  "CAST(NULL AS DOUBLE PRECISION) "
                                  "UNION ALL SELECT CASE WHEN %2 IS NULL THEN "
@@ -774,7 +832,11 @@ QList<TrialLog::Kind> TrialLog::readKinds()
                                  "UNION ALL SELECT material_name, NULL, MAX(id) FROM %1 "
                                  "WHERE material IS NULL AND material_name > '' GROUP BY material_name "
                                  "ORDER BY newest DESC")
-                      .arg(table(), nextSize));
+                      .arg(table(), nextSize))
+                                     : exec(query, QStringLiteral("SELECT material_name, material, MAX(id) AS newest FROM %1 "
+                                                                  "WHERE material_name > '' GROUP BY material_name, material "
+                                                                  "ORDER BY newest DESC")
+                                                       .arg(table()));
     if (!done)
         return kinds;
     while (query.next())

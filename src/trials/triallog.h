@@ -84,6 +84,9 @@ public:
     // count() of the same filter use the values of the group that count
     // found, until the log is written to.
     QList<TrialRecord> page(const Filter &filter, int offset, int rows);
+    // Whether the last page() could not be read (a lock, a server away):
+    // its empty list is no page of the log's.
+    bool pageFailed() const { return m_readFailed; }
     // The newest records of a group, at most count of them, newest first,
     // read through the index without reading the group's older records.
     QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
@@ -132,6 +135,8 @@ private:
     QList<TrialRecord> read(QSqlQuery &query);
     QList<TrialRecord> recordsAfter(qint64 id);
     bool addReadIndexes();
+    QStringList indexNames();
+    void findReadIndexes();
     // One value each of the figures and the name that the records of a
     // group hold: the list's query takes them as they are, through the
     // index, in the order of the key.
@@ -146,9 +151,14 @@ private:
     QList<Key> keysOf(const Filter &filter, qint64 after = 0);
     QList<Key> knownKeysOf(const Filter &filter);
     QList<Key> keysAddedAfter(const Filter &filter, qint64 after);
-    bool countStillHolds(const Filter &filter, qint64 *newest);
+    struct Version
+    {
+        qint64 known = 0; // up to the id counted before
+        qint64 now = 0;   // up to the newest id
+    };
+    bool countStillHolds(const Filter &filter, qint64 *newest, Version *version);
     qint64 newestId();
-    qint64 fileVersion();
+    Version fileVersion(qint64 known, qint64 newest);
     QString condition(const Filter &filter, const QList<Key> &keys) const;
     void bind(QSqlQuery &query, const Filter &filter, const QList<Key> &keys) const;
     bool exec(QSqlQuery &query);
@@ -164,6 +174,8 @@ private:
     bool m_readOnly = false;
     QStringList m_missing; // the later fields an older log lacks
     bool m_readIndexesTried = false;
+    bool m_kindsIndexed = true;    // the index on the names, their sizes and ids
+    bool m_stationsIndexed = true; // the index on the stations
     // The last count: its filter, the group's keys, the count, the newest
     // id then and the file's version then.
     struct Counted
@@ -187,4 +199,5 @@ private:
     std::optional<KnownKinds> m_kinds;
     bool m_kindsRewritten = false;
     QString m_problem;
+    bool m_readFailed = false;
 };
