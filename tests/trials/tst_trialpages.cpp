@@ -87,7 +87,9 @@ private slots:
 
 private:
     void places();
-    void needServer(const QString &place);
+    // False where the place is the server and there is none; the test
+    // then skips (QSKIP must stand in the test function itself).
+    bool placeReady(const QString &place);
     std::unique_ptr<TrialLog> logAt(const QString &place) const;
     void sql(const QString &place, const QStringList &statements) const;
     QString file() const { return workDir() + u'/' + TrialBook::standardFile(); }
@@ -126,12 +128,14 @@ void TestTrialPages::places()
     QTest::newRow("server") << "server";
 }
 
-void TestTrialPages::needServer(const QString &place)
+bool TestTrialPages::placeReady(const QString &place)
 {
-    if (place == u"server" && !m_haveServer)
-        QSKIP(qPrintable(RefdataTesting::serverMissing()));
-    if (place == u"server")
-        TableLocation::setForThisRun(m_location);
+    if (place != u"server")
+        return true;
+    if (!m_haveServer)
+        return false;
+    TableLocation::setForThisRun(m_location);
+    return true;
 }
 
 std::unique_ptr<TrialLog> TestTrialPages::logAt(const QString &place) const
@@ -184,7 +188,8 @@ void TestTrialPages::windowReadsPages()
     QFETCH(QString, place);
     QFETCH(int, groups);
     QFETCH(bool, all);
-    needServer(place);
+    if (!placeReady(place))
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
     {
         TrialRecord first = trial(40, QStringLiteral("S235"), 800, 840);
         first.order = QStringLiteral("first");
@@ -246,7 +251,8 @@ void TestTrialPages::materialKindsFromOneQuery_data()
 void TestTrialPages::materialKindsFromOneQuery()
 {
     QFETCH(QString, place);
-    needServer(place);
+    if (!placeReady(place))
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
     const std::unique_ptr<TrialLog> log = logAt(place);
     const QList<std::pair<QString, double>> records = {
         {"S235 tube", 40}, {" s235 TUBE ", 40}, {"S235 tube", 42}, {"S355", 40}, {"", 40},
@@ -280,7 +286,8 @@ void TestTrialPages::adviceLearnsFromTheNewest25_data()
 void TestTrialPages::adviceLearnsFromTheNewest25()
 {
     QFETCH(QString, place);
-    needServer(place);
+    if (!placeReady(place))
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
     const std::unique_ptr<TrialLog> log = logAt(place);
     for (int i = 0; i < 51; ++i) {
         const double set = 900 + (i % 5) * 50;
@@ -320,7 +327,8 @@ void TestTrialPages::kindStationAndRadiusSetShown_data()
 void TestTrialPages::kindStationAndRadiusSetShown()
 {
     QFETCH(QString, place);
-    needServer(place);
+    if (!placeReady(place))
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
     {
         const std::unique_ptr<TrialLog> log = logAt(place);
         TrialRecord record = trial(40, QStringLiteral("S235 tube 40x3"), 1000, 1062.5);
