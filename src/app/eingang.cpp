@@ -556,9 +556,10 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_help.close(); });
 }
 
+// The other windows close with the main one (closeEvent), unless trials
+// still waiting for the log keep the program open.
 void Eingang::end()
 {
-    closeSecondaryWindows();
     close();
 }
 
