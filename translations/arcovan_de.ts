@@ -193,6 +193,18 @@
 <context>
     <name>Eingang</name>
     <message>
+        <source>Trial bends waiting to be recorded: %1. The log cannot take them now; if the program closes, they are lost.</source>
+        <translation>Probebiegungen warten auf Aufzeichnung: %1. Das Protokoll kann sie jetzt nicht annehmen; wird das Programm geschlossen, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>close anyway (they are lost)</source>
+        <translation>trotzdem schließen (sie gehen verloren)</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>warten</translation>
+    </message>
+    <message>
         <source>material data</source>
         <translation>Materialdaten</translation>
     </message>
@@ -732,6 +744,10 @@
     <message>
         <source>The list could not be written to %1.</source>
         <translation>Die Liste konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The trial bend could not be deleted.</source>
+        <translation>Die Probebiegung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>next piece</source>

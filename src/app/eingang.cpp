@@ -20,6 +20,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -554,18 +556,42 @@ void Eingang::closeSecondaryWindows()
     step([&] { m_help.close(); });
 }
 
+// The other windows close with the main one (closeEvent), unless trials
+// still waiting for the log keep the program open.
 void Eingang::end()
 {
-    closeSecondaryWindows();
     close();
 }
 
 void Eingang::closeEvent(QCloseEvent *event)
 {
-    // Closed by the window manager as well as by END: the other windows go
-    // first, in END's order, and nothing is asked or saved.
+    // Closed by the window manager as well as by END: trials that wait for
+    // the log get a last try; if some still wait, the operator is asked, as
+    // they would be lost. Then the other windows go first, in END's order,
+    // and nothing else is asked or saved.
+    const int waiting = m_trials.storeBeforeClosing();
+    if (waiting > 0 && !closeWithTrialsWaiting(waiting)) {
+        event->ignore();
+        return;
+    }
     closeSecondaryWindows();
     QWidget::closeEvent(event);
+}
+
+bool Eingang::closeWithTrialsWaiting(int waiting)
+{
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Trial bends waiting to be recorded: %1. The log cannot take them now; if the program "
+                            "closes, they are lost.")
+                             .arg(waiting),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("schliessenfrage"));
+    QPushButton *close = question.addButton(tr("close anyway (they are lost)"), QMessageBox::DestructiveRole);
+    QPushButton *wait = question.addButton(tr("wait"), QMessageBox::RejectRole);
+    question.setDefaultButton(wait);
+    question.setEscapeButton(wait);
+    question.exec();
+    return question.clickedButton() == close;
 }
 
 void Eingang::resizeEvent(QResizeEvent *event)

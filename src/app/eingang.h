@@ -119,6 +119,9 @@ private:
     CommandButton *button(const QString &name) const;
     Field *field(const QString &name) const;
     void closeSecondaryWindows();
+    // Trials still wait for the log as the program closes: the operator
+    // says whether to close all the same; true to close.
+    bool closeWithTrialsWaiting(int waiting);
     using MakeEntryDialog = SecondaryWindow *(WindowModule::*)(JobSheet &, QWidget *);
     void openEntryDialog(WindowSlot<SecondaryWindow> &slot, MakeEntryDialog make);
     void directAdjustmentChanged();

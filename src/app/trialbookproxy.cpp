@@ -30,6 +30,11 @@ void TrialBookProxy::startNextPiece()
         m_book->startNextPiece();
 }
 
+int TrialBookProxy::storeBeforeClosing()
+{
+    return m_object && m_book ? m_book->storeBeforeClosing() : 0;
+}
+
 void TrialBookProxy::corrected(const CorrectionFigures &figures)
 {
     if (TrialBook *trials = book())

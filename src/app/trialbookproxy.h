@@ -27,6 +27,10 @@ public:
     // Another job begins: the next reading is of a new piece. Trial bends
     // not yet made hold no piece, and are not made for it.
     void startNextPiece();
+    // The program closes: the trials that wait for the log are tried once
+    // more; the number of those still waiting. Nothing waits in trial bends
+    // not yet made.
+    int storeBeforeClosing();
 
     void corrected(const CorrectionFigures &figures) override;
     void beginAdvice() override;

@@ -25,7 +25,10 @@ public:
     // The next reading is of a new piece, even at the same setting: another
     // job has begun (NEW, a job opened).
     virtual void startNextPiece() = 0;
+    // The program closes: one last try at storing the trials that wait for
+    // the log; the number of those that still wait (lost if it closes).
+    virtual int storeBeforeClosing() = 0;
 };
 
-#define ArcovanTrialBook_iid "org.arcovan.Arcovan.TrialBook/2"
+#define ArcovanTrialBook_iid "org.arcovan.Arcovan.TrialBook/3"
 Q_DECLARE_INTERFACE(TrialBook, ArcovanTrialBook_iid)

@@ -300,8 +300,8 @@ void FrmVersuche::showStatus(int leftOut)
         status += QStringLiteral("; ") + tr("left out of the advice (a radius missing, zero or negative): %1").arg(leftOut);
     if (m_trials.waiting() > 0)
         status += QLatin1Char('\n') + tr("waiting to be recorded: %1").arg(m_trials.waiting());
-    if (!m_trials.log().problem().isEmpty())
-        status += QLatin1Char('\n') + m_trials.log().problem();
+    if (!m_trials.problem().isEmpty())
+        status += QLatin1Char('\n') + m_trials.problem();
     m_status->setText(status);
 }
 
@@ -341,8 +341,13 @@ void FrmVersuche::deleteSelected()
     const int row = selectedRow();
     if (row < 0)
         return;
-    m_trials.remove(*m_model->record(row));
+    const bool removed = m_trials.remove(*m_model->record(row));
+    // Refused by the log (locked by another program): the status says so,
+    // and why, as the log said it before the refresh reads it again.
+    const QString why = removed ? QString() : m_trials.log().problem();
     refresh();
+    if (!removed)
+        m_status->setText(QStringLiteral("%1\n%2").arg(tr("The trial bend could not be deleted."), why).trimmed());
 }
 
 void FrmVersuche::exportAsked()

@@ -196,11 +196,27 @@ bool TrialBends::storeWaiting()
         const bool stored = store(first);
         if (piece && m_piece)
             m_piece->id = first.id;
-        if (!stored)
+        if (!stored) {
+            m_storeProblem = log().problem();
             return false;
+        }
         m_waiting.removeFirst();
     }
+    m_storeProblem.clear();
     return true;
+}
+
+QString TrialBends::problem()
+{
+    const QString now = log().problem();
+    return now.isEmpty() && !m_waiting.isEmpty() ? m_storeProblem : now;
+}
+
+int TrialBends::storeBeforeClosing()
+{
+    if (!m_waiting.isEmpty() && storeWaiting() && m_window)
+        m_window->refresh();
+    return waiting();
 }
 
 // Said each time a trial could not be stored yet, and once more when what

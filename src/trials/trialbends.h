@@ -53,12 +53,17 @@ public:
     int waiting() const { return int(m_waiting.size()); }
     // Those trials, oldest first.
     const QList<TrialRecord> &waitingTrials() const { return m_waiting; }
+    // What keeps the log from taking trials: the log's problem, or while
+    // trials wait, the one met storing them (a log that others may still
+    // read but not write reads well meanwhile).
+    QString problem();
     // Stores what waits; false while anything still waits.
     bool storeWaiting();
     // Deletes a trial from the log, or from those waiting (id 0).
     bool remove(const TrialRecord &trial);
     // The next reading is of a new piece, even at the same setting.
     void startNextPiece() override { m_nextPiece = true; }
+    int storeBeforeClosing() override;
     // The material kind, material size, shaft distance and roll radius of
     // the job sheet.
     Springback::Combination currentCombination() const;
@@ -109,6 +114,7 @@ private:
     QList<TrialRecord> m_waiting;
     std::optional<TrialRecord> m_piece; // the piece being read, as last read
     bool m_nextPiece = false;
+    QString m_storeProblem; // why the trials that wait were not stored
     bool m_waitingTold = false; // the operator was told that trials wait
     QPointer<FrmVersuche> m_window;
     MaterialLookup m_materials;

@@ -31,8 +31,9 @@ void TrialListModel::show(std::function<TrialLog &()> log, QList<TrialRecord> wa
     m_logged = m_log ? m_log().count(m_filter) : 0;
     // A new reading of a stored piece shows in its record's row; where the
     // log gives no rows (locked, away), among the waiting ones, so that
-    // every piece that waits is in the list.
-    const bool recordRows = m_logged > 0 && m_log().problem().isEmpty();
+    // every piece that waits is in the list. A log that others write but
+    // still let read gives its rows, though it refused the trial.
+    const bool recordRows = m_logged > 0;
     for (TrialRecord &trial : waiting) {
         if (trial.id > 0 && recordRows)
             m_readAgain.insert(trial.id, trial);

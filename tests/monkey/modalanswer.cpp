@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -60,6 +61,17 @@ void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
         question && question->objectName() == QLatin1String("loeschenfrage")) {
         m_told = print ? QStringLiteral(", deletion confirmed") : QStringLiteral(", deletion declined");
         question->done(print ? QMessageBox::Yes : QMessageBox::No);
+        return;
+    }
+    // Closing while trial bends wait for the log asks: the run closes, as
+    // END does when nothing waits.
+    if (auto *question = qobject_cast<QMessageBox *>(modal);
+        question && question->objectName() == QLatin1String("schliessenfrage")) {
+        m_told = QStringLiteral(", closed with trial bends waiting");
+        for (QAbstractButton *button : question->buttons()) {
+            if (question->buttonRole(button) == QMessageBox::DestructiveRole)
+                button->click();
+        }
         return;
     }
     auto *dialog = qobject_cast<QPrintDialog *>(modal);

@@ -110,6 +110,8 @@ private slots:
     void copyMovesTheFileLogOnce_data();
     void copyMovesTheFileLogOnce();
     void windowFiltersByStation();
+    void readingWaitingWhenTheLogMoves();
+    void readAgainWhileOthersWrite();
 
 private:
     void needServer(const QString &place);
@@ -516,6 +518,76 @@ void TestSharedTrialLog::windowFiltersByStation()
     window->refresh();
     QCOMPARE(box->currentText(), QStringLiteral("south"));
     QCOMPARE(list->model()->rowCount(), 1);
+}
+
+// A piece read again waits for its file log, locked by another program,
+// when the tables move to the server: its record's id is the file's, and on
+// the server that id is another station's record. The piece goes to the
+// server as a new record; the other station's stays as it was.
+void TestSharedTrialLog::readingWaitingWhenTheLogMoves()
+{
+    needServer(QStringLiteral("server"));
+    TrialRecord north = trial(40, 500, {}, QStringLiteral("north"));
+    QVERIFY(TrialLog(m_location).append(north));
+    // The piece's record in the file takes the id of north's on the server:
+    // the file's next id follows its highest.
+    if (north.id > 1) {
+        TrialRecord older = trial(41, 500, {}, QStringLiteral("east"));
+        QVERIFY(TrialLog(file()).append(older));
+        sql(QStringLiteral("file"), {QStringLiteral("UPDATE trials SET id = %1").arg(north.id - 1)});
+    }
+    MemoryJobSheet sheet;
+    TrialBends bends(sheet, {}, file());
+    CorrectionFigures piece = figures(17.5);
+    bends.corrected(piece);
+    QCOMPARE(bends.waiting(), 0);
+    QCOMPARE(ids(bends.recordsOf({40, 500, 60, {}})), QList<qint64>{north.id});
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Sql);
+        other.setDatabaseName(file());
+        QVERIFY(other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        piece.reading = 18.25; // the same piece, read again
+        piece.radiusAchieved = 858.25;
+        bends.corrected(piece);
+        QCOMPARE(bends.waiting(), 1);
+        QSqlQuery(other).exec(QStringLiteral("COMMIT"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(Sql);
+
+    useServer();
+    QVERIFY(bends.storeWaiting());
+    QStringList records;
+    for (const TrialRecord &record : TrialLog(m_location).records())
+        records << QStringLiteral("%1 %2 %3").arg(record.station).arg(record.reading).arg(record.id == north.id);
+    QCOMPARE(records, (QStringList{"east 18.25 0", "north 17.5 1"})); // 1: north's id
+}
+
+// Another program writes the file log and still lets it be read: the
+// piece read again waits, and the trials list it once, with its new reading.
+void TestSharedTrialLog::readAgainWhileOthersWrite()
+{
+    MemoryJobSheet sheet;
+    TrialBends bends(sheet, {}, file());
+    CorrectionFigures piece = figures(17.5);
+    bends.corrected(piece);
+    QCOMPARE(bends.waiting(), 0);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Sql);
+        other.setDatabaseName(file());
+        QVERIFY(other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        piece.reading = 18.25; // the same piece, read again
+        piece.radiusAchieved = 858.25;
+        bends.corrected(piece);
+        QCOMPARE(bends.waiting(), 1);
+        for (const QList<TrialRecord> &listed : {bends.records(), bends.recordsOf({40, 500, 60, {}})}) {
+            QCOMPARE(listed.size(), 1);
+            QCOMPARE(listed.first().reading, 18.25);
+        }
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(Sql);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestSharedTrialLog)

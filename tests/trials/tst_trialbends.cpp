@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -39,16 +40,16 @@ namespace {
 const QString Waits = QStringLiteral("The trial bend could not be recorded yet; it is kept and recorded as soon as the "
                                      "log takes it. See \"trial bends\".");
 
-// Another program holding the log: an exclusive transaction on it, until
-// released.
+// Another program holding the log: an exclusive transaction on it, or one
+// that writes while others still read (BEGIN IMMEDIATE), until released.
 class LogLock
 {
 public:
-    LogLock()
+    explicit LogLock(const char *begin = "BEGIN EXCLUSIVE")
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
         other.setDatabaseName(TrialBook::standardFile());
-        m_held = other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        m_held = other.open() && QSqlQuery(other).exec(QString::fromLatin1(begin));
     }
     ~LogLock() { release(); }
     LogLock(const LogLock &) = delete;
@@ -118,6 +119,11 @@ private slots:
     void piecesStoredTogetherKeepTheirRecords();
     void typedDescentSetsTheRadiusToSet_data();
     void typedDescentSetsTheRadiusToSet();
+    void closingWhileTrialsWait_data();
+    void closingWhileTrialsWait();
+    void readAgainWhileOthersWrite();
+    void deletedWhileItsReadingWaits();
+    void recordGoneWhileItsReadingWaits();
 
 private:
     struct Job
@@ -1180,3 +1186,146 @@ void TestTrialBends::typedDescentSetsTheRadiusToSet()
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialBends)
 #include "tst_trialbends.moc"
+
+void TestTrialBends::closingWhileTrialsWait_data()
+{
+    QTest::addColumn<bool>("closeAnyway");
+    QTest::newRow("wait, then the log free") << false;
+    QTest::newRow("close anyway") << true;
+}
+
+// The program closed while trials wait for a locked log: a last try, then
+// the question; "wait" keeps the program open, and once the log is free it
+// closes without a question, the trial stored.
+void TestTrialBends::closingWhileTrialsWait()
+{
+    QFETCH(bool, closeAnyway);
+    setUpJob({});
+    setDescentFor(QStringLiteral("1000"));
+    pressReading(QStringLiteral("41.5"));
+    LogLock lock;
+    QVERIFY(lock.held());
+    pressReading(QStringLiteral("41.7")); // the same piece, read again
+    QCOMPARE(takeNotice(), Waits);
+
+    QString asked;
+    GuiTest::answerNextModal([&asked, closeAnyway](QWidget *modal) {
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(question);
+        asked = question->text();
+        QCOMPARE(question->defaultButton()->text(), QStringLiteral("wait"));
+        for (QAbstractButton *button : question->buttons()) {
+            if (button->text() == (closeAnyway ? QStringLiteral("close anyway (they are lost)") : QStringLiteral("wait")))
+                button->click();
+        }
+    });
+    QCOMPARE(m_window->close(), closeAnyway);
+    QVERIFY2(asked.contains(QStringLiteral("Trial bends waiting to be recorded: 1.")), qPrintable(asked));
+    QCOMPARE(m_window->isVisible(), !closeAnyway);
+    lock.release();
+    if (closeAnyway) {
+        QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), QList<double>{41.5});
+        return;
+    }
+    QCOMPARE(m_window->close(), true); // no question: nothing waits after the last try
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), QList<double>{41.7});
+}
+
+// Another program writes the log and lets others read it: the piece read
+// again waits, shown once with its new reading, and the window says why it
+// waits; a delete it cannot do is said in the status as well.
+void TestTrialBends::readAgainWhileOthersWrite()
+{
+    setUpJob({});
+    setDescentFor(QStringLiteral("1000"));
+    pressReading(QStringLiteral("41.5"));
+    LogLock lock("BEGIN IMMEDIATE");
+    QVERIFY(lock.held());
+    pressReading(QStringLiteral("41.7")); // the same piece, read again
+    QCOMPARE(takeNotice(), Waits);
+    FrmVersuche *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
+    QCOMPARE(list->model()->rowCount(), 1);
+    int reading = 0; // found by its heading: the columns may grow
+    while (reading < list->model()->columnCount()
+           && !list->model()->headerData(reading, Qt::Horizontal).toString().startsWith(QStringLiteral("reading")))
+        ++reading;
+    QCOMPARE(number(list->model()->index(0, reading).data().toString()), 41.7);
+    const QStringList status = windowStatus().split(u'\n');
+    QVERIFY2(status.contains(QStringLiteral("waiting to be recorded: 1")), qPrintable(windowStatus()));
+    QVERIFY2(status.last().startsWith(TrialBook::standardFile() + QStringLiteral(": ")), qPrintable(windowStatus()));
+
+    list->selectRow(0);
+    GuiTest::answerNextModal([](QWidget *modal) {
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(question);
+        question->done(QMessageBox::Yes);
+    });
+    QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("loeschen")), Qt::LeftButton);
+    const QStringList refused = windowStatus().split(u'\n');
+    QCOMPARE(refused.first(), QStringLiteral("The trial bend could not be deleted."));
+    QVERIFY2(refused.size() == 2 && refused.last().startsWith(TrialBook::standardFile() + QStringLiteral(": ")),
+             qPrintable(windowStatus()));
+    QCOMPARE(list->model()->rowCount(), 1);
+    lock.release();
+    QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), QList<double>{41.5});
+}
+
+// The window opened while the log was locked; the log free again, the piece
+// whose new reading waits is deleted: neither its record nor the reading
+// comes back with the next piece, and no notice says that kept trials are
+// now recorded.
+void TestTrialBends::deletedWhileItsReadingWaits()
+{
+    setUpJob({});
+    setDescentFor(QStringLiteral("1000"));
+    pressReading(QStringLiteral("41.5"));
+    LogLock lock;
+    QVERIFY(lock.held());
+    pressReading(QStringLiteral("41.7")); // the same piece, read again
+    QCOMPARE(takeNotice(), Waits);
+    FrmVersuche *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
+    QCOMPARE(list->model()->rowCount(), 1);
+    lock.release();
+
+    list->selectRow(0);
+    GuiTest::answerNextModal([](QWidget *modal) {
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(question);
+        question->done(QMessageBox::Yes);
+    });
+    QTest::mouseClick(window->findChild<CommandButton *>(QStringLiteral("loeschen")), Qt::LeftButton);
+    QCOMPARE(list->model()->rowCount(), 0);
+    QVERIFY(TrialLog(TrialBook::standardFile()).records().isEmpty());
+
+    pressReading(QStringLiteral("42.3")); // the next piece
+    QCOMPARE(takeNotice(), QString());
+    QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), QList<double>{42.3});
+}
+
+// A piece read again while the log is locked, its record deleted by another
+// program meanwhile: once the log is free, the piece is recorded anew, once,
+// with the new reading.
+void TestTrialBends::recordGoneWhileItsReadingWaits()
+{
+    setUpJob({});
+    setDescentFor(QStringLiteral("1000"));
+    pressReading(QStringLiteral("41.5"));
+    {
+        LogLock lock;
+        QVERIFY(lock.held());
+        pressReading(QStringLiteral("41.7")); // the same piece, read again
+        QCOMPARE(takeNotice(), Waits);
+    }
+    {
+        TrialLog other(TrialBook::standardFile());
+        const QList<TrialRecord> records = other.records();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(other.remove(records.first().id));
+    }
+    pressReading(QStringLiteral("41.9")); // read once more: it stores what waits
+    QCOMPARE(takeNotice(), QStringLiteral("The trial bends that were kept are now recorded."));
+    QCOMPARE(readingsOf(TrialLog(TrialBook::standardFile()).records()), QList<double>{41.9});
+}
