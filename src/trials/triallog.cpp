@@ -1,5 +1,6 @@
 #include "triallog.h"
 
+#include "trialchanges.h"
 #include "trialschema.h"
 #include "trialserver.h"
 
@@ -183,8 +184,15 @@ bool TrialLog::openServer()
 {
     close(); // one that failed before
     const QString why = TrialServer::open(m_connection, *m_server);
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        // A count kept by the other way of telling changes says nothing here.
+        const QString changes = TrialChanges(db).statement();
+        if (changes != m_changes)
+            forgetCounts();
+        m_changes = changes;
         return true;
+    }
     refuse(why);
     close();
     m_state = State::Unusable;
@@ -613,19 +621,29 @@ qint64 TrialLog::newestId()
 }
 
 // What SQLite says of the file: the number changes whenever another
-// connection has changed it, the same for both ids. A server has no such
-// number: there the number of the records up to an id tells, counted
-// through the key's index, which a record another station deleted
-// changes and one added after the id does not. The version up to known
-// and up to newest, from one count; -1 where it cannot be told.
+// connection has changed it, the same for both ids. On a server, the count
+// of its changes that the ids do not show (trialchanges.h), the same for
+// both ids. A server without that counter has the number of the records up
+// to an id instead, counted through the key's index, which a record another
+// station deleted changes and one added after the id does not: the version
+// up to known and up to newest, from one count. -1 where it cannot be told.
 TrialLog::Version TrialLog::fileVersion(qint64 known, qint64 newest)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!m_server) {
         const qint64 version =
             query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
         return {version, version};
+    }
+    if (!m_changes.isEmpty()) {
+        const qint64 changes = TrialChanges::countOf(db, m_changes);
+        if (changes >= 0)
+            return {changes, changes};
+        // The counter is gone or no longer kept: counted from here on, afresh.
+        m_changes.clear();
+        forgetCounts();
     }
     // The ids are the log's own: the statement goes as it is.
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FILTER (WHERE id <= %1), COUNT(*) FROM %2 WHERE id <= %3")
@@ -772,10 +790,11 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
         return {};
     // Kept while only records were added since: those come first, newest first.
     const qint64 newest = newestId();
-    // On the server the kinds are not counted afresh for another station's
-    // delete: a kind left in the box finds no records, and the count of the
-    // list is what needs the time of the refresh.
-    const Version version = m_server ? Version{} : fileVersion(m_kinds ? m_kinds->newest : newest, newest);
+    // On a server without its change counter the kinds are not read afresh
+    // for another station's delete: a kind left in the box finds no
+    // records, and the count of the list is what needs the time of the
+    // refresh.
+    const Version version = m_server && m_changes.isEmpty() ? Version{} : fileVersion(m_kinds ? m_kinds->newest : newest, newest);
     if (m_kinds && !m_kindsRewritten && newest >= m_kinds->newest && newest >= 0 && version.known >= 0
         && version.known == m_kinds->version) {
         m_kinds->version = version.now;

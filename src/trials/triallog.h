@@ -198,6 +198,9 @@ private:
     };
     std::optional<KnownKinds> m_kinds;
     bool m_kindsRewritten = false;
+    // On a server, the statement that reads its count of changes, or empty
+    // without one.
+    QString m_changes;
     QString m_problem;
     bool m_readFailed = false;
 };

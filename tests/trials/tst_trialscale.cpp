@@ -259,17 +259,19 @@ void TestTrialScale::otherStationsDeleteCounted_data()
             QTest::addRow("%s, %s: the newest deleted", place, view) << place << all << "DELETE FROM %1 WHERE id = (SELECT MAX(id) FROM %1)";
             QTest::addRow("%s, %s: one in the middle deleted", place, view)
                 << place << all << "DELETE FROM %1 WHERE id = (SELECT MIN(id) + 250 FROM %1)";
-            // The server's refresh counts through the key's index: a record
-            // renamed there counts as it was until the window opens again.
-            if (QLatin1String(place) == u"file")
-                QTest::addRow("%s, %s: one renamed out of the group", place, view)
-                    << place << all << "UPDATE %1 SET material_name = 'S355' WHERE id = (SELECT MIN(id) + 100 FROM %1)";
+            QTest::addRow("%s, %s: one renamed out of the group", place, view)
+                << place << all << "UPDATE %1 SET material_name = 'S355' WHERE id = (SELECT MIN(id) + 100 FROM %1)";
+            QTest::addRow("%s, %s: one added below the others", place, view)
+                << place << all
+                << "INSERT INTO %1 (id, taken, material, shaft_distance, roll_radius, material_name) SELECT -4, taken, "
+                   "material, shaft_distance, roll_radius, material_name FROM %1 WHERE id = (SELECT MIN(id) FROM %1)";
         }
     }
 }
 
-// Another station deletes or renames a record while the window is open;
-// the refresh shows the list as SQL reads it: the count, the last row.
+// Another station deletes, renames or adds a record below the others while
+// the window is open; the refresh shows the list as SQL reads it: the
+// count, the last row.
 void TestTrialScale::otherStationsDeleteCounted()
 {
     QFETCH(QString, place);

@@ -1,0 +1,373 @@
+// The server's count of the changes to its trial log that the ids do not
+// show, which lets a refresh of the trial bends window go on counting from
+// its last count: which statements move it, a station's additions that end
+// out of their ids' order, a station that may write the log but not make
+// or write the counter, an older log that gets it at its opening, and a
+// trigger an administrator disabled. The counts of the log checked against
+// what SQL finds. Only on the server of scripts/pgtest.sh (skipped without).
+
+#include "guitest.h"
+#include "refdatatesting.h"
+#include "serverconnection.h"
+#include "tablelocation.h"
+#include "triallog.h"
+
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const QString Sql = QStringLiteral("changes-sql");
+// A station's user that may read and write the log's records, nothing more.
+const QString StationRole = QStringLiteral("arcovan_trialwriter");
+
+TrialRecord trial(const QString &order, const QString &kind = QStringLiteral("S235"))
+{
+    TrialRecord trial;
+    trial.taken = QDateTime(QDate(2026, 5, 4), QTime(10, 11, 12));
+    trial.order = order;
+    trial.material = 40;
+    trial.shaftDistance = 500;
+    trial.rolls = 60;
+    trial.radiusAsked = 800;
+    trial.radiusAchieved = 840;
+    trial.materialName = kind;
+    trial.station = QStringLiteral("east");
+    return trial;
+}
+
+TrialLog::Filter groupFilter()
+{
+    TrialLog::Filter filter;
+    filter.group = Springback::Combination{40, 500, 60, QStringLiteral("S235")};
+    return filter;
+}
+
+// A connection of its own to the test's database, as another program has.
+QSqlDatabase connectAs(const QString &name, const TableLocation &location)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(location.host);
+    db.setPort(location.port);
+    db.setDatabaseName(location.database);
+    db.setUserName(location.user);
+    if (!db.open())
+        qWarning("%s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+} // namespace
+
+class TestTrialChanges : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void counterMoves_data();
+    void counterMoves();
+    void changesCounted_data();
+    void changesCounted();
+    void additionsEndingOutOfOrderCounted();
+    void olderLogGetsTheCounter();
+    void disabledTriggerCountedWithout();
+
+private:
+    QStringList sql(const QStringList &statements, const QString &user = QString()) const;
+    qint64 counter() const;
+    void fill(int trials);
+    void dropCounter();
+    TableLocation station() const;
+    // Both counts, all and the group's, and every id of the log newest
+    // first, as the log reads them and as SQL does.
+    void checkAgainstSql(TrialLog &log);
+
+    bool m_haveServer = false;
+    TableLocation m_location;
+};
+
+void TestTrialChanges::initTestCase()
+{
+    m_haveServer = RefdataTesting::useServerTables(QStringLiteral("arcovan_trialchanges"));
+    if (!m_haveServer)
+        return;
+    m_location = TableLocation::current();
+    TableLocation::setForThisRun(TableLocation());
+    sql({QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN"
+                        " CREATE ROLE %1 LOGIN; END IF; END $$")
+             .arg(StationRole)});
+}
+
+void TestTrialChanges::cleanupTestCase()
+{
+    if (m_haveServer)
+        sql({QStringLiteral("DROP OWNED BY %1").arg(StationRole), QStringLiteral("DROP ROLE %1").arg(StationRole)});
+}
+
+void TestTrialChanges::init()
+{
+    if (!m_haveServer)
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
+    enterTemporaryDir();
+    TableLocation::setForThisRun(m_location);
+    RefdataTesting::clearServerTables();
+    TableLocation::setForThisRun(TableLocation());
+}
+
+void TestTrialChanges::cleanup()
+{
+    ServerConnection::closeKept();
+    leaveTemporaryDir();
+}
+
+// Runs the statements through a connection of the test's own, as the
+// owner or as user; the first column of the last one's rows, as text.
+QStringList TestTrialChanges::sql(const QStringList &statements, const QString &user) const
+{
+    QStringList rows;
+    {
+        TableLocation location = m_location;
+        if (!user.isEmpty())
+            location.user = user;
+        QSqlDatabase db = connectAs(Sql, location);
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            if (!query.exec(statement))
+                qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+            rows.clear();
+            while (query.isSelect() && query.next())
+                rows << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(Sql);
+    return rows;
+}
+
+qint64 TestTrialChanges::counter() const
+{
+    const QStringList rows = sql({QStringLiteral("SELECT n FROM trialbends_changes")});
+    return rows.size() == 1 ? rows.first().toLongLong() : -1;
+}
+
+// The log made by the program as the owner, then trials by SQL, every
+// third of the group, and the station's user let in to read and write.
+void TestTrialChanges::fill(int trials)
+{
+    {
+        TrialLog log(m_location);
+        TrialRecord first = trial(QStringLiteral("first"));
+        QVERIFY2(log.append(first), qPrintable(log.problem()));
+    }
+    sql({QStringLiteral("INSERT INTO trialbends (taken, order_number, material, shaft_distance, roll_radius, radius_asked, "
+                        "radius_achieved, material_name, station) SELECT '2026-01-01T00:00:00.000', 'K-' || i, 40, 500, 60, "
+                        "800, 840, CASE WHEN i % 3 = 0 THEN 'S235' ELSE 'S355' END, 'west' FROM generate_series(1, %1) AS i")
+             .arg(trials),
+         QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(StationRole),
+         QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON trialbends TO %1").arg(StationRole),
+         QStringLiteral("GRANT USAGE ON SEQUENCE trialbends_id_seq TO %1").arg(StationRole)});
+}
+
+// The log as an earlier version left it: no counter, no triggers.
+void TestTrialChanges::dropCounter()
+{
+    sql({QStringLiteral("DROP TABLE trialbends_changes"),
+         QStringLiteral("DROP FUNCTION trialbends_note_added() CASCADE"),
+         QStringLiteral("DROP FUNCTION trialbends_note_changed() CASCADE")});
+}
+
+TableLocation TestTrialChanges::station() const
+{
+    TableLocation location = m_location;
+    location.user = StationRole;
+    return location;
+}
+
+void TestTrialChanges::checkAgainstSql(TrialLog &log)
+{
+    const QStringList all = sql({QStringLiteral("SELECT id FROM trialbends ORDER BY id DESC")});
+    const QStringList group = sql({QStringLiteral("SELECT id FROM trialbends WHERE material_name = 'S235' ORDER BY id DESC")});
+    QCOMPARE(log.count({}), int(all.size()));
+    QCOMPARE(log.count(groupFilter()), int(group.size()));
+    QStringList read;
+    for (const TrialRecord &record : log.page(groupFilter(), 0, -1))
+        read << QString::number(record.id);
+    QCOMPARE(read, group);
+}
+
+void TestTrialChanges::counterMoves_data()
+{
+    QTest::addColumn<QString>("setup"); // before the counter is read
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("moves");
+    const QString copy = QStringLiteral("INSERT INTO trialbends (id, taken, material, shaft_distance, roll_radius, material_name) "
+                                        "SELECT %1, taken, material, shaft_distance, roll_radius, material_name FROM trialbends "
+                                        "WHERE id = 1");
+    QTest::newRow("one added after the newest") << QString() << copy.arg(QStringLiteral("(SELECT MAX(id) + 1 FROM trialbends)")) << false;
+    QTest::newRow("one added by the key's default") << QString()
+        << QStringLiteral("INSERT INTO trialbends (taken, material) VALUES ('2026-02-02', 40)") << false;
+    QTest::newRow("many added after the newest") << QString()
+        << QStringLiteral("INSERT INTO trialbends (taken, material) SELECT '2026-02-02', i FROM generate_series(1, 50) AS i") << false;
+    QTest::newRow("none added") << QString() << QStringLiteral("INSERT INTO trialbends (taken) SELECT taken FROM trialbends WHERE id < 0")
+                                << false;
+    QTest::newRow("one added below the others") << QString() << copy.arg(-5) << true;
+    QTest::newRow("one added between two") << "DELETE FROM trialbends WHERE id = 20" << copy.arg(20) << true;
+    QTest::newRow("many added, one of them below") << QString()
+        << QStringLiteral("INSERT INTO trialbends (id, taken) SELECT CASE WHEN i = 3 THEN -3 ELSE 1000 + i END, '2026-02-02' "
+                          "FROM generate_series(1, 5) AS i")
+        << true;
+    QTest::newRow("one rewritten") << QString() << QStringLiteral("UPDATE trialbends SET reading = 1.5 WHERE id = 7") << true;
+    QTest::newRow("one deleted") << QString() << QStringLiteral("DELETE FROM trialbends WHERE id = 7") << true;
+    QTest::newRow("the newest deleted") << QString()
+        << QStringLiteral("DELETE FROM trialbends WHERE id = (SELECT MAX(id) FROM trialbends)") << true;
+    QTest::newRow("emptied") << QString() << QStringLiteral("TRUNCATE trialbends") << true;
+}
+
+// Which statements of another program move the counter: every change but
+// the addition after the newest, the one a refresh counts on from.
+void TestTrialChanges::counterMoves()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, statement);
+    QFETCH(bool, moves);
+    fill(100);
+    if (!setup.isEmpty())
+        sql({setup});
+    const qint64 before = counter();
+    QVERIFY(before >= 0);
+    sql({statement});
+    QCOMPARE(counter() != before, moves);
+}
+
+void TestTrialChanges::changesCounted_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("change");
+    const QStringList changes = {
+        QStringLiteral("DELETE FROM trialbends WHERE id = (SELECT MAX(id) FROM trialbends WHERE material_name = 'S235')"),
+        QStringLiteral("DELETE FROM trialbends WHERE id = 31"),
+        QStringLiteral("UPDATE trialbends SET material_name = 'S355' WHERE id = 64"),
+        QStringLiteral("UPDATE trialbends SET material_name = 'S235' WHERE id = 65"),
+        QStringLiteral("INSERT INTO trialbends (id, taken, material, shaft_distance, roll_radius, material_name) "
+                       "SELECT -7, taken, material, shaft_distance, roll_radius, material_name FROM trialbends WHERE id = 1"),
+        QStringLiteral("TRUNCATE trialbends"),
+    };
+    const QStringList names = {"the group's newest deleted", "one in the middle deleted", "one renamed out of the group",
+                               "one renamed into the group", "one added below the others", "emptied"};
+    for (const char *who : {"owner", "station", "station on an older log"}) {
+        for (int i = 0; i < changes.size(); ++i)
+            QTest::addRow("%s: %s", who, qPrintable(names[i])) << who << changes[i];
+    }
+}
+
+// Another station changes the log between two counts of this station's
+// log: the second count is what SQL finds. As the owner (the counter
+// kept), as a station's user on a log with the counter (it reads the
+// counter it may not write), and as one on an older log, which it may not
+// give the counter (it counts instead, and the rename is its known limit).
+void TestTrialChanges::changesCounted()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, change);
+    fill(300);
+    if (who == u"station on an older log")
+        dropCounter();
+    TrialLog log(who == u"owner" ? m_location : station());
+    checkAgainstSql(log);
+    if (who == u"station on an older log") {
+        QCOMPARE(sql({QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'trialbends_changes'")}),
+                 QStringList{QStringLiteral("0")});
+        if (change.contains(QStringLiteral("renamed")))
+            QSKIP("without the counter a rename counts as it was until the log is opened again");
+    }
+    sql({change});
+    checkAgainstSql(log);
+    // The station's own trial, its rewriting and its delete, through the
+    // triggers of the owner's functions.
+    TrialRecord own = trial(QStringLiteral("own"));
+    QVERIFY2(log.append(own), qPrintable(log.problem()));
+    checkAgainstSql(log);
+    own.reading = 2.5;
+    QCOMPARE(log.update(own), TrialLog::Update::Done);
+    QVERIFY(log.remove(own.id));
+    checkAgainstSql(log);
+}
+
+// Two stations add a trial each at the same moment: the first to take an id
+// ends its transaction last. The log that counted in between, when only
+// the later id was there (without the counter's lock) or neither (with
+// it), counts the earlier one once it is there.
+void TestTrialChanges::additionsEndingOutOfOrderCounted()
+{
+    fill(30);
+    TrialLog log(m_location);
+    checkAgainstSql(log);
+    QSqlDatabase slow = connectAs(QStringLiteral("changes-slow"), m_location);
+    auto slowClosed = qScopeGuard([&] {
+        slow.close();
+        slow = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("changes-slow"));
+    });
+    QSqlQuery slowInsert(slow);
+    QVERIFY(slow.transaction());
+    QVERIFY2(slowInsert.exec(QStringLiteral("INSERT INTO trialbends (taken, material, shaft_distance, roll_radius, "
+                                            "material_name) VALUES ('2026-03-03', 40, 500, 60, 'S235')")),
+             qPrintable(slowInsert.lastError().text()));
+    // The quick station in a thread of its own: it may have to wait for the slow one.
+    std::unique_ptr<QThread> quick(QThread::create([location = m_location] {
+        {
+            QSqlDatabase db = connectAs(QStringLiteral("changes-quick"), location);
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO trialbends (taken, material, shaft_distance, roll_radius, "
+                                              "material_name) VALUES ('2026-03-04', 40, 500, 60, 'S235')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("changes-quick"));
+    }));
+    quick->start();
+    quick->wait(1500);
+    checkAgainstSql(log); // the quick one's trial, where it did not wait
+    QVERIFY(slow.commit());
+    QVERIFY(quick->wait(10000));
+    checkAgainstSql(log);
+}
+
+// A log an earlier version made gets the counter when the owner's station
+// opens it, and another station's rename is counted from then on.
+void TestTrialChanges::olderLogGetsTheCounter()
+{
+    fill(100);
+    dropCounter();
+    TrialLog log(m_location);
+    checkAgainstSql(log);
+    QCOMPARE(sql({QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'trialbends'::regclass "
+                                 "AND tgname IN ('trialbends_added', 'trialbends_changed') AND tgenabled = 'O'")}),
+             QStringList{QStringLiteral("2")});
+    QCOMPARE(counter(), qint64(0));
+    sql({QStringLiteral("UPDATE trialbends SET material_name = 'S355' WHERE id = 3")});
+    checkAgainstSql(log);
+}
+
+// A trigger disabled while the window is open: the counter no longer says
+// every change, and the log counts instead, from then on.
+void TestTrialChanges::disabledTriggerCountedWithout()
+{
+    fill(100);
+    TrialLog log(m_location);
+    checkAgainstSql(log);
+    sql({QStringLiteral("ALTER TABLE trialbends DISABLE TRIGGER trialbends_changed"),
+         QStringLiteral("DELETE FROM trialbends WHERE id = 6")});
+    checkAgainstSql(log);
+    sql({QStringLiteral("DELETE FROM trialbends WHERE id = 9")});
+    checkAgainstSql(log);
+}
+
+QTEST_MAIN(TestTrialChanges)
+#include "tst_trialchanges.moc"
