@@ -44,15 +44,16 @@ QStringList makingStatements(const QString &schema, const Present &present)
     const QString function = QStringLiteral(
         "CREATE OR REPLACE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
         " SET search_path = pg_catalog, pg_temp AS $body$ %3 $body$");
-    // The lock on the counter's row makes the stations' additions wait for
-    // each other to their commits, so that the check reads every addition
-    // that ended before: one with a higher id that ended first is seen.
-    // The records from the lowest id added on, through the key's index and
-    // no further than one more than were added, say whether one was there
-    // already.
+    // A lock of the log's own, held to the commit, makes the stations'
+    // additions wait for each other, so that the check reads every addition
+    // that ended before: one with a higher id that ended first is seen. Not
+    // the counter's row: a rewrite or delete another program has not
+    // committed yet would hold every station's trial. The records from the
+    // lowest id added on, through the key's index and no further than one
+    // more than were added, say whether one was there already.
     const QString added = QStringLiteral(
         "DECLARE low bigint; k bigint; BEGIN"
-        " PERFORM n FROM %1 FOR UPDATE;"
+        " PERFORM pg_advisory_xact_lock(TG_RELID::bigint);"
         " SELECT min(id), count(*) INTO low, k FROM added;"
         " IF k > 0 AND (SELECT count(*) FROM (SELECT id FROM %2 WHERE id >= low ORDER BY id LIMIT k + 1) s) > k THEN"
         " UPDATE %1 SET n = n + 1; END IF;"

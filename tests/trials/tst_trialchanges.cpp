@@ -12,6 +12,7 @@
 #include "tablelocation.h"
 #include "triallog.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -77,8 +78,10 @@ private slots:
     void changesCounted_data();
     void changesCounted();
     void additionsEndingOutOfOrderCounted();
+    void uncommittedDeleteHoldsNoTrial();
     void olderLogGetsTheCounter();
     void disabledTriggerCountedWithout();
+    void kindsReadAgainAfterChange();
 
 private:
     QStringList sql(const QStringList &statements, const QString &user = QString()) const;
@@ -86,11 +89,12 @@ private:
     void fill(int trials);
     void dropCounter();
     TableLocation station() const;
-    // Both counts, all and the group's, and every id of the log newest
-    // first, as the log reads them and as SQL does.
+    // The count of the view and its ids newest first, as the log reads
+    // them and as SQL does.
     void checkAgainstSql(TrialLog &log);
 
     bool m_haveServer = false;
+    TrialLog::Filter m_view; // the job's group, or all trials
     TableLocation m_location;
 };
 
@@ -117,6 +121,7 @@ void TestTrialChanges::init()
     if (!m_haveServer)
         QSKIP(qPrintable(RefdataTesting::serverMissing()));
     enterTemporaryDir();
+    m_view = groupFilter();
     TableLocation::setForThisRun(m_location);
     RefdataTesting::clearServerTables();
     TableLocation::setForThisRun(TableLocation());
@@ -193,14 +198,14 @@ TableLocation TestTrialChanges::station() const
 
 void TestTrialChanges::checkAgainstSql(TrialLog &log)
 {
-    const QStringList all = sql({QStringLiteral("SELECT id FROM trialbends ORDER BY id DESC")});
-    const QStringList group = sql({QStringLiteral("SELECT id FROM trialbends WHERE material_name = 'S235' ORDER BY id DESC")});
-    QCOMPARE(log.count({}), int(all.size()));
-    QCOMPARE(log.count(groupFilter()), int(group.size()));
+    // One filter all through a test: a count of another filter counts afresh.
+    const QStringList ids = sql({QStringLiteral("SELECT id FROM trialbends%1 ORDER BY id DESC")
+                                     .arg(m_view.group ? QStringLiteral(" WHERE material_name = 'S235'") : QString())});
+    QCOMPARE(log.count(m_view), int(ids.size()));
     QStringList read;
-    for (const TrialRecord &record : log.page(groupFilter(), 0, -1))
+    for (const TrialRecord &record : log.page(m_view, 0, -1))
         read << QString::number(record.id);
-    QCOMPARE(read, group);
+    QCOMPARE(read, ids);
 }
 
 void TestTrialChanges::counterMoves_data()
@@ -250,6 +255,7 @@ void TestTrialChanges::counterMoves()
 void TestTrialChanges::changesCounted_data()
 {
     QTest::addColumn<QString>("who");
+    QTest::addColumn<bool>("all"); // all trials shown, else the group's
     QTest::addColumn<QString>("change");
     const QStringList changes = {
         QStringLiteral("DELETE FROM trialbends WHERE id = (SELECT MAX(id) FROM trialbends WHERE material_name = 'S235')"),
@@ -263,8 +269,10 @@ void TestTrialChanges::changesCounted_data()
     const QStringList names = {"the group's newest deleted", "one in the middle deleted", "one renamed out of the group",
                                "one renamed into the group", "one added below the others", "emptied"};
     for (const char *who : {"owner", "station", "station on an older log"}) {
-        for (int i = 0; i < changes.size(); ++i)
-            QTest::addRow("%s: %s", who, qPrintable(names[i])) << who << changes[i];
+        for (bool all : {false, true}) {
+            for (int i = 0; i < changes.size(); ++i)
+                QTest::addRow("%s, %s: %s", who, all ? "all" : "group", qPrintable(names[i])) << who << all << changes[i];
+        }
     }
 }
 
@@ -276,7 +284,10 @@ void TestTrialChanges::changesCounted_data()
 void TestTrialChanges::changesCounted()
 {
     QFETCH(QString, who);
+    QFETCH(bool, all);
     QFETCH(QString, change);
+    if (all)
+        m_view = {};
     fill(300);
     if (who == u"station on an older log")
         dropCounter();
@@ -285,7 +296,7 @@ void TestTrialChanges::changesCounted()
     if (who == u"station on an older log") {
         QCOMPARE(sql({QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'trialbends_changes'")}),
                  QStringList{QStringLiteral("0")});
-        if (change.contains(QStringLiteral("renamed")))
+        if (!all && change.startsWith(QStringLiteral("UPDATE")))
             QSKIP("without the counter a rename counts as it was until the log is opened again");
     }
     sql({change});
@@ -303,8 +314,8 @@ void TestTrialChanges::changesCounted()
 
 // Two stations add a trial each at the same moment: the first to take an id
 // ends its transaction last. The log that counted in between, when only
-// the later id was there (without the counter's lock) or neither (with
-// it), counts the earlier one once it is there.
+// the later id was there (without the lock of the additions) or neither
+// (with it), counts the earlier one once it is there.
 void TestTrialChanges::additionsEndingOutOfOrderCounted()
 {
     fill(30);
@@ -339,6 +350,33 @@ void TestTrialChanges::additionsEndingOutOfOrderCounted()
     checkAgainstSql(log);
 }
 
+// Another program deletes a record and leaves its transaction open (a
+// console with autocommit off): this station's trial is stored at once all
+// the same, and the delete counted once it is committed.
+void TestTrialChanges::uncommittedDeleteHoldsNoTrial()
+{
+    fill(30);
+    TrialLog log(m_location);
+    checkAgainstSql(log);
+    QSqlDatabase other = connectAs(QStringLiteral("changes-other"), m_location);
+    auto otherClosed = qScopeGuard([&] {
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("changes-other"));
+    });
+    QSqlQuery deleting(other);
+    QVERIFY(other.transaction());
+    QVERIFY2(deleting.exec(QStringLiteral("DELETE FROM trialbends WHERE id = 5")), qPrintable(deleting.lastError().text()));
+    QElapsedTimer timer;
+    timer.start();
+    TrialRecord own = trial(QStringLiteral("during"));
+    QVERIFY2(log.append(own), qPrintable(log.problem()));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("stored after %1 ms").arg(timer.elapsed())));
+    checkAgainstSql(log);
+    QVERIFY(other.commit());
+    checkAgainstSql(log);
+}
+
 // A log an earlier version made gets the counter when the owner's station
 // opens it, and another station's rename is counted from then on.
 void TestTrialChanges::olderLogGetsTheCounter()
@@ -367,6 +405,26 @@ void TestTrialChanges::disabledTriggerCountedWithout()
     checkAgainstSql(log);
     sql({QStringLiteral("DELETE FROM trialbends WHERE id = 9")});
     checkAgainstSql(log);
+}
+
+// The material kinds of the window's box follow another station's rename:
+// a kind no record names any longer is gone at the next reading.
+void TestTrialChanges::kindsReadAgainAfterChange()
+{
+    fill(30);
+    TrialLog log(m_location);
+    const auto names = [&] {
+        QStringList names;
+        for (const TrialLog::Kind &kind : log.materialKinds())
+            names << kind.name;
+        names.sort();
+        return names;
+    };
+    QCOMPARE(names(), (QStringList{QStringLiteral("S235"), QStringLiteral("S355")}));
+    sql({QStringLiteral("UPDATE trialbends SET material_name = 'S235' WHERE material_name = 'S355'")});
+    QCOMPARE(names(), QStringList{QStringLiteral("S235")});
+    sql({QStringLiteral("UPDATE trialbends SET material_name = '1.4301' WHERE id = 2")});
+    QCOMPARE(names(), (QStringList{QStringLiteral("1.4301"), QStringLiteral("S235")}));
 }
 
 QTEST_MAIN(TestTrialChanges)
