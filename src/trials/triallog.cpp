@@ -332,12 +332,18 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
     QStringList assignments;
     for (const QString &field : TrialSchema::allFields())
         assignments.append(field + QStringLiteral(" = ?"));
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table(), assignments.join(QStringLiteral(", "))));
+    // Only the record this station took for that order: a file's key is
+    // given again after its newest record was deleted, and the record
+    // another program added under it meanwhile is not overwritten.
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ? AND COALESCE(station, '') = ? AND COALESCE(order_number, '') = ?")
+                      .arg(table(), assignments.join(QStringLiteral(", "))));
     TrialRecord updated = record;
     if (updated.station.isEmpty())
         updated.station = thisStation();
     TrialSchema::bindValues(query, updated);
     query.addBindValue(record.id);
+    for (const QString &text : {updated.station, record.order})
+        query.addBindValue(text.isNull() ? QStringLiteral("") : text);
     m_rewritten = true; // counts of the window count afresh
     m_kindsRewritten = true;
     if (!commit(query, tr("the trial bend was not recorded (%1)")))

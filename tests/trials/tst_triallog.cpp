@@ -80,6 +80,7 @@ private slots:
     void recordsComeBackNewestFirst();
     void removeDeletesOnlyThatRecord();
     void updateRewritesOnlyThatRecord();
+    void updateLeavesAnotherProgramsRecordUnderTheKey();
     void olderLogGetsTheLaterFields();
     void olderLogGetsTheStationAndTheIndex();
     void valuesOtherProgramsStored_data();
@@ -185,6 +186,44 @@ void TestTrialLog::updateRewritesOnlyThatRecord()
     QCOMPARE(records[0].reading, 2.0);
     QVERIFY(log.remove(first.id));
     QCOMPARE(log.update(first), TrialLog::Update::Missing);
+}
+
+// The newest record deleted by another program, which then adds one of its
+// own: SQLite gives it the deleted record's key. A reading of this
+// station's piece again finds its record gone and leaves the other
+// program's one as it was.
+void TestTrialLog::updateLeavesAnotherProgramsRecordUnderTheKey()
+{
+    TrialLog log(m_file);
+    TrialRecord older = someTrial(1.0);
+    TrialRecord piece = someTrial(2.0);
+    QVERIFY(log.append(older));
+    QVERIFY(log.append(piece));
+    const QStringList answers = execute(m_file, {QStringLiteral("DELETE FROM trials WHERE id = %1").arg(piece.id),
+                                                 QStringLiteral("INSERT INTO trials (taken, order_number, station, reading) "
+                                                                "VALUES ('2026-05-04T11:00:00', 'K-9', 'west', 7.5)"),
+                                                 QStringLiteral("SELECT MAX(id) FROM trials")});
+    QCOMPARE(answers, QStringList{QString::number(piece.id)}); // the key given again
+    piece.reading = 2.5;
+    QCOMPARE(log.update(piece), TrialLog::Update::Missing);
+    // The same for a piece without an order number, on another station's record.
+    TrialRecord plain = someTrial(3.0);
+    plain.order.clear();
+    QVERIFY(log.append(plain));
+    execute(m_file, {QStringLiteral("UPDATE trials SET station = 'west' WHERE id = %1").arg(plain.id)});
+    QCOMPARE(log.update(plain), TrialLog::Update::Missing);
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[1].order, QStringLiteral("K-9"));
+    QCOMPARE(records[1].reading, 7.5);
+    QCOMPARE(records[0].reading, 3.0);
+    // A piece of its own without an order number is read again in its record.
+    TrialRecord own = someTrial(4.0);
+    own.order = QString();
+    QVERIFY(log.append(own));
+    own.reading = 4.5;
+    QCOMPARE(log.update(own), TrialLog::Update::Done);
+    QCOMPARE(TrialLog(m_file).records().first().reading, 4.5);
 }
 
 // A log an earlier version made, without the radius set and the material
