@@ -3,6 +3,9 @@
 #include "designlayout.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 SecondaryWindow::SecondaryWindow(const QString &name, const QString &caption, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainWindow(mainWindow)
@@ -28,7 +31,22 @@ QPoint SecondaryWindow::fixedPosition() const
         return *m_fixedOffset;
     // Over the main window's command column, wherever its free space moved it.
     const QPoint shift = m_mainWindow->window()->property(DesignLayout::ShiftProperty).toPoint();
-    return m_mainWindow->mapToGlobal(QPoint(0, 0)) + shift + *m_fixedOffset;
+    return onScreen(m_mainWindow->mapToGlobal(QPoint(0, 0)) + shift + *m_fixedOffset);
+}
+
+// Moved back just so far as the window would run past the screen's free
+// area: a main window at the full width of a 1280-pixel screen would
+// otherwise cut off the right edge of the table dialogs over its commands.
+QPoint SecondaryWindow::onScreen(QPoint wanted) const
+{
+    const QScreen *screen = m_mainWindow->screen();
+    if (!screen)
+        return wanted;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    wanted.setX(std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - size.width())));
+    wanted.setY(std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - size.height())));
+    return wanted;
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent *event)

@@ -17,7 +17,8 @@ public:
     SecondaryWindow(const QString &name, const QString &caption, QWidget *mainWindow);
 
     // Keeps the window's top left corner at this offset from the top left
-    // corner of the main window's client area.
+    // corner of the main window's client area, as far as the screen lets
+    // the window stand there whole.
     void setFixedPlace(QPoint offset);
 
     // True from the moment the window accepted to close.
@@ -30,6 +31,7 @@ protected:
 
 private:
     QPoint fixedPosition() const;
+    QPoint onScreen(QPoint wanted) const;
 
     QPointer<QWidget> m_mainWindow;
     std::optional<QPoint> m_fixedOffset;

@@ -24,6 +24,8 @@ private slots:
     void windowSlotKeepsOneWindow();
     void secondaryWindowRefusesWindowManagerClose();
     void fixedPlaceFollowsMainWindow();
+    void fixedPlaceKeepsTheWindowOnScreen_data();
+    void fixedPlaceKeepsTheWindowOnScreen();
     void designLayoutConvertsTwips();
     void designLayoutGivesOutFreeSpace_data();
     void designLayoutGivesOutFreeSpace();
@@ -160,6 +162,49 @@ void TestToolkit::fixedPlaceFollowsMainWindow()
     QCOMPARE(window->pos(), wanted);
     window->move(wanted + QPoint(200, 200)); // the operator drags it away
     QCOMPARE(window->pos(), wanted);
+    window->close();
+}
+
+void TestToolkit::fixedPlaceKeepsTheWindowOnScreen_data()
+{
+    QTest::addColumn<QPoint>("fromEdge"); // the main window's place from the screen's bottom right
+    QTest::addColumn<bool>("pastRight");
+    QTest::addColumn<bool>("pastBottom");
+    QTest::newRow("room enough") << QPoint(-400, -300) << false << false;
+    QTest::newRow("50 pixels past the right edge") << QPoint(-280, -300) << true << false;
+    QTest::newRow("past the bottom edge") << QPoint(-400, -200) << false << true;
+    QTest::newRow("past the right and the bottom edge") << QPoint(-200, -200) << true << true;
+}
+
+// A window whose place over the main window runs past the screen stands at
+// the edge it would pass instead, whole; one that fits keeps its place.
+void TestToolkit::fixedPlaceKeepsTheWindowOnScreen()
+{
+    QFETCH(QPoint, fromEdge);
+    QFETCH(bool, pastRight);
+    QFETCH(bool, pastBottom);
+    QWidget main;
+    main.resize(100, 100);
+    const QRect area = main.screen()->availableGeometry();
+    main.move(area.topLeft() + QPoint(area.width(), area.height()) + fromEdge);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *window = new SecondaryWindow(QStringLiteral("frmmas"), QStringLiteral("machine"), &main);
+    window->resize(300, 240);
+    window->setFixedPlace(QPoint(30, 20));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint wanted = main.mapToGlobal(QPoint(30, 20));
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    if (pastRight)
+        QCOMPARE(frame.right(), area.right());
+    else
+        QCOMPARE(window->x(), wanted.x());
+    if (pastBottom)
+        QCOMPARE(frame.bottom(), area.bottom());
+    else
+        QCOMPARE(window->y(), wanted.y());
     window->close();
 }
 
