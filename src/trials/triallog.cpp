@@ -386,14 +386,15 @@ QString TrialLog::selectStatement(const QString &condition) const
         .arg(columns.join(QStringLiteral(", ")), table(), condition);
 }
 
-// The records after this id of the log's own, newest first. The id is
-// the log's, so the statement goes as it is: one exchange with a server.
-QList<TrialRecord> TrialLog::recordsAfter(qint64 id)
+// The records after this id of the log's own up to upTo, newest first.
+// The ids are the log's, so the statement goes as it is: one exchange with
+// a server.
+QList<TrialRecord> TrialLog::recordsAfter(qint64 id, qint64 upTo)
 {
     QList<TrialRecord> found;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    if (!exec(query, selectStatement(QStringLiteral(" WHERE id > %1").arg(id))))
+    if (!exec(query, selectStatement(QStringLiteral(" WHERE id > %1 AND id <= %2").arg(id).arg(upTo))))
         return found;
     while (query.next())
         found.append(TrialSchema::recordOf(query));
@@ -507,10 +508,10 @@ bool TrialLog::exec(QSqlQuery &query)
 // The keys of the group's records within the filter: a range of the
 // values that round to the same ten-thousandth on the group index, the
 // name compared here, whatever its case and outer blanks.
-QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
+QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after, std::optional<qint64> upTo)
 {
-    if (after > 0)
-        return keysAddedAfter(filter, after);
+    if (after > 0 && upTo)
+        return keysAddedAfter(filter, after, *upTo);
     QList<Key> keys;
     const bool named = !m_missing.contains(QStringLiteral("material_name"));
     const bool byStation = !filter.station.isEmpty();
@@ -524,7 +525,7 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
                                  "AND roll_radius BETWEEN ? AND ?%3%5 GROUP BY material, shaft_distance, roll_radius%4")
                       .arg(name, table(), byStation ? QStringLiteral(" AND station = ?") : QString(),
                            named ? QStringLiteral(", material_name") : QString(),
-                           after > 0 ? QStringLiteral(" AND id > ?") : QString()));
+                           upTo ? QStringLiteral(" AND id <= ?") : QString()));
     for (double value : {filter.group->material, filter.group->shaftDistance, filter.group->rolls}) {
         const Springback::ValueRange range = Springback::matchingValues(value);
         query.addBindValue(range.low);
@@ -532,8 +533,8 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
     }
     if (byStation)
         query.addBindValue(filter.station);
-    if (after > 0)
-        query.addBindValue(after);
+    if (upTo)
+        query.addBindValue(*upTo);
     if (!exec(query))
         return keys;
     while (query.next()) {
@@ -553,10 +554,10 @@ QList<TrialLog::Key> TrialLog::keysOf(const Filter &filter, qint64 after)
 // The keys of the records added after that id, read by the log's key (a
 // few records, however large the group), the figures and the name
 // compared here.
-QList<TrialLog::Key> TrialLog::keysAddedAfter(const Filter &filter, qint64 after)
+QList<TrialLog::Key> TrialLog::keysAddedAfter(const Filter &filter, qint64 after, qint64 upTo)
 {
     QList<Key> keys;
-    for (const TrialRecord &trial : recordsAfter(after)) {
+    for (const TrialRecord &trial : recordsAfter(after, upTo)) {
         if (!filter.accepts(trial))
             continue;
         const auto same = std::find_if(keys.begin(), keys.end(), [&](const Key &key) {
@@ -696,8 +697,10 @@ int TrialLog::count(const Filter &filter)
     m_writtenSinceCount = false;
     if (newest == after) // nothing added since
         return m_counted->records;
+    // Up to the newest id read before: a record another station commits
+    // meanwhile is counted at the next refresh, and only then.
     if (filter.group) {
-        for (const Key &key : keysOf(filter, after)) {
+        for (const Key &key : keysOf(filter, after, newest)) {
             m_counted->records += key.records;
             const auto same = std::find_if(m_counted->keys.begin(), m_counted->keys.end(), [&](const Key &known) {
                 return known.material == key.material && known.shaftDistance == key.shaftDistance
@@ -710,12 +713,13 @@ int TrialLog::count(const Filter &filter)
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
         query.setForwardOnly(true);
         QString where = condition(filter, {});
-        if (after > 0)
-            where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("id > ?");
+        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
+                 + (after > 0 ? QStringLiteral("id > ? AND id <= ?") : QStringLiteral("id <= ?"));
         query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table(), where));
         bind(query, filter, {});
         if (after > 0)
             query.addBindValue(after);
+        query.addBindValue(newest);
         if (!exec(query) || !query.next()) {
             m_counted.reset();
             return 0;
@@ -806,7 +810,7 @@ QList<TrialLog::Kind> TrialLog::materialKinds()
         m_kinds->version = version.now;
         if (newest > m_kinds->newest) {
             QList<Kind> added;
-            for (const TrialRecord &trial : recordsAfter(m_kinds->newest))
+            for (const TrialRecord &trial : recordsAfter(m_kinds->newest, newest))
                 added.append({trial.materialName, trial.material, trial.id});
             m_kinds->kinds = mergedKinds(added + m_kinds->kinds);
             m_kinds->newest = newest;

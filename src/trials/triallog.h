@@ -133,7 +133,7 @@ private:
     QString selectStatement(const QString &condition) const;
     void prepareGroup(QSqlQuery &query, const Springback::Combination &group, const QString &before) const;
     QList<TrialRecord> read(QSqlQuery &query);
-    QList<TrialRecord> recordsAfter(qint64 id);
+    QList<TrialRecord> recordsAfter(qint64 id, qint64 upTo);
     bool addReadIndexes();
     QStringList indexNames();
     void findReadIndexes();
@@ -148,9 +148,11 @@ private:
         QVariant name; // NULL in records without one
         int records = 0;
     };
-    QList<Key> keysOf(const Filter &filter, qint64 after = 0);
+    // The keys of the records after an id up to another; after 0: all of
+    // them up to upTo, or all in the log without it.
+    QList<Key> keysOf(const Filter &filter, qint64 after = 0, std::optional<qint64> upTo = {});
     QList<Key> knownKeysOf(const Filter &filter);
-    QList<Key> keysAddedAfter(const Filter &filter, qint64 after);
+    QList<Key> keysAddedAfter(const Filter &filter, qint64 after, qint64 upTo);
     struct Version
     {
         qint64 known = 0; // up to the id counted before

@@ -28,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QThread>
 
 #include <cmath>
 #include <memory>
@@ -69,6 +70,8 @@ private slots:
     void lockedPageReadAgain();
     void rowsAsSqlReadsThem();
     void readingAgainStandsForItsRecord();
+    void countsHoldWhileAnotherStationAdds_data();
+    void countsHoldWhileAnotherStationAdds();
 
 private:
     bool placeReady(const QString &place);
@@ -467,6 +470,71 @@ void TestTrialScale::checkGroupRows(TrialBends &bends, TrialListModel &list)
     for (const TrialBends::MaterialKind &kind : bends.knownMaterials())
         named += kind.name.compare(QStringLiteral("S235"), Qt::CaseInsensitive) == 0 ? 1 : 0;
     QCOMPARE(named, 1);
+}
+
+void TestTrialScale::countsHoldWhileAnotherStationAdds_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("file") << "file";
+    QTest::newRow("server") << "server";
+}
+
+// Another station stores trial after trial while this one counts the log
+// again and again, as the window's refreshes do: each count takes the
+// records up to the newest id it read, so that a record committed between
+// its two statements is counted once, at the next count. Both views end
+// with the counts SQL finds.
+void TestTrialScale::countsHoldWhileAnotherStationAdds()
+{
+    QFETCH(QString, place);
+    if (!placeReady(place))
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
+    fill(place, 300, 2);
+    const bool onServer = place == u"server";
+    const auto logOf = [&] { return onServer ? std::make_unique<TrialLog>(m_location) : std::make_unique<TrialLog>(file()); };
+    const std::unique_ptr<TrialLog> all = logOf();
+    const std::unique_ptr<TrialLog> group = logOf();
+    TrialLog::Filter groupFilter;
+    groupFilter.group = Springback::Combination{40, 500, 60, QStringLiteral("S235")};
+    all->count({});
+    group->count(groupFilter);
+    const QString table = onServer ? QStringLiteral("trialbends") : QStringLiteral("trials");
+    std::unique_ptr<QThread> station(QThread::create([&, location = m_location, path = file()] {
+        const QString name = QStringLiteral("scale-station");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(onServer ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+            if (onServer) {
+                db.setHostName(location.host);
+                db.setPort(location.port);
+                db.setDatabaseName(location.database);
+                db.setUserName(location.user);
+            } else {
+                db.setDatabaseName(path);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            }
+            if (db.open()) {
+                for (int i = 0; i < 1500; ++i)
+                    QSqlQuery(db).exec(QStringLiteral("INSERT INTO %1 (taken, material, shaft_distance, roll_radius, material_name) "
+                                                      "VALUES ('2026-03-03', 40, 500, 60, '%2')")
+                                           .arg(table, i % 2 ? QStringLiteral("S355") : QStringLiteral("S235")));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    station->start();
+    int counts = 0;
+    while (!station->isFinished()) {
+        all->count({});
+        group->count(groupFilter);
+        ++counts;
+    }
+    station->wait();
+    const QStringList total = sql(place, {QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)});
+    const QStringList ofGroup = sql(place, {QStringLiteral("SELECT COUNT(*) FROM %1 WHERE material_name = 'S235'").arg(table)});
+    QCOMPARE(QString::number(all->count({})), total.value(0));
+    QCOMPARE(QString::number(group->count(groupFilter)), ofGroup.value(0));
+    QVERIFY2(counts > 10, qPrintable(QStringLiteral("counted %1 times while the other station wrote").arg(counts)));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialScale)
