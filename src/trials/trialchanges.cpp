@@ -10,7 +10,10 @@
 namespace {
 
 const QString Counter = QStringLiteral("trialbends_changes");
+const QString AddedTrigger = QStringLiteral("trialbends_added");
+const QString ChangedTrigger = QStringLiteral("trialbends_changed");
 const QString Triggers = QStringLiteral("('trialbends_added', 'trialbends_changed')");
+const QString Functions = QStringLiteral("('trialbends_note_added', 'trialbends_note_changed')");
 
 // A name as the server reads it whatever it holds.
 QString quoted(QString name)
@@ -27,54 +30,76 @@ QString triggersInForce(qint64 table)
         .arg(Triggers);
 }
 
-// What of the counter a log has already: so that making it again names
-// nothing that is there (the server would note each one to the terminal).
-struct Present
-{
-    bool counter = false;
-    QStringList triggers;
-};
+// The functions' bodies name no table: they find the log and its counter
+// by the schema of the table whose trigger fired, through format('%I'),
+// so that no name of the database's ever becomes part of their text. A
+// counter dropped by hand stops no station's trial: the change is then
+// simply not counted, and the stations count the records instead.
+//
+// An advisory lock of the log's own, held to the commit, makes the
+// stations' additions wait for each other, so that the check reads every
+// addition that ended before: one with a higher id that ended first is
+// seen. Not the counter's row: a rewrite or delete another program has not
+// committed yet would hold every station's trial. The records from the
+// lowest id added on, through the key's index and no further than one more
+// than were added, say whether one was there already; the key's sequence,
+// whatever the transaction sees, whether another addition took a higher
+// id meanwhile (an addition in a snapshot older than another's commit).
+const QString AddedBody = QStringLiteral(
+    "DECLARE low bigint; high bigint; k bigint; others bigint; taken bigint; sequence text;"
+    " BEGIN"
+    " PERFORM pg_advisory_xact_lock(TG_RELID::bigint);"
+    " SELECT min(id), max(id), count(*) INTO low, high, k FROM added;"
+    " IF k = 0 THEN RETURN NULL; END IF;"
+    " EXECUTE format('SELECT count(*) FROM (SELECT id FROM %I.%I WHERE id >= $1 ORDER BY id LIMIT $2) s',"
+    " TG_TABLE_SCHEMA, TG_TABLE_NAME) INTO others USING low, k + 1;"
+    " sequence := pg_get_serial_sequence(format('%I.%I', TG_TABLE_SCHEMA, TG_TABLE_NAME), 'id');"
+    " IF sequence IS NOT NULL THEN taken := pg_sequence_last_value(sequence::regclass); END IF;"
+    " IF others > k OR taken > high THEN"
+    " EXECUTE format('UPDATE %I.trialbends_changes SET n = n + 1', TG_TABLE_SCHEMA);"
+    " END IF;"
+    " RETURN NULL;"
+    " EXCEPTION WHEN undefined_table THEN RETURN NULL;"
+    " END");
+const QString ChangedBody = QStringLiteral(
+    "BEGIN"
+    " EXECUTE format('UPDATE %I.trialbends_changes SET n = n + 1', TG_TABLE_SCHEMA);"
+    " RETURN NULL;"
+    " EXCEPTION WHEN undefined_table THEN RETURN NULL;"
+    " END");
 
-// The statements that make the counter, its functions and triggers, for
-// the table in schema, over what is present.
-QStringList makingStatements(const QString &schema, const Present &present)
+// The statements that make what of the counter is missing, for the table
+// in schema: nothing that is there is made again, so that the server notes
+// nothing, and a trigger an administrator disabled stays disabled.
+QStringList makingStatements(const QString &schema, const TrialChanges::Present &present)
 {
     const QString log = schema + u'.' + TrialSchema::ServerTable;
     const QString counter = schema + u'.' + Counter;
-    const QString function = QStringLiteral(
-        "CREATE OR REPLACE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
-        " SET search_path = pg_catalog, pg_temp AS $body$ %3 $body$");
-    // A lock of the log's own, held to the commit, makes the stations'
-    // additions wait for each other, so that the check reads every addition
-    // that ended before: one with a higher id that ended first is seen. Not
-    // the counter's row: a rewrite or delete another program has not
-    // committed yet would hold every station's trial. The records from the
-    // lowest id added on, through the key's index and no further than one
-    // more than were added, say whether one was there already.
-    const QString added = QStringLiteral(
-        "DECLARE low bigint; k bigint; BEGIN"
-        " PERFORM pg_advisory_xact_lock(TG_RELID::bigint);"
-        " SELECT min(id), count(*) INTO low, k FROM added;"
-        " IF k > 0 AND (SELECT count(*) FROM (SELECT id FROM %2 WHERE id >= low ORDER BY id LIMIT k + 1) s) > k THEN"
-        " UPDATE %1 SET n = n + 1; END IF;"
-        " RETURN NULL; END")
-                              .arg(counter, log);
-    const QString changed = QStringLiteral("BEGIN UPDATE %1 SET n = n + 1; RETURN NULL; END").arg(counter);
     QStringList statements;
     if (!present.counter)
-        statements << QStringLiteral("CREATE TABLE %1 (n bigint NOT NULL)").arg(counter);
-    statements << QStringLiteral("INSERT INTO %1 (n) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(counter)
-               << QStringLiteral("GRANT SELECT ON %1 TO PUBLIC").arg(counter)
-               << function.arg(schema, QStringLiteral("trialbends_note_added"), added)
-               << function.arg(schema, QStringLiteral("trialbends_note_changed"), changed);
-    for (const QString &trigger : present.triggers)
-        statements << QStringLiteral("DROP TRIGGER %1 ON %2").arg(quoted(trigger), log);
-    statements << QStringLiteral("CREATE TRIGGER trialbends_added AFTER INSERT ON %1 REFERENCING NEW TABLE AS added"
-                                 " FOR EACH STATEMENT EXECUTE FUNCTION %2.trialbends_note_added()")
-                      .arg(log, schema)
-               << QStringLiteral("CREATE TRIGGER trialbends_changed AFTER UPDATE OR DELETE OR TRUNCATE ON %1"
-                                 " FOR EACH STATEMENT EXECUTE FUNCTION %2.trialbends_note_changed()")
-                      .arg(log, schema);
+        statements << QStringLiteral("CREATE TABLE %1 (n bigint NOT NULL)").arg(counter)
+                   << QStringLiteral("GRANT SELECT ON %1 TO PUBLIC").arg(counter);
+    // Started at the moment in milliseconds: a counter made again after one
+    // was dropped never repeats a count a station kept.
+    if (!present.row)
+        statements << QStringLiteral("INSERT INTO %1 (n) SELECT (extract(epoch FROM clock_timestamp()) * 1000)::bigint"
+                                     " WHERE NOT EXISTS (SELECT 1 FROM %1)")
+                          .arg(counter);
+    if (!present.functions) {
+        const QString function = QStringLiteral(
+            "CREATE OR REPLACE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+            " SET search_path = pg_catalog, pg_temp AS $body$ %3 $body$");
+        statements << function.arg(schema, QStringLiteral("trialbends_note_added"), AddedBody)
+                   << function.arg(schema, QStringLiteral("trialbends_note_changed"), ChangedBody);
+    }
+    if (!present.triggers.contains(AddedTrigger))
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 REFERENCING NEW TABLE AS added"
+                                     " FOR EACH STATEMENT EXECUTE FUNCTION %3.trialbends_note_added()")
+                          .arg(AddedTrigger, log, schema);
+    if (!present.triggers.contains(ChangedTrigger))
+        statements << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OR DELETE OR TRUNCATE ON %2"
+                                     " FOR EACH STATEMENT EXECUTE FUNCTION %3.trialbends_note_changed()")
+                          .arg(ChangedTrigger, log, schema);
     return statements;
 }
 
@@ -82,11 +107,16 @@ QStringList makingStatements(const QString &schema, const Present &present)
 
 TrialChanges::TrialChanges(QSqlDatabase &db)
 {
-    if (!find(db) && !m_schema.isEmpty() && make(db))
+    if (find(db))
+        return;
+    // Tried only by a user who may make all of it: a station's user would
+    // leave a refusal in the server's log at each opening.
+    if (m_present.mayMake && !m_present.whole() && make(db))
         find(db);
 }
 
-// The log's table, its schema, and whether the counter is there whole.
+// The log's table, its schema, what of the counter is there, and whether
+// it is there whole and in force.
 bool TrialChanges::find(QSqlDatabase &db)
 {
     QSqlQuery query(db);
@@ -100,18 +130,33 @@ bool TrialChanges::find(QSqlDatabase &db)
     m_table = query.value(0).toLongLong();
     m_schema = quoted(query.value(1).toString());
     const qint64 schemaId = query.value(2).toLongLong();
-    if (!query.exec(QStringLiteral("SELECT %1, (SELECT count(*) FROM pg_catalog.pg_class WHERE relname = '%2'"
-                                   " AND relnamespace = %3)")
-                        .arg(triggersInForce(m_table), Counter)
-                        .arg(schemaId))
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM pg_catalog.pg_class WHERE relname = '%1' AND relnamespace = %2),"
+                                   " (SELECT count(*) FROM pg_catalog.pg_proc WHERE proname IN %3 AND pronamespace = %2),"
+                                   " pg_catalog.has_schema_privilege(%2::oid, 'CREATE')"
+                                   " AND pg_catalog.has_table_privilege(%4::oid, 'TRIGGER')")
+                        .arg(Counter)
+                        .arg(schemaId)
+                        .arg(Functions)
+                        .arg(m_table))
         || !query.next())
         return false;
-    m_counterPresent = query.value(1).toInt() == 1;
-    if (query.value(0).toInt() != 2 || !m_counterPresent)
+    m_present = Present();
+    m_present.counter = query.value(0).toInt() == 1;
+    m_present.functions = query.value(1).toInt() == 2;
+    m_present.mayMake = query.value(2).toBool();
+    if (!query.exec(QStringLiteral("SELECT tgname FROM pg_catalog.pg_trigger WHERE tgrelid = %1 AND tgname IN %2")
+                        .arg(m_table)
+                        .arg(Triggers)))
         return false;
+    while (query.next())
+        m_present.triggers << query.value(0).toString();
+    if (!m_present.counter)
+        return false;
+    m_present.row = query.exec(QStringLiteral("SELECT count(*) FROM %1.%2").arg(m_schema, Counter)) && query.next()
+                    && query.value(0).toInt() == 1;
     const QString statement = QStringLiteral("SELECT n, %1 FROM %2.%3").arg(triggersInForce(m_table), m_schema, Counter);
     if (countOf(db, statement) < 0)
-        return false; // a counter without its row, or one this user may not read
+        return false; // without its row, a trigger disabled, or one this user may not read
     m_statement = statement;
     return true;
 }
@@ -119,17 +164,8 @@ bool TrialChanges::find(QSqlDatabase &db)
 bool TrialChanges::make(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Present present;
-    if (!query.exec(QStringLiteral("SELECT tgname FROM pg_catalog.pg_trigger WHERE tgrelid = %1 AND tgname IN %2")
-                        .arg(m_table)
-                        .arg(Triggers)))
-        return false;
-    while (query.next())
-        present.triggers << query.value(0).toString();
-    present.counter = m_counterPresent;
     bool made = db.transaction();
-    for (const QString &statement : makingStatements(m_schema, present))
+    for (const QString &statement : makingStatements(m_schema, m_present))
         made = made && query.exec(statement);
     if (made && db.commit())
         return true;

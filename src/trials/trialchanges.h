@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QSqlDatabase;
 
@@ -19,13 +20,15 @@ class QSqlDatabase;
 // DEFINER, a fixed search path, every name qualified), so that a station
 // that may write the log needs no right on the counter; the counter may be
 // read by everyone. A server whose user may not make them (an older log
-// made by its administrator) is read without: the window counts instead.
+// made by its administrator), or a trigger an administrator disabled, is
+// read without: the window counts instead.
 class TrialChanges
 {
 public:
     // Finds the counter of the log's table on this connection, and makes
-    // it whole in one transaction where it or a trigger is missing and the
-    // user may. Without one, statement() is empty.
+    // what of it is missing, in one transaction, where the user may (it may
+    // create in the table's schema and make triggers on it). Without one
+    // whole and in force, statement() is empty.
     explicit TrialChanges(QSqlDatabase &db);
 
     // The statement whose one row is the count (its first column) and the
@@ -35,12 +38,23 @@ public:
     // The count from the query of statement(), or -1 where it does not hold.
     static qint64 countOf(QSqlDatabase &db, const QString &statement);
 
+    // What of the counter the log has.
+    struct Present
+    {
+        bool counter = false;   // the table
+        bool row = false;       // its one row
+        bool functions = false; // both
+        QStringList triggers;   // those there, in force or not
+        bool mayMake = false;
+        bool whole() const { return counter && row && functions && triggers.size() == 2; }
+    };
+
 private:
     bool find(QSqlDatabase &db);
     bool make(QSqlDatabase &db);
 
     QString m_schema; // quoted
     qint64 m_table = 0; // the table's oid
-    bool m_counterPresent = false;
+    Present m_present;
     QString m_statement;
 };

@@ -81,6 +81,10 @@ private slots:
     void uncommittedDeleteHoldsNoTrial();
     void olderLogGetsTheCounter();
     void disabledTriggerCountedWithout();
+    void droppedCounterStopsNoTrial();
+    void additionWithReservedKeyCounted_data();
+    void additionWithReservedKeyCounted();
+    void schemaNameStaysAName();
     void kindsReadAgainAfterChange();
 
 private:
@@ -225,6 +229,8 @@ void TestTrialChanges::counterMoves_data()
                                 << false;
     QTest::newRow("one added below the others") << QString() << copy.arg(-5) << true;
     QTest::newRow("one added between two") << "DELETE FROM trialbends WHERE id = 20" << copy.arg(20) << true;
+    QTest::newRow("one added just below the newest") << "DELETE FROM trialbends WHERE id = (SELECT MAX(id) - 1 FROM trialbends)"
+                                                     << copy.arg(QStringLiteral("(SELECT MAX(id) - 1 FROM trialbends)")) << true;
     QTest::newRow("many added, one of them below") << QString()
         << QStringLiteral("INSERT INTO trialbends (id, taken) SELECT CASE WHEN i = 3 THEN -3 ELSE 1000 + i END, '2026-02-02' "
                           "FROM generate_series(1, 5) AS i")
@@ -383,13 +389,16 @@ void TestTrialChanges::olderLogGetsTheCounter()
 {
     fill(100);
     dropCounter();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     TrialLog log(m_location);
     checkAgainstSql(log);
     QCOMPARE(sql({QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'trialbends'::regclass "
                                  "AND tgname IN ('trialbends_added', 'trialbends_changed') AND tgenabled = 'O'")}),
              QStringList{QStringLiteral("2")});
-    QCOMPARE(counter(), qint64(0));
-    sql({QStringLiteral("UPDATE trialbends SET material_name = 'S355' WHERE id = 3")});
+    // Started at the moment: a counter made again repeats no earlier count.
+    QVERIFY2(counter() >= before - 1000 && counter() <= QDateTime::currentMSecsSinceEpoch() + 1000,
+             qPrintable(QString::number(counter())));
+    sql({QStringLiteral("UPDATE trialbends SET material_name = 'S355' WHERE id = 4")});
     checkAgainstSql(log);
 }
 
@@ -401,10 +410,120 @@ void TestTrialChanges::disabledTriggerCountedWithout()
     TrialLog log(m_location);
     checkAgainstSql(log);
     sql({QStringLiteral("ALTER TABLE trialbends DISABLE TRIGGER trialbends_changed"),
-         QStringLiteral("DELETE FROM trialbends WHERE id = 6")});
+         QStringLiteral("DELETE FROM trialbends WHERE id = 7")});
     checkAgainstSql(log);
-    sql({QStringLiteral("DELETE FROM trialbends WHERE id = 9")});
+    sql({QStringLiteral("DELETE FROM trialbends WHERE id = 10")});
     checkAgainstSql(log);
+    // Opened again by the owner's station, the trigger stays as the
+    // administrator left it, and the log goes on counting without it.
+    TrialLog again(m_location);
+    checkAgainstSql(again);
+    QCOMPARE(sql({QStringLiteral("SELECT tgenabled FROM pg_trigger WHERE tgname = 'trialbends_changed'")}),
+             QStringList{QStringLiteral("D")});
+    sql({QStringLiteral("DELETE FROM trialbends WHERE id = 13")});
+    checkAgainstSql(again);
+}
+
+// The counter's table dropped by hand, its triggers left: every station
+// still records, rewrites and deletes its trials, and counts without the
+// counter; the owner's next opening makes it again.
+void TestTrialChanges::droppedCounterStopsNoTrial()
+{
+    fill(100);
+    TrialLog log(station());
+    checkAgainstSql(log);
+    sql({QStringLiteral("DROP TABLE trialbends_changes")});
+    TrialRecord own = trial(QStringLiteral("own"));
+    QVERIFY2(log.append(own), qPrintable(log.problem()));
+    own.reading = 1.25;
+    QCOMPARE(log.update(own), TrialLog::Update::Done);
+    sql({QStringLiteral("DELETE FROM trialbends WHERE id = 7"),
+         QStringLiteral("INSERT INTO trialbends (taken, material, shaft_distance, roll_radius, material_name) "
+                        "VALUES ('2026-03-03', 40, 500, 60, 'S235')")});
+    checkAgainstSql(log);
+    QVERIFY(log.remove(own.id));
+    checkAgainstSql(log);
+    TrialLog owners(m_location);
+    checkAgainstSql(owners);
+    QVERIFY(counter() > 0);
+    sql({QStringLiteral("UPDATE trialbends SET material_name = 'S355' WHERE id = 10")});
+    checkAgainstSql(owners);
+}
+
+void TestTrialChanges::additionWithReservedKeyCounted_data()
+{
+    QTest::addColumn<QString>("isolation");
+    QTest::newRow("read committed") << "READ COMMITTED";
+    QTest::newRow("repeatable read") << "REPEATABLE READ";
+}
+
+// Another program takes a key from the log's sequence first and adds its
+// record under it later, after a station added one with a higher key: its
+// transaction may not even see that one (repeatable read). The log that
+// counted in between counts it all the same.
+void TestTrialChanges::additionWithReservedKeyCounted()
+{
+    QFETCH(QString, isolation);
+    fill(30);
+    TrialLog log(m_location);
+    checkAgainstSql(log);
+    QSqlDatabase other = connectAs(QStringLiteral("changes-other"), m_location);
+    auto otherClosed = qScopeGuard([&] {
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("changes-other"));
+    });
+    QSqlQuery query(other);
+    QVERIFY(query.exec(QStringLiteral("BEGIN ISOLATION LEVEL %1").arg(isolation)));
+    QVERIFY(query.exec(QStringLiteral("SELECT nextval(pg_get_serial_sequence('trialbends', 'id'))")) && query.next());
+    const qint64 reserved = query.value(0).toLongLong();
+    TrialRecord own = trial(QStringLiteral("own"));
+    QVERIFY2(log.append(own), qPrintable(log.problem()));
+    QVERIFY(own.id > reserved);
+    checkAgainstSql(log);
+    QVERIFY2(query.exec(QStringLiteral("INSERT INTO trialbends (id, taken, material, shaft_distance, roll_radius, material_name) "
+                                       "VALUES (%1, '2026-03-03', 40, 500, 60, 'S235')")
+                            .arg(reserved)),
+             qPrintable(query.lastError().text()));
+    QVERIFY(query.exec(QStringLiteral("COMMIT")));
+    checkAgainstSql(log);
+}
+
+// A log in a schema whose name holds what would end a function's body and
+// start statements of its own: the counter is made in that schema, with
+// nothing else run, and counts.
+void TestTrialChanges::schemaNameStaysAName()
+{
+    const QString role = QStringLiteral("arcovan_trialshop");
+    const QString schema = QStringLiteral("a$body$; CREATE TABLE public.pwned (); SELECT $body$ \"x\"'y");
+    const QString quotedSchema = u'"' + QString(schema).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    sql({QStringLiteral("DROP ROLE IF EXISTS %1").arg(role), QStringLiteral("CREATE ROLE %1 LOGIN").arg(role),
+         QStringLiteral("CREATE SCHEMA %1 AUTHORIZATION %2").arg(quotedSchema, role),
+         QStringLiteral("ALTER ROLE %1 SET search_path = %2").arg(role, quotedSchema)});
+    auto dropped = qScopeGuard([&] {
+        ServerConnection::closeKept();
+        sql({QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quotedSchema), QStringLiteral("DROP ROLE %1").arg(role)});
+    });
+    TableLocation shop = m_location;
+    shop.user = role;
+    {
+        TrialLog log(shop);
+        TrialRecord first = trial(QStringLiteral("first"));
+        QVERIFY2(log.append(first), qPrintable(log.problem()));
+        for (int i = 0; i < 5; ++i) {
+            TrialRecord more = trial(QStringLiteral("K-%1").arg(i));
+            QVERIFY2(log.append(more), qPrintable(log.problem()));
+        }
+    }
+    QCOMPARE(sql({QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'pwned'")}), QStringList{QStringLiteral("0")});
+    QCOMPARE(sql({QStringLiteral("SELECT n.nspname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                                 "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE t.tgname = 'trialbends_changed'")}),
+             QStringList{schema});
+    TrialLog log(shop);
+    const int before = log.count(m_view);
+    QCOMPARE(before, 6);
+    sql({QStringLiteral("UPDATE %1.trialbends SET material_name = 'S355' WHERE id = 3").arg(quotedSchema)});
+    QCOMPARE(log.count(m_view), before - 1);
 }
 
 // The material kinds of the window's box follow another station's rename:
