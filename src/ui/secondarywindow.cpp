@@ -37,12 +37,14 @@ QPoint SecondaryWindow::fixedPosition() const
 // Moved back just so far as the window would run past the screen's free
 // area: a main window at the full width of a 1280-pixel screen would
 // otherwise cut off the right edge of the table dialogs over its commands.
+// Never farther than the main window itself reaches, where it is larger
+// than the screen.
 QPoint SecondaryWindow::onScreen(QPoint wanted) const
 {
     const QScreen *screen = m_mainWindow->screen();
     if (!screen)
         return wanted;
-    const QRect area = screen->availableGeometry();
+    const QRect area = screen->availableGeometry().united(m_mainWindow->window()->frameGeometry());
     const QSize size = frameGeometry().size();
     wanted.setX(std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - size.width())));
     wanted.setY(std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - size.height())));

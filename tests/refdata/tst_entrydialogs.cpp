@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 using namespace RefdataTesting;
@@ -151,12 +153,19 @@ void TestEntryDialogs::opening()
 void TestEntryDialogs::fixedPlace()
 {
     auto main = showMain();
-    const QPoint place = main->mapToGlobal(QPoint(0, 0)) + DesignLayout(main.get()).point(7068, 840);
+    const QPoint designed = main->mapToGlobal(QPoint(0, 0)) + DesignLayout(main.get()).point(7068, 840);
+    // The test's screen may be narrower than the dialogs at their place
+    // need: they then stand at its edge, whole, and no farther out than
+    // the main window reaches.
+    const QRect area = main->screen()->availableGeometry().united(main->frameGeometry());
     for (const auto &[button, dialog] : {std::pair{"material", "frmm"}, {"maschine", "frmmas"},
                                          {"rolle", "frmrol"}, {"werkzeug", "frmwkz"}}) {
         QWidget *window = press(*main, button, dialog);
         QVERIFY(window);
+        const QPoint place(std::min(designed.x(), area.x() + area.width() - window->frameGeometry().width()),
+                           std::min(designed.y(), area.y() + area.height() - window->frameGeometry().height()));
         QCOMPARE(window->pos(), place);
+        QVERIFY(area.contains(window->frameGeometry()));
         window->move(place + QPoint(40, 30));
         QCOMPARE(window->pos(), place);
     }
