@@ -88,7 +88,17 @@ FrmWendel::FrmWendel(JobSheet &sheet, OpenBendRadiusDialog openBendRadiusDialog,
     connect(m_ast, &Field::focusLeft, this, [this] { if (m_focusMove) run(&SpiralPasses::countPass); });
     connect(m_ok, &CommandButton::focusEntered, this, [this] { if (m_focusMove) run(&SpiralPasses::okFocusPass); });
     connect(m_ok, &QPushButton::clicked, this, &FrmWendel::calculate);
+    m_mainWindow = mainWindow;
     placeOnScreen(mainWindow);
+}
+
+void FrmWendel::showEvent(QShowEvent *event)
+{
+    SecondaryWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        placeOnScreen(m_mainWindow);
+    }
 }
 
 FrmWendel::~FrmWendel()
@@ -252,7 +262,11 @@ void FrmWendel::placeOnScreen(QWidget *mainWindow)
                                            + mainWindow->window()->property(DesignLayout::ShiftProperty).toPoint()
                                      : area.topLeft();
     const int margin = m_layout.pixels(120);
-    move(qMax(area.left(), area.right() - width() - margin), origin.y() + m_layout.pixels(840));
+    // Moved up where the screen is too low for the window at that level:
+    // its OK button stays on the screen.
+    const int level = origin.y() + m_layout.pixels(840);
+    move(qMax(area.left(), area.right() - width() - margin),
+         qMax(area.top(), qMin(level, area.top() + area.height() - frameGeometry().height())));
 }
 
 // --- the texts ------------------------------------------------------------------

@@ -43,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     using Pass = void (SpiralPasses::*)();
@@ -72,4 +73,6 @@ private:
     CommandButton *m_ok = nullptr;
     QPointer<FrmRadius> m_spiralDialog; // the dialog this window put into spiral mode
     bool m_focusMove = true; // the last focus event moved the focus inside the window
+    QPointer<QWidget> m_mainWindow;
+    bool m_shown = false; // placed again at the first showing, its frame then known
 };

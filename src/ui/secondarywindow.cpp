@@ -76,6 +76,15 @@ void SecondaryWindow::moveEvent(QMoveEvent *event)
     }
 }
 
+// A window that grows while open (the bend radius dialog by its advice)
+// is kept whole on the screen as well.
+void SecondaryWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fixedOffset && isVisible() && !m_placing)
+        setFixedPlace(*m_fixedOffset);
+}
+
 void SecondaryWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

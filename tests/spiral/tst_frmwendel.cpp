@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 
 // The spiral window on the main window, operated as the operator does:
@@ -41,6 +42,8 @@ private slots:
     void allFieldsEmpty();
     void calculateSpiralShowsTheSameWindow();
     void newClosesTheWindow();
+    void standsWholeOnTheScreen_data();
+    void standsWholeOnTheScreen();
 };
 
 namespace {
@@ -578,6 +581,31 @@ void TestFrmWendel::newClosesTheWindow()
     QCOMPARE(fresh->texts() == SpiralFields(), true);
     QCOMPARE(text(fresh, "R"), QString());
     QCOMPARE(text(fresh, "KWG"), QStringLiteral("10"));
+}
+
+void TestFrmWendel::standsWholeOnTheScreen_data()
+{
+    QTest::addColumn<int>("down"); // the main window's top below the screen's, in pixels
+    QTest::newRow("main window at the top") << 0;
+    QTest::newRow("main window lower") << 200;
+    QTest::newRow("main window low on the screen") << 500;
+}
+
+// Beside the dialogs at the right-hand side of the screen, moved up where
+// the screen is too low for it there: its OK button stays in reach.
+void TestFrmWendel::standsWholeOnTheScreen()
+{
+    QFETCH(int, down);
+    auto main = mainWindow();
+    const QRect area = main->screen()->availableGeometry();
+    main->move(area.left(), area.top() + down);
+    FrmWendel *window = openSpiral(*main);
+    QVERIFY(window);
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(frame.height() <= area.height(), "the test's screen is lower than the window");
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(frame.x()).arg(frame.y())
+                                                  .arg(frame.width()).arg(frame.height()).arg(area.width()).arg(area.height())));
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("Command1"))->isVisible());
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestFrmWendel)

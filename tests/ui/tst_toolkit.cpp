@@ -205,6 +205,13 @@ void TestToolkit::fixedPlaceKeepsTheWindowOnScreen()
         QCOMPARE(frame.bottom(), area.bottom());
     else
         QCOMPARE(window->y(), wanted.y());
+    // Dragged away, it comes back to the same place; grown taller while
+    // open, it stays whole.
+    const QPoint place = window->pos();
+    window->move(place + QPoint(200, 200));
+    QCOMPARE(window->pos(), place);
+    window->resize(300, 340);
+    QTRY_VERIFY(area.contains(window->frameGeometry()));
     window->close();
 }
 
