@@ -155,9 +155,12 @@ bool TrialBends::take(const TrialRecord &trial)
     m_advice.reset(); // the advice learns from the new reading
     TrialRecord reading = trial;
     // A new reading of the same piece takes the place of the last: in its
-    // record, or in what waits of it.
-    if (!newPiece)
+    // record, or in what waits of it. It stays the piece of the station
+    // that took it, whatever the station's name was set to since.
+    if (!newPiece) {
         reading.id = m_piece->id;
+        reading.station = m_piece->station;
+    }
     if (!newPiece && pieceWaits())
         m_waiting.last() = reading;
     else

@@ -334,8 +334,10 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
         assignments.append(field + QStringLiteral(" = ?"));
     // Only the record this station took for that order: a file's key is
     // given again after its newest record was deleted, and the record
-    // another program added under it meanwhile is not overwritten.
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ? AND COALESCE(station, '') = ? AND COALESCE(order_number, '') = ?")
+    // another program added under it meanwhile is not overwritten. As
+    // text, whatever type another program gave the columns.
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ? AND COALESCE(CAST(station AS TEXT), '') = ?"
+                                 " AND COALESCE(CAST(order_number AS TEXT), '') = ?")
                       .arg(table(), assignments.join(QStringLiteral(", "))));
     TrialRecord updated = record;
     if (updated.station.isEmpty())

@@ -112,6 +112,8 @@ private slots:
     void windowFiltersByStation();
     void readingWaitingWhenTheLogMoves();
     void readAgainWhileOthersWrite();
+    void readingAgainKeepsItsStation_data();
+    void readingAgainKeepsItsStation();
 
 private:
     void needServer(const QString &place);
@@ -588,6 +590,38 @@ void TestSharedTrialLog::readAgainWhileOthersWrite()
         other.close();
     }
     QSqlDatabase::removeDatabase(Sql);
+}
+
+void TestSharedTrialLog::readingAgainKeepsItsStation_data()
+{
+    QTest::addColumn<bool>("onServer");
+    QTest::newRow("file") << false;
+    QTest::newRow("server") << true;
+}
+
+// The station's name set anew in the settings between two readings of one
+// piece: the piece keeps its record and the station it was taken at.
+void TestSharedTrialLog::readingAgainKeepsItsStation()
+{
+    QFETCH(bool, onServer);
+    if (onServer) {
+        if (!m_haveServer)
+            QSKIP(qPrintable(RefdataTesting::serverMissing()));
+        useServer();
+    }
+    MemoryJobSheet sheet;
+    TrialBends bends(sheet, {}, file());
+    CorrectionFigures piece = figures(17.5);
+    bends.corrected(piece);
+    setStation(QStringLiteral("bay 2"));
+    piece.reading = 18.25; // the same piece, read again
+    piece.radiusAchieved = 858.25;
+    bends.corrected(piece);
+    QCOMPARE(bends.waiting(), 0);
+    QStringList records;
+    for (const TrialRecord &record : (onServer ? TrialLog(m_location) : TrialLog(file())).records())
+        records << QStringLiteral("%1 %2").arg(record.station).arg(record.reading);
+    QCOMPARE(records, QStringList{QStringLiteral("east 18.25")});
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestSharedTrialLog)

@@ -81,6 +81,8 @@ private slots:
     void removeDeletesOnlyThatRecord();
     void updateRewritesOnlyThatRecord();
     void updateLeavesAnotherProgramsRecordUnderTheKey();
+    void updateOfALogWithOtherColumnTypes_data();
+    void updateOfALogWithOtherColumnTypes();
     void olderLogGetsTheLaterFields();
     void olderLogGetsTheStationAndTheIndex();
     void valuesOtherProgramsStored_data();
@@ -212,6 +214,18 @@ void TestTrialLog::updateLeavesAnotherProgramsRecordUnderTheKey()
     QVERIFY(log.append(plain));
     execute(m_file, {QStringLiteral("UPDATE trials SET station = 'west' WHERE id = %1").arg(plain.id)});
     QCOMPARE(log.update(plain), TrialLog::Update::Missing);
+    // Nor one this station added under the key for another order.
+    TrialRecord mine = someTrial(5.0);
+    QVERIFY(log.append(mine));
+    execute(m_file, {QStringLiteral("DELETE FROM trials WHERE id = %1").arg(mine.id),
+                     QStringLiteral("INSERT INTO trials (id, taken, order_number, station, reading) VALUES (%1, "
+                                    "'2026-05-04T12:00:00', 'K-10', '%2', 9.5)")
+                         .arg(mine.id)
+                         .arg(TrialLog::thisStation())});
+    mine.reading = 5.5;
+    QCOMPARE(log.update(mine), TrialLog::Update::Missing);
+    QCOMPARE(execute(m_file, {QStringLiteral("SELECT reading FROM trials WHERE order_number = 'K-10'")}), QStringList{QStringLiteral("9.5")});
+    execute(m_file, {QStringLiteral("DELETE FROM trials WHERE order_number = 'K-10'")});
     const QList<TrialRecord> records = TrialLog(m_file).records();
     QCOMPARE(records.size(), 3);
     QCOMPARE(records[1].order, QStringLiteral("K-9"));
@@ -224,6 +238,41 @@ void TestTrialLog::updateLeavesAnotherProgramsRecordUnderTheKey()
     own.reading = 4.5;
     QCOMPARE(log.update(own), TrialLog::Update::Done);
     QCOMPARE(TrialLog(m_file).records().first().reading, 4.5);
+}
+
+void TestTrialLog::updateOfALogWithOtherColumnTypes_data()
+{
+    QTest::addColumn<QString>("orderType"); // of the column order_number
+    QTest::addColumn<QString>("order");
+    QTest::newRow("INTEGER, an order of digits") << "INTEGER" << "4711";
+    QTest::newRow("NUMERIC, an order of digits") << "NUMERIC" << "4711";
+    QTest::newRow("no type, an order of digits") << "" << "4711";
+    QTest::newRow("INTEGER, an order with letters") << "INTEGER" << "K-12";
+}
+
+// A log another program made, whose order column keeps digits as a
+// number: a piece read again still rewrites its own record.
+void TestTrialLog::updateOfALogWithOtherColumnTypes()
+{
+    QFETCH(QString, orderType);
+    QFETCH(QString, order);
+    QCOMPARE(execute(m_file, {QStringLiteral("PRAGMA application_id=1095918420"),
+                              QStringLiteral("CREATE TABLE trials (id INTEGER PRIMARY KEY, taken TEXT, order_number %1, "
+                                             "material REAL, shaft_distance REAL, roll_radius REAL, bridge_length REAL, "
+                                             "deduction REAL, radius_asked REAL, direct_adjustment REAL, reading REAL, "
+                                             "radius_achieved REAL, correction REAL, radius_set REAL, material_name TEXT, "
+                                             "station TEXT)")
+                                  .arg(orderType)}),
+             QStringList());
+    TrialLog log(m_file);
+    TrialRecord piece = someTrial(2.0);
+    piece.order = order;
+    QVERIFY(log.append(piece));
+    piece.reading = 2.5;
+    QCOMPARE(log.update(piece), TrialLog::Update::Done);
+    const QList<TrialRecord> records = TrialLog(m_file).records();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].reading, 2.5);
 }
 
 // A log an earlier version made, without the radius set and the material
