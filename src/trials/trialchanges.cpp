@@ -33,40 +33,44 @@ QString triggersInForce(qint64 table)
 // The functions' bodies name no table: they find the log and its counter
 // by the schema of the table whose trigger fired, through format('%I'),
 // so that no name of the database's ever becomes part of their text. A
-// counter dropped by hand stops no station's trial: the change is then
-// simply not counted, and the stations count the records instead.
+// counter dropped or made unusable by hand stops no station's trial: the
+// change is then simply not counted, and the stations count the records
+// instead. Each session raises a row of its own (its backend's pid), so
+// that two programs' transactions never wait for each other, deadlock or
+// fail to serialize on the counter; the count is the rows' sum.
 //
 // An advisory lock of the log's own, held to the commit, makes the
 // stations' additions wait for each other, so that the check reads every
 // addition that ended before: one with a higher id that ended first is
-// seen. Not the counter's row: a rewrite or delete another program has not
-// committed yet would hold every station's trial. The records from the
-// lowest id added on, through the key's index and no further than one more
-// than were added, say whether one was there already; the key's sequence,
-// whatever the transaction sees, whether another addition took a higher
-// id meanwhile (an addition in a snapshot older than another's commit).
+// seen. The records from the lowest id added on, through the key's index
+// and no further than one more than were added, say whether one was there
+// already; the key's sequence, whatever the transaction sees, whether
+// another addition took a higher id meanwhile (an addition in a snapshot
+// older than another's commit). The mark "arcovan changes 2" tells these
+// bodies from any earlier ones.
+const QString Raise = QStringLiteral(
+    " EXECUTE format('INSERT INTO %I.trialbends_changes AS c (slot, n) VALUES (pg_backend_pid(), 1)"
+    " ON CONFLICT (slot) DO UPDATE SET n = c.n + 1', TG_TABLE_SCHEMA);");
+const QString Spared = QStringLiteral(
+    " RETURN NULL;"
+    " EXCEPTION WHEN undefined_table OR undefined_column OR insufficient_privilege THEN RETURN NULL;"
+    " END");
 const QString AddedBody = QStringLiteral(
     "DECLARE low bigint; high bigint; k bigint; others bigint; taken bigint; sequence text;"
-    " BEGIN"
-    " PERFORM pg_advisory_xact_lock(TG_RELID::bigint);"
+    " BEGIN -- arcovan changes 2\n"
+    " PERFORM pg_advisory_xact_lock(hashtext('arcovan trialbends'), hashtext(TG_RELID::text));"
     " SELECT min(id), max(id), count(*) INTO low, high, k FROM added;"
     " IF k = 0 THEN RETURN NULL; END IF;"
     " EXECUTE format('SELECT count(*) FROM (SELECT id FROM %I.%I WHERE id >= $1 ORDER BY id LIMIT $2) s',"
     " TG_TABLE_SCHEMA, TG_TABLE_NAME) INTO others USING low, k + 1;"
+    " BEGIN"
     " sequence := pg_get_serial_sequence(format('%I.%I', TG_TABLE_SCHEMA, TG_TABLE_NAME), 'id');"
     " IF sequence IS NOT NULL THEN taken := pg_sequence_last_value(sequence::regclass); END IF;"
-    " IF others > k OR taken > high THEN"
-    " EXECUTE format('UPDATE %I.trialbends_changes SET n = n + 1', TG_TABLE_SCHEMA);"
-    " END IF;"
-    " RETURN NULL;"
-    " EXCEPTION WHEN undefined_table THEN RETURN NULL;"
-    " END");
-const QString ChangedBody = QStringLiteral(
-    "BEGIN"
-    " EXECUTE format('UPDATE %I.trialbends_changes SET n = n + 1', TG_TABLE_SCHEMA);"
-    " RETURN NULL;"
-    " EXCEPTION WHEN undefined_table THEN RETURN NULL;"
-    " END");
+    " EXCEPTION WHEN OTHERS THEN taken := NULL;"
+    " END;"
+    " IF others > k OR taken > high THEN")
+    + Raise + QStringLiteral(" END IF;") + Spared;
+const QString ChangedBody = QStringLiteral("BEGIN -- arcovan changes 2\n") + Raise + Spared;
 
 // The statements that make what of the counter is missing, for the table
 // in schema: nothing that is there is made again, so that the server notes
@@ -77,12 +81,12 @@ QStringList makingStatements(const QString &schema, const TrialChanges::Present 
     const QString counter = schema + u'.' + Counter;
     QStringList statements;
     if (!present.counter)
-        statements << QStringLiteral("CREATE TABLE %1 (n bigint NOT NULL)").arg(counter)
+        statements << QStringLiteral("CREATE TABLE %1 (slot integer PRIMARY KEY, n bigint NOT NULL)").arg(counter)
                    << QStringLiteral("GRANT SELECT ON %1 TO PUBLIC").arg(counter);
     // Started at the moment in milliseconds: a counter made again after one
     // was dropped never repeats a count a station kept.
     if (!present.row)
-        statements << QStringLiteral("INSERT INTO %1 (n) SELECT (extract(epoch FROM clock_timestamp()) * 1000)::bigint"
+        statements << QStringLiteral("INSERT INTO %1 (slot, n) SELECT 0, (extract(epoch FROM clock_timestamp()) * 1000)::bigint"
                                      " WHERE NOT EXISTS (SELECT 1 FROM %1)")
                           .arg(counter);
     if (!present.functions) {
@@ -130,8 +134,11 @@ bool TrialChanges::find(QSqlDatabase &db)
     m_table = query.value(0).toLongLong();
     m_schema = quoted(query.value(1).toString());
     const qint64 schemaId = query.value(2).toLongLong();
-    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM pg_catalog.pg_class WHERE relname = '%1' AND relnamespace = %2),"
-                                   " (SELECT count(*) FROM pg_catalog.pg_proc WHERE proname IN %3 AND pronamespace = %2),"
+    // The counter as this version keeps it: a row for each session.
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_attribute a"
+                                   " ON a.attrelid = c.oid AND a.attname = 'slot' WHERE c.relname = '%1' AND c.relnamespace = %2),"
+                                   " (SELECT count(*) FROM pg_catalog.pg_proc WHERE proname IN %3 AND pronamespace = %2"
+                                   " AND prosrc LIKE '%arcovan changes 2%'),"
                                    " pg_catalog.has_schema_privilege(%2::oid, 'CREATE')"
                                    " AND pg_catalog.has_table_privilege(%4::oid, 'TRIGGER')")
                         .arg(Counter)
@@ -153,8 +160,8 @@ bool TrialChanges::find(QSqlDatabase &db)
     if (!m_present.counter)
         return false;
     m_present.row = query.exec(QStringLiteral("SELECT count(*) FROM %1.%2").arg(m_schema, Counter)) && query.next()
-                    && query.value(0).toInt() == 1;
-    const QString statement = QStringLiteral("SELECT n, %1 FROM %2.%3").arg(triggersInForce(m_table), m_schema, Counter);
+                    && query.value(0).toInt() >= 1;
+    const QString statement = QStringLiteral("SELECT sum(n), %1 FROM %2.%3").arg(triggersInForce(m_table), m_schema, Counter);
     if (countOf(db, statement) < 0)
         return false; // without its row, a trigger disabled, or one this user may not read
     m_statement = statement;

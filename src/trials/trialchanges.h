@@ -9,12 +9,12 @@ class QSqlDatabase;
 // not show: a record rewritten, deleted, the table emptied, or a record
 // added below one already there (another station's whose transaction ended
 // after a later one's, or an id given by hand). Two statement triggers on
-// "trialbends" keep it in the one row of "trialbends_changes", in the
-// table's own schema; records added after the newest leave it as it is, so
-// that a station's own trials are counted on from the last count. One row
-// read at each refresh tells the trial bends window whether it may go on
-// counting from there, where otherwise it would count the records it
-// already shows.
+// "trialbends" keep it in "trialbends_changes", in the table's own schema:
+// a row for each session that changed the log, the count their sum.
+// Records added after the newest leave it as it is, so that a station's
+// own trials are counted on from the last count. One row read at each
+// refresh tells the trial bends window whether it may go on counting from
+// there, where otherwise it would count the records it already shows.
 //
 // The functions of the triggers run with their owner's rights (SECURITY
 // DEFINER, a fixed search path, every name qualified), so that a station
@@ -33,7 +33,7 @@ public:
 
     // The statement whose one row is the count (its first column) and the
     // number of its triggers in force (its second): the count holds only
-    // when the row is the only one and both triggers are there.
+    // while both triggers are there.
     QString statement() const { return m_statement; }
     // The count from the query of statement(), or -1 where it does not hold.
     static qint64 countOf(QSqlDatabase &db, const QString &statement);
@@ -42,8 +42,8 @@ public:
     struct Present
     {
         bool counter = false;   // the table
-        bool row = false;       // its one row
-        bool functions = false; // both
+        bool row = false;       // its rows, one at least
+        bool functions = false; // both, of this version
         QStringList triggers;   // those there, in force or not
         bool mayMake = false;
         bool whole() const { return counter && row && functions && triggers.size() == 2; }

@@ -163,8 +163,8 @@ QStringList TestTrialChanges::sql(const QStringList &statements, const QString &
 
 qint64 TestTrialChanges::counter() const
 {
-    const QStringList rows = sql({QStringLiteral("SELECT n FROM trialbends_changes")});
-    return rows.size() == 1 ? rows.first().toLongLong() : -1;
+    const QStringList rows = sql({QStringLiteral("SELECT sum(n) FROM trialbends_changes")});
+    return rows.size() == 1 && !rows.first().isEmpty() ? rows.first().toLongLong() : -1;
 }
 
 // The log made by the program as the owner, then trials by SQL, every
@@ -357,8 +357,9 @@ void TestTrialChanges::additionsEndingOutOfOrderCounted()
 }
 
 // Another program deletes a record and leaves its transaction open (a
-// console with autocommit off): this station's trial is stored at once all
-// the same, and the delete counted once it is committed.
+// console with autocommit off): this station's trial, its rewrite and a
+// delete go through at once all the same, and the other's delete is
+// counted once it is committed.
 void TestTrialChanges::uncommittedDeleteHoldsNoTrial()
 {
     fill(30);
@@ -379,6 +380,15 @@ void TestTrialChanges::uncommittedDeleteHoldsNoTrial()
     QVERIFY2(log.append(own), qPrintable(log.problem()));
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("stored after %1 ms").arg(timer.elapsed())));
     checkAgainstSql(log);
+    // Nor does it hold this station's own rewrite and delete, which the
+    // counter counts as well.
+    timer.restart();
+    own.reading = 3.5;
+    QCOMPARE(log.update(own), TrialLog::Update::Done);
+    TrialRecord second = trial(QStringLiteral("second"));
+    QVERIFY2(log.append(second), qPrintable(log.problem()));
+    QVERIFY(log.remove(second.id));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("rewritten and deleted after %1 ms").arg(timer.elapsed())));
     QVERIFY(other.commit());
     checkAgainstSql(log);
 }
@@ -439,7 +449,10 @@ void TestTrialChanges::droppedCounterStopsNoTrial()
     QCOMPARE(log.update(own), TrialLog::Update::Done);
     sql({QStringLiteral("DELETE FROM trialbends WHERE id = 7"),
          QStringLiteral("INSERT INTO trialbends (taken, material, shaft_distance, roll_radius, material_name) "
-                        "VALUES ('2026-03-03', 40, 500, 60, 'S235')")});
+                        "VALUES ('2026-03-03', 40, 500, 60, 'S235')"),
+         // below the newest: an addition the counter would count
+         QStringLiteral("INSERT INTO trialbends (id, taken, material, shaft_distance, roll_radius, material_name) "
+                        "VALUES (-3, '2026-03-03', 40, 500, 60, 'S235')")});
     checkAgainstSql(log);
     QVERIFY(log.remove(own.id));
     checkAgainstSql(log);
