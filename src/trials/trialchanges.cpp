@@ -33,9 +33,9 @@ QString triggersInForce(qint64 table)
 // The functions' bodies name no table: they find the log and its counter
 // by the schema of the table whose trigger fired, through format('%I'),
 // so that no name of the database's ever becomes part of their text. A
-// counter dropped or made unusable by hand stops no station's trial: the
-// change is then simply not counted, and the stations count the records
-// instead. Each session raises a row of its own (its backend's pid), so
+// counter dropped or spoilt by hand (a column renamed, its key dropped)
+// stops no station's trial: whatever fails in it is given up, never the
+// change itself. Each session raises a row of its own (its backend's pid), so
 // that two programs' transactions never wait for each other, deadlock or
 // fail to serialize on the counter; the count is the rows' sum.
 //
@@ -53,7 +53,7 @@ const QString Raise = QStringLiteral(
     " ON CONFLICT (slot) DO UPDATE SET n = c.n + 1', TG_TABLE_SCHEMA);");
 const QString Spared = QStringLiteral(
     " RETURN NULL;"
-    " EXCEPTION WHEN undefined_table OR undefined_column OR insufficient_privilege THEN RETURN NULL;"
+    " EXCEPTION WHEN OTHERS THEN RETURN NULL;"
     " END");
 const QString AddedBody = QStringLiteral(
     "DECLARE low bigint; high bigint; k bigint; others bigint; taken bigint; sequence text;"

@@ -459,6 +459,14 @@ void TestTrialChanges::droppedCounterStopsNoTrial()
     TrialLog owners(m_location);
     checkAgainstSql(owners);
     QVERIFY(counter() > 0);
+    // Spoilt by hand, its key dropped: the writes go on all the same.
+    sql({QStringLiteral("ALTER TABLE trialbends_changes DROP CONSTRAINT trialbends_changes_pkey")});
+    TrialRecord later = trial(QStringLiteral("later"));
+    QVERIFY2(log.append(later), qPrintable(log.problem()));
+    later.reading = 1.75;
+    QCOMPARE(log.update(later), TrialLog::Update::Done);
+    QVERIFY(log.remove(later.id));
+    sql({QStringLiteral("ALTER TABLE trialbends_changes ADD PRIMARY KEY (slot)")});
     sql({QStringLiteral("UPDATE trialbends SET material_name = 'S355' WHERE id = 10")});
     checkAgainstSql(owners);
 }
