@@ -62,6 +62,27 @@ QSqlDatabase connectAs(const QString &name, const TableLocation &location)
     return db;
 }
 
+// Another program's connection, open while the case runs: closed and
+// removed when it ends, after the queries made on it.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString &name, const TableLocation &location) : m_name(name), m_db(connectAs(name, location)) {}
+    ~OtherProgram()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+    QSqlDatabase &db() { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
 } // namespace
 
 class TestTrialChanges : public GuiTestCase
@@ -327,12 +348,8 @@ void TestTrialChanges::additionsEndingOutOfOrderCounted()
     fill(30);
     TrialLog log(m_location);
     checkAgainstSql(log);
-    QSqlDatabase slow = connectAs(QStringLiteral("changes-slow"), m_location);
-    auto slowClosed = qScopeGuard([&] {
-        slow.close();
-        slow = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("changes-slow"));
-    });
+    OtherProgram slowProgram(QStringLiteral("changes-slow"), m_location);
+    QSqlDatabase &slow = slowProgram.db();
     QSqlQuery slowInsert(slow);
     QVERIFY(slow.transaction());
     QVERIFY2(slowInsert.exec(QStringLiteral("INSERT INTO trialbends (taken, material, shaft_distance, roll_radius, "
@@ -365,12 +382,8 @@ void TestTrialChanges::uncommittedDeleteHoldsNoTrial()
     fill(30);
     TrialLog log(m_location);
     checkAgainstSql(log);
-    QSqlDatabase other = connectAs(QStringLiteral("changes-other"), m_location);
-    auto otherClosed = qScopeGuard([&] {
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("changes-other"));
-    });
+    OtherProgram otherProgram(QStringLiteral("changes-other"), m_location);
+    QSqlDatabase &other = otherProgram.db();
     QSqlQuery deleting(other);
     QVERIFY(other.transaction());
     QVERIFY2(deleting.exec(QStringLiteral("DELETE FROM trialbends WHERE id = 5")), qPrintable(deleting.lastError().text()));
@@ -488,12 +501,8 @@ void TestTrialChanges::additionWithReservedKeyCounted()
     fill(30);
     TrialLog log(m_location);
     checkAgainstSql(log);
-    QSqlDatabase other = connectAs(QStringLiteral("changes-other"), m_location);
-    auto otherClosed = qScopeGuard([&] {
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("changes-other"));
-    });
+    OtherProgram otherProgram(QStringLiteral("changes-other"), m_location);
+    QSqlDatabase &other = otherProgram.db();
     QSqlQuery query(other);
     QVERIFY(query.exec(QStringLiteral("BEGIN ISOLATION LEVEL %1").arg(isolation)));
     QVERIFY(query.exec(QStringLiteral("SELECT nextval(pg_get_serial_sequence('trialbends', 'id'))")) && query.next());
