@@ -36,11 +36,23 @@ struct Section
 };
 
 // One record of the materials table: a material and the section it comes in.
-// E and the yield strength (Rp0.2) in N/mm²; NaN where the record has none.
+// E, the yield strength (Rp0.2) and the tensile strength Rm in N/mm²; NaN
+// where the record has none.
+//
+// The curve is the shape of its stress-strain curve: a plateau (elastic up
+// to the yield strength, then flowing at it: the structural steels) or a
+// rounded curve that hardens from the first plastic strain (stainless
+// steel, aluminium, copper), given by Rp0.2, Rm and the exponent n. A record
+// without Rm or n has the plateau, whatever its curve says.
 struct Material
 {
+    enum class Curve { Plateau, Rounded };
+
     QString name;
     double modulus = Section::None;
     double yield = Section::None;
     Section section;
+    double tensile = Section::None;  // Rm
+    double exponent = Section::None; // n of the rounded curve
+    Curve curve = Curve::Plateau;
 };

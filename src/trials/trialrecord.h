@@ -21,6 +21,9 @@ struct TrialRecord
     QString station;
     // The name the operator gave the material kind (txtwerkstoff), or empty.
     QString materialName;
+    // The delivery the piece came from: the heat or batch number of its
+    // certificate or label (txtcharge), or empty.
+    QString delivery;
     double material = None;       // txtmat
     double shaftDistance = None;  // txtmas
     double rolls = None;          // txtrolle
