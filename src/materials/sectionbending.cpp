@@ -1,5 +1,7 @@
 #include "sectionbending.h"
 
+#include "stressstrain.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -96,6 +98,36 @@ std::vector<double> breaks(const Section &section, double core)
     return at;
 }
 
+// The breaks of a rounded curve's integrand: where the strain k y leaves
+// the nearly straight start of the curve, where the curve changes its
+// formula at the proof stress and where it reaches Rm; and the inner faces.
+std::vector<double> roundedBreaks(const Section &section, const StressStrain &curve, double curvature)
+{
+    const double c = section.height / 2;
+    std::vector<double> at = {0, c};
+    for (double strain : {curve.elasticStrain(), curve.proofStrain(), curve.ultimateStrain()})
+        at.push_back(std::min(strain / curvature, c));
+    if (section.kind == Section::Kind::Tube || section.kind == Section::Kind::RectangularTube)
+        at.push_back(innerHalf(section));
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
+}
+
+// The moment of a rounded curve, integrated over the real section: its
+// stress at the strain k y, times the lever arm.
+double roundedMoment(const Material &material, double curvature)
+{
+    const Section &section = material.section;
+    const StressStrain curve(material);
+    const auto stressTimesArm = [&](double y) { return curve.stressAt(curvature * y) * y * widthAt(section, y); };
+    const std::vector<double> at = roundedBreaks(section, curve, curvature);
+    double sum = 0;
+    for (std::size_t i = 1; i < at.size(); ++i)
+        sum += integrate(stressTimesArm, at[i - 1], at[i]);
+    return 2 * sum; // both sides of the neutral axis
+}
+
 // A solid circle of radius a with an elastic core of half height e.
 double circleMoment(double a, double e, double modulus, double yield, double curvature)
 {
@@ -163,6 +195,8 @@ double elasticLimit(const Material &material)
 {
     if (!usable(material))
         return None;
+    if (StressStrain::isRounded(material))
+        return 0; // it yields a little from the first strain
     return material.yield / (material.modulus * outerFibre(material.section));
 }
 
@@ -172,6 +206,8 @@ double momentIntegrated(const Material &material, double curvature)
         return None;
     if (curvature == 0)
         return 0;
+    if (StressStrain::isRounded(material))
+        return roundedMoment(material, curvature);
     const Section &section = material.section;
     const double core = material.yield / (material.modulus * curvature);
     const auto stressTimesArm = [&](double y) {
@@ -189,6 +225,8 @@ double moment(const Material &material, double curvature)
 {
     if (!usable(material) || !std::isfinite(curvature) || curvature < 0)
         return None;
+    if (StressStrain::isRounded(material))
+        return momentIntegrated(material, curvature);
     const Section &section = material.section;
     const double core = curvature > 0 ? material.yield / (material.modulus * curvature) : HUGE_VAL;
     switch (section.kind) {

@@ -1,6 +1,7 @@
 #include "springbackmodel.h"
 
 #include "sectionbending.h"
+#include "stressstrain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,10 @@ constexpr double None = Section::None;
 // keeps the crossing bracketed and needs a handful of steps where bisection
 // needs fifty; each step costs an integration over the section.
 template<typename F>
-double solveRising(F f, double target, double low, double high)
+double solveRising(F f, double target, double low, double high, double atLow, double atHigh)
 {
-    double below = f(low) - target;
-    double above = f(high) - target;
+    double below = atLow - target;
+    double above = atHigh - target;
     int lastMoved = 0; // -1: low, 1: high
     for (int i = 0; i < 100 && high - low > 1e-15 * high; ++i) {
         double x = (low * above - high * below) / (above - below);
@@ -45,6 +46,12 @@ double solveRising(F f, double target, double low, double high)
     return (low + high) / 2;
 }
 
+template<typename F>
+double solveRising(F f, double target, double low, double high)
+{
+    return solveRising(f, target, low, high, f(low), f(high));
+}
+
 } // namespace
 
 double keptCurvature(const Material &material, double curvature)
@@ -58,8 +65,10 @@ double curvatureToBend(const Material &material, double wanted)
     const double limit = SectionBending::elasticLimit(material);
     if (!std::isfinite(limit) || !std::isfinite(wanted) || wanted <= 0)
         return None;
-    // The piece keeps at least k minus the fully plastic moment's share.
-    const double plastic = material.yield * SectionBending::plasticModulus(material.section)
+    // The piece keeps at least k minus the fully plastic moment's share, at
+    // the highest stress of its curve.
+    const double highest = StressStrain::isRounded(material) ? material.tensile : material.yield;
+    const double plastic = highest * SectionBending::plasticModulus(material.section)
                            / (material.modulus * SectionBending::secondMoment(material.section));
     double high = wanted + plastic;
     for (int i = 0; i < 64 && keptCurvature(material, high) < wanted; ++i)
@@ -72,6 +81,7 @@ double curvatureToBend(const Material &material, double wanted)
 Material withYieldFactor(Material material, double factor)
 {
     material.yield *= factor;
+    material.tensile *= factor; // the whole curve: Rp0.2 and Rm together
     return material;
 }
 
@@ -83,11 +93,31 @@ double yieldFactor(const Material &material, double curvatureSet, double curvatu
         return None;
     // The curvature lost rises with the yield strength, from nothing to all
     // of the curvature set where the section would stay elastic.
-    const double elastic = curvatureSet / limit;
     const auto lost = [&](double factor) {
         return SectionBending::curvatureLost(withYieldFactor(material, factor), curvatureSet);
     };
-    return solveRising(lost, curvatureSet - curvatureReached, 0, elastic);
+    const double target = curvatureSet - curvatureReached;
+    if (!StressStrain::isRounded(material))
+        return solveRising(lost, target, 0, curvatureSet / limit);
+    // A rounded curve never leaves the section elastic: it loses all of
+    // the curvature set only as the factor grows without end, so the upper
+    // end is found by doubling.
+    double high = 1;
+    double atHigh = lost(high);
+    for (int i = 0; i < 64 && !(atHigh >= target); ++i)
+        atHigh = lost(high *= 2);
+    if (!(atHigh >= target))
+        return None;
+    double low = high;
+    double atLow = atHigh;
+    for (int i = 0; i < 64 && atLow >= target; ++i) {
+        high = low;
+        atHigh = atLow;
+        atLow = lost(low /= 2);
+    }
+    if (!(atLow < target))
+        return None;
+    return solveRising(lost, target, low, high, atLow, atHigh);
 }
 
 } // namespace SpringbackModel

@@ -65,6 +65,19 @@ double keptAt(const Material &fitted, const Springback::Combination &group, doub
     return SpringbackModel::keptCurvature(fitted, curvatureOf(*bent, fitted.section.height));
 }
 
+// Whether a piece keeping the curvature holds a bend the sheet can write:
+// some curvature, at a radius no wider than the sheet holds. On the plateau
+// a piece left elastic keeps none at all; a rounded curve has no elastic
+// limit and keeps a trace of any bend, which the workshop cannot tell from
+// a straight piece once its radius is past any the sheet writes.
+bool keepsABend(double kept, double height)
+{
+    if (!(kept > 0))
+        return false;
+    const double radius = BendCurvature::sheetRadius(1 / kept, height);
+    return std::isfinite(radius) && step([&] { D4(Real(radius)); });
+}
+
 // How far the radius kept moves from the one wanted at the descent the
 // sheet writes and DescentStep less or more (see Advice::descentMove).
 double descentMove(const Material &fitted, const Springback::Combination &group, double written, double wanted)
@@ -77,7 +90,7 @@ double descentMove(const Material &fitted, const Springback::Combination &group,
         const double kept = keptAt(fitted, group, descent);
         if (std::isnan(kept) && change > 0)
             continue; // deeper than the rolls hold: only the shallower side
-        if (!(kept > 0))
+        if (!keepsABend(kept, height))
             return std::numeric_limits<double>::infinity(); // no bend at all, or straight again
         move = std::max(move, offBy(kept));
     }
@@ -160,7 +173,7 @@ Advice advise(const Material &material, const Fit &fit, const Springback::Combin
         advice.status = Advice::Status::OutOfReach;
         return advice;
     }
-    if (!(kept > 0)) {
+    if (!keepsABend(kept, height)) {
         advice.radiusToAsk = None;
         advice.status = Advice::Status::TooWide;
         return advice;

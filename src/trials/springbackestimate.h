@@ -9,10 +9,11 @@
 // material of the materials table: before any trial an estimate, with
 // trials the estimate corrected by them.
 //
-// Each trial of the group tells the factor on the yield strength with which
-// the model gives what that piece did; the median of the factors, which one
-// wrong reading among several does not move, corrects the table's yield
-// strength. The model then gives the radius to set at the radius wanted, so
+// Each trial of the group tells the factor on the stresses of the
+// material's curve (the yield strength, and Rm with it on a rounded curve)
+// with which the model gives what that piece did; the median of the
+// factors, which one wrong reading among several does not move, corrects
+// the table's curve. The model then gives the radius to set at the radius wanted, so
 // that advice for a radius far from the trials' still follows the physics,
 // and at the trials' own radius it is the median trial's, as the trials
 // alone would advise.
@@ -24,6 +25,9 @@
 // elastic limit: the limit belongs to the radius bent to, never to the
 // radius wanted. Near it the piece keeps only a little of its curvature,
 // so a small change of the descent moves it a lot (Advice::descentMove).
+// A rounded curve has no elastic limit: the piece keeps a little of any
+// bend, and it counts as springing back straight where the radius it keeps
+// is wider than the sheet holds.
 namespace SpringbackEstimate {
 
 // How far the yield strength of a delivery may stray from the table's: the
@@ -39,7 +43,8 @@ struct Advice
         Given,      // radiusToAsk holds the advice
         NoRadius,   // the radius wanted is no number greater than 0, or wider than the sheet holds
         OutOfReach, // the radius to set cannot be set on this machine and rolls
-        TooWide,    // bent at the descent the sheet writes for it, the piece springs back straight
+        TooWide,    // bent at the descent the sheet writes for it, the piece springs back straight (or,
+                    // on a rounded curve, keeps a radius wider than the sheet holds)
         NoModel,    // the material or its section gives no model (MaterialCheck says why)
     };
     Status status = Status::NoModel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../materials/simulatedcurve.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -13,8 +15,9 @@
 // R + Rr = (M² + S²) / (2 S), R the outside of the bend. The piece's
 // centre line lies half the material size inside. Its moment is summed
 // over small cells of the real section, each stressed by E k y up to the
-// yield strength and flowing at it, and the released piece loses
-// moment / (E I) of its curvature, I summed over the same cells.
+// yield strength and flowing at it (or, for a piece given Rm and n, at the
+// stress of its rounded curve, simulatedcurve.h), and the released piece
+// loses moment / (E I) of its curvature, I summed over the same cells.
 class RingRoller
 {
 public:
@@ -24,10 +27,13 @@ public:
         double wall;   // 0: a solid flat bar (per mm of its width)
         double modulus;
         double yield;
+        double tensile = 0;  // Rm of a rounded curve; 0: the plateau
+        double exponent = 0; // its n
     };
 
     RingRoller(double shaftDistance, double rolls, const Piece &piece)
-        : m_half(shaftDistance / 2), m_rolls(rolls), m_piece(piece)
+        : m_half(shaftDistance / 2), m_rolls(rolls), m_piece(piece),
+          m_curve(piece.modulus, piece.yield, piece.tensile, piece.exponent)
     {
         if (piece.wall > 0)
             tubeCells();
@@ -85,6 +91,11 @@ private:
     double moment(double k) const
     {
         double sum = 0;
+        if (m_curve.rounded()) {
+            for (const Cell &cell : m_cells)
+                sum += m_curve.stress(k * cell.y) * cell.y * cell.area;
+            return sum;
+        }
         for (const Cell &cell : m_cells) {
             const double stress = m_piece.modulus * k * cell.y;
             sum += std::copysign(std::min(std::abs(stress), m_piece.yield), stress) * cell.y * cell.area;
@@ -95,6 +106,7 @@ private:
     double m_half;
     double m_rolls;
     Piece m_piece;
+    SimulatedCurve m_curve;
     std::vector<Cell> m_cells;
     double m_secondMoment = 0;
 };

@@ -1,0 +1,188 @@
+#include "descent.h"
+#include "numberformat.h"
+#include "ringroller.h"
+#include "rollconstruction.h"
+#include "springbackestimate.h"
+
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(Material)
+
+namespace {
+
+constexpr double Bridge = 200;   // the gauge's bridge length
+constexpr double Deduction = 10; // what it shows more, read from the top of its bridge
+
+struct Delivery
+{
+    double proof;    // Rp0.2 of the tubes bent
+    double tensile;  // Rm; 0: a plateau at the proof stress
+    double exponent; // n
+};
+
+Material stainless(double proof = 290, double tensile = 620, double exponent = 7)
+{
+    return {QStringLiteral("1.4301 tube 42.4 \u00d7 2"),
+            200000,
+            proof,
+            {Section::Kind::Tube, 42.4, Section::None, 2},
+            tensile,
+            exponent,
+            Material::Curve::Rounded};
+}
+
+Material s235()
+{
+    return {QStringLiteral("S235 tube 40 \u00d7 3"), 210000, 235, {Section::Kind::Tube, 40, Section::None, 3}};
+}
+
+Springback::Combination groupOf(const Material &material)
+{
+    return {material.section.height, 500, 60, material.name};
+}
+
+RingRoller machineFor(const Material &material, const Delivery &delivery)
+{
+    const Springback::Combination group = groupOf(material);
+    return RingRoller(group.shaftDistance, group.rolls,
+                      {material.section.height, material.section.wall, material.modulus, delivery.proof,
+                       delivery.tensile, delivery.exponent});
+}
+
+// The direct adjustment that the job sheet writes for a radius, to its 0.1 mm.
+double descentFor(double radius, const Springback::Combination &group)
+{
+    const DescentResult result = computeDescent(QString::number(group.rolls), QString::number(radius, 'f', 2),
+                                                QString::number(group.shaftDistance), NumberFormat{});
+    return result.geometryHolds ? result.q.Z.toDouble() : NAN;
+}
+
+// The radius the gauge tells of a piece, read to 0.01 mm: the height of
+// the segment its bridge cuts off the inside of the bend, plus the
+// deduction, read back into the outside radius.
+double gaugeRead(double radius, double material)
+{
+    const double inside = radius - material;
+    const double half = Bridge / 2;
+    const double shown = std::round((inside - std::sqrt(inside * inside - half * half) + Deduction) * 100) / 100;
+    const double height = shown - Deduction;
+    return (half * half + height * height) / (2 * height) + material;
+}
+
+// A piece asked for, bent at the descent the sheet writes and read with
+// the gauge, as the trial log keeps it.
+TrialRecord bent(const Material &material, const RingRoller &machine, double asked)
+{
+    const Springback::Combination group = groupOf(material);
+    const double descent = descentFor(asked, group);
+    TrialRecord record;
+    record.material = group.material;
+    record.shaftDistance = group.shaftDistance;
+    record.rolls = group.rolls;
+    record.materialName = group.materialName;
+    record.radiusAsked = std::round(asked * 100) / 100;
+    record.radiusSet = *radiusForDirectAdjustment(descent, group.rolls, group.shaftDistance);
+    record.radiusAchieved = gaugeRead(machine.released(descent), group.material);
+    return record;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Delivery)
+
+// The advice for a material whose curve hardens from the first plastic
+// strain, against a ring roller simulated apart from the program with a
+// rounded curve of its own: the first piece of a radius from the table's
+// curve, and the next pieces after one trial of a delivery off the table.
+class TestRoundedAdvice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void piecesOnASimulatedMachine_data();
+    void piecesOnASimulatedMachine();
+};
+
+void TestRoundedAdvice::piecesOnASimulatedMachine_data()
+{
+    QTest::addColumn<Material>("material");  // as the table has it
+    QTest::addColumn<Delivery>("delivery");  // the tubes on the machine
+    QTest::addColumn<double>("trialRadius"); // one trial first; 0: none
+    QTest::addColumn<QList<double>>("radii");
+    QTest::addColumn<double>("within"); // of the radius wanted
+    const QList<double> radii{600, 1000, 2500};
+    const Delivery certificate{290, 620, 7};
+    const Delivery stronger{1.12 * 290, 1.05 * 620, 7};
+    QTest::newRow("1.4301, the certificate's curve, first pieces")
+        << stainless() << certificate << 0.0 << radii << 0.005;
+    QTest::newRow("1.4301, 12 % above Rp0.2 and 5 % above Rm, one trial at 1000")
+        << stainless() << stronger << 1000.0 << QList<double>{600, 2500} << 0.005;
+    // The first piece of a stronger delivery misses by about what the
+    // band of the advice says, widest at the widest radius.
+    QTest::newRow("1.4301, 12 % / 5 % stronger, first pieces")
+        << stainless() << stronger << 0.0 << radii << 0.035;
+    // Tubes whose curve has another shape than the table's: one factor fits
+    // the trial's radius, and the pieces far from it inherit the table's
+    // shape.
+    QTest::newRow("1.4301, the tubes' n 5, one trial at 1000")
+        << stainless() << Delivery{290, 620, 5} << 1000.0 << radii << 0.005;
+    QTest::newRow("1.4301, the tubes' n 12, one trial at 1000")
+        << stainless() << Delivery{290, 620, 12} << 1000.0 << radii << 0.005;
+    QTest::newRow("1.4301, the tubes' Rm 700, one trial at 1000")
+        << stainless() << Delivery{290, 700, 7} << 1000.0 << radii << 0.005;
+    QTest::newRow("1.4301, the tubes' Rp0.2 330 and Rm 540, one trial at 1000")
+        << stainless() << Delivery{330, 540, 7} << 1000.0 << QList<double>{600, 1000} << 0.005;
+    QTest::newRow("1.4301, the tubes' Rp0.2 330 and Rm 540, one trial at 1000, 2500")
+        << stainless() << Delivery{330, 540, 7} << 1000.0 << QList<double>{2500} << 0.0125;
+    QTest::newRow("1.4301, a trial at 600 for 2500")
+        << stainless() << stronger << 600.0 << QList<double>{2500} << 0.005;
+    QTest::newRow("1.4301, a trial at 2500 for 600")
+        << stainless() << stronger << 2500.0 << QList<double>{600} << 0.005;
+    // The plateau as before: the first piece of a delivery 20 % stronger
+    // within 2.5 % at the ordinary radii; at 2500 mm the 0.1 mm of the
+    // written descent alone moves the piece by about half a percent.
+    QTest::newRow("S235 on the plateau, 20 % stronger, first pieces")
+        << s235() << Delivery{1.2 * 235, 0, 0} << 0.0 << QList<double>{600, 1000} << 0.025;
+    QTest::newRow("S235 on the plateau, 20 % stronger, first piece at 2500")
+        << s235() << Delivery{1.2 * 235, 0, 0} << 0.0 << QList<double>{2500} << 0.04;
+    QTest::newRow("S235 on the plateau, 20 % stronger, one trial at 1000")
+        << s235() << Delivery{1.2 * 235, 0, 0} << 1000.0 << QList<double>{600, 1000} << 0.005;
+    QTest::newRow("S235 on the plateau, 20 % stronger, one trial at 1000, 2500")
+        << s235() << Delivery{1.2 * 235, 0, 0} << 1000.0 << QList<double>{2500} << 0.008;
+}
+
+// Each piece asked for as the advice says, bent at the descent the sheet
+// writes to 0.1 mm, lands within the share of the radius wanted.
+void TestRoundedAdvice::piecesOnASimulatedMachine()
+{
+    QFETCH(Material, material);
+    QFETCH(Delivery, delivery);
+    QFETCH(double, trialRadius);
+    QFETCH(QList<double>, radii);
+    QFETCH(double, within);
+    const Springback::Combination group = groupOf(material);
+    const RingRoller machine = machineFor(material, delivery);
+    QList<TrialRecord> trials;
+    if (trialRadius > 0) {
+        const auto first = SpringbackEstimate::advise(material, SpringbackEstimate::Fit{}, group, trialRadius);
+        QCOMPARE(first.status, SpringbackEstimate::Advice::Status::Given);
+        trials.append(bent(material, machine, first.radiusToAsk));
+    }
+    const SpringbackEstimate::Fit fit = SpringbackEstimate::fit(material, trials, group);
+    QCOMPARE(fit.trials, int(trials.size()));
+    for (double wanted : std::as_const(radii)) {
+        const auto advice = SpringbackEstimate::advise(material, fit, group, wanted);
+        QCOMPARE(advice.status, SpringbackEstimate::Advice::Status::Given);
+        const double piece = machine.released(descentFor(advice.radiusToAsk, group));
+        const double off = piece / wanted - 1;
+        qInfo("%s: %.0f mm, ask for %.2f, the piece %.2f (%+.2f %%), read %.2f, factor %.4f",
+              QTest::currentDataTag(), wanted, advice.radiusToAsk, piece, 100 * off,
+              gaugeRead(piece, material.section.height), fit.yieldFactor);
+        QVERIFY2(std::abs(off) < within, qPrintable(QStringLiteral("%1 mm: %2").arg(wanted).arg(piece)));
+    }
+}
+
+QTEST_MAIN(TestRoundedAdvice)
+#include "tst_roundedadvice.moc"
