@@ -44,13 +44,14 @@ int groupTrials(TrialWorkshop &workshop)
     return int(GroupAdvice::trialsOf(trials.log(), trials.waitingTrials(), trials.currentCombination()).size());
 }
 
-void adviceOpening(benchmark::State &state, Place place, int trials, int groups = Groups)
+void adviceOpening(benchmark::State &state, Place place, int trials, int groups = Groups,
+                   TrialWorkshop::Curve curve = TrialWorkshop::Curve::Table)
 {
     if (place == Place::Server && !BenchServer::available()) {
         state.SkipWithError("no PostgreSQL server: run through scripts/bench.sh");
         return;
     }
-    TrialWorkshop &workshop = TrialWorkshop::of(place, trials, groups);
+    TrialWorkshop &workshop = TrialWorkshop::of(place, trials, groups, curve);
     if (!workshop.ready()) {
         state.SkipWithError("cannot fill the trial log");
         return;
@@ -70,13 +71,13 @@ void adviceOpening(benchmark::State &state, Place place, int trials, int groups 
 
 // Types 1, 2, 0, 0 into the radius field and takes them back again, one
 // key an iteration, each up to the repaint of the dialog with its advice.
-void adviceKeystroke(benchmark::State &state, Place place)
+void adviceKeystroke(benchmark::State &state, Place place, TrialWorkshop::Curve curve = TrialWorkshop::Curve::Table)
 {
     if (place == Place::Server && !BenchServer::available()) {
         state.SkipWithError("no PostgreSQL server: run through scripts/bench.sh");
         return;
     }
-    TrialWorkshop &workshop = TrialWorkshop::of(place, Trials, Groups);
+    TrialWorkshop &workshop = TrialWorkshop::of(place, Trials, Groups, curve);
     std::unique_ptr<FrmRadius> dialog = workshop.ready() ? openDialog(workshop) : nullptr;
     if (!dialog) {
         state.SkipWithError("cannot fill the trial log or open the dialog");
@@ -131,6 +132,25 @@ void adviceKeystrokeServer(benchmark::State &state)
 {
     adviceKeystroke(state, Place::Server);
 }
+// The job's material with a rounded curve: every opening fits its 25
+// newest pieces on the curve summed over the section.
+constexpr auto Rounded = TrialWorkshop::Curve::Rounded;
+void adviceOpeningRoundedEmptyFile(benchmark::State &state)
+{
+    adviceOpening(state, Place::File, 0, Groups, Rounded);
+}
+void adviceOpeningRoundedFile(benchmark::State &state)
+{
+    adviceOpening(state, Place::File, Trials, Groups, Rounded);
+}
+void adviceOpeningRoundedServer(benchmark::State &state)
+{
+    adviceOpening(state, Place::Server, Trials, Groups, Rounded);
+}
+void adviceKeystrokeRoundedFile(benchmark::State &state)
+{
+    adviceKeystroke(state, Place::File, Rounded);
+}
 
 #define ADVICE_BENCHMARK(name, iterations)                                                                             \
     BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(9)          \
@@ -143,5 +163,9 @@ ADVICE_BENCHMARK(adviceOpeningOneGroupFile, 5);
 ADVICE_BENCHMARK(adviceOpeningOneGroupServer, 5);
 ADVICE_BENCHMARK(adviceKeystrokeFile, 16);
 ADVICE_BENCHMARK(adviceKeystrokeServer, 16);
+ADVICE_BENCHMARK(adviceOpeningRoundedEmptyFile, 5);
+ADVICE_BENCHMARK(adviceOpeningRoundedFile, 5);
+ADVICE_BENCHMARK(adviceOpeningRoundedServer, 5);
+ADVICE_BENCHMARK(adviceKeystrokeRoundedFile, 16);
 
 } // namespace

@@ -79,21 +79,23 @@ std::map<TrialWorkshop::Key, std::unique_ptr<TrialWorkshop>> &TrialWorkshop::all
     return workshops;
 }
 
-TrialWorkshop &TrialWorkshop::of(Place place, int trials, int groups)
+TrialWorkshop &TrialWorkshop::of(Place place, int trials, int groups, Curve curve)
 {
     if (all().empty()) // closed with their connections before the application ends
         qAddPostRoutine([] { all().clear(); });
-    std::unique_ptr<TrialWorkshop> &workshop = all()[{place, trials, groups}];
+    std::unique_ptr<TrialWorkshop> &workshop = all()[{place, trials, groups, curve}];
     if (!workshop)
-        workshop.reset(new TrialWorkshop(place, trials, groups));
+        workshop.reset(new TrialWorkshop(place, trials, groups, curve));
     workshop->enter();
     return *workshop;
 }
 
-TrialWorkshop::TrialWorkshop(Place place, int trials, int groups)
-    : m_location(place == Place::Server
-                     ? loopback(QStringLiteral("arcovan_bench_trials_%1_%2").arg(trials).arg(groups))
-                     : TableLocation())
+TrialWorkshop::TrialWorkshop(Place place, int trials, int groups, Curve curve)
+    : m_location(place == Place::Server ? loopback(QStringLiteral("arcovan_bench_trials_%1_%2%3")
+                                                       .arg(trials)
+                                                       .arg(groups)
+                                                       .arg(curve == Curve::Rounded ? "_rounded" : ""))
+                                        : TableLocation())
 {
     m_ready = QDir::setCurrent(m_dir.path()) && (place == Place::File || BenchServer::available())
               && fillLog(place, m_location.database, trials, groups);
@@ -102,7 +104,15 @@ TrialWorkshop::TrialWorkshop(Place place, int trials, int groups)
     m_sheet.setText(QStringLiteral("txtrolle"), QStringLiteral("60"));
     m_sheet.setText(QStringLiteral("txtwerkstoff"), JobMaterial);
     m_trials = std::make_unique<TrialBends>(m_sheet, [] { return QString(); });
-    m_trials->setMaterialLookup([](const QString &name, double size) { return MaterialTable().find(name, size); });
+    m_trials->setMaterialLookup([curve](const QString &name, double size) {
+        std::optional<Material> material = MaterialTable().find(name, size);
+        if (material && curve == Curve::Rounded) {
+            material->tensile = 2 * material->yield;
+            material->exponent = 7;
+            material->curve = Material::Curve::Rounded;
+        }
+        return material;
+    });
 }
 
 TrialWorkshop::~TrialWorkshop()

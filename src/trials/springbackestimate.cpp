@@ -5,6 +5,7 @@
 #include "rollconstruction.h"
 #include "sectionbending.h"
 #include "springbackmodel.h"
+#include "stressstrain.h"
 #include "rounding.h"
 #include "step.h"
 
@@ -65,17 +66,17 @@ double keptAt(const Material &fitted, const Springback::Combination &group, doub
     return SpringbackModel::keptCurvature(fitted, curvatureOf(*bent, fitted.section.height));
 }
 
-// Whether a piece keeping the curvature holds a bend the sheet can write:
-// some curvature, at a radius no wider than the sheet holds. On the plateau
-// a piece left elastic keeps none at all; a rounded curve has no elastic
-// limit and keeps a trace of any bend, which the workshop cannot tell from
-// a straight piece once its radius is past any the sheet writes.
-bool keepsABend(double kept, double height)
+// Whether a piece keeping the curvature holds a bend the workshop can
+// tell. On the plateau a piece left elastic keeps none at all; a rounded
+// curve has no elastic limit and keeps a trace of any bend, which counts
+// as straight once its radius is wider than StraightRadius.
+bool keepsABend(const Material &fitted, double kept)
 {
     if (!(kept > 0))
         return false;
-    const double radius = BendCurvature::sheetRadius(1 / kept, height);
-    return std::isfinite(radius) && step([&] { D4(Real(radius)); });
+    if (!StressStrain::isRounded(fitted))
+        return true;
+    return BendCurvature::sheetRadius(1 / kept, fitted.section.height) <= StraightRadius;
 }
 
 // How far the radius kept moves from the one wanted at the descent the
@@ -90,7 +91,7 @@ double descentMove(const Material &fitted, const Springback::Combination &group,
         const double kept = keptAt(fitted, group, descent);
         if (std::isnan(kept) && change > 0)
             continue; // deeper than the rolls hold: only the shallower side
-        if (!keepsABend(kept, height))
+        if (!keepsABend(fitted, kept))
             return std::numeric_limits<double>::infinity(); // no bend at all, or straight again
         move = std::max(move, offBy(kept));
     }
@@ -173,7 +174,7 @@ Advice advise(const Material &material, const Fit &fit, const Springback::Combin
         advice.status = Advice::Status::OutOfReach;
         return advice;
     }
-    if (!keepsABend(kept, height)) {
+    if (!keepsABend(fitted, kept)) {
         advice.radiusToAsk = None;
         advice.status = Advice::Status::TooWide;
         return advice;

@@ -27,12 +27,17 @@
 // so a small change of the descent moves it a lot (Advice::descentMove).
 // A rounded curve has no elastic limit: the piece keeps a little of any
 // bend, and it counts as springing back straight where the radius it keeps
-// is wider than the sheet holds.
+// is wider than StraightRadius.
 namespace SpringbackEstimate {
 
 // How far the yield strength of a delivery may stray from the table's: the
 // band an estimate without trials lies in.
 constexpr double YieldSpread = 0.15;
+
+// The widest radius, in mm, that a piece of a rounded curve counts as
+// keeping: a gauge bridge a metre long stands less than 0.005 mm off an
+// arc of 25 km, which a gauge read to 0.01 mm cannot tell from straight.
+constexpr double StraightRadius = 25e6;
 
 // The step the direct adjustment is written to, in mm.
 constexpr double DescentStep = 0.1;
@@ -44,7 +49,7 @@ struct Advice
         NoRadius,   // the radius wanted is no number greater than 0, or wider than the sheet holds
         OutOfReach, // the radius to set cannot be set on this machine and rolls
         TooWide,    // bent at the descent the sheet writes for it, the piece springs back straight (or,
-                    // on a rounded curve, keeps a radius wider than the sheet holds)
+                    // on a rounded curve, keeps a radius wider than StraightRadius)
         NoModel,    // the material or its section gives no model (MaterialCheck says why)
     };
     Status status = Status::NoModel;

@@ -1,9 +1,11 @@
 #include "descent.h"
+#include "groupadvice.h"
 #include "numberformat.h"
 #include "ringroller.h"
 #include "rollconstruction.h"
 #include "springbackestimate.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -14,6 +16,9 @@ namespace {
 
 constexpr double Bridge = 200;   // the gauge's bridge length
 constexpr double Deduction = 10; // what it shows more, read from the top of its bridge
+// A bridge of a metre stands 0.005 mm off an arc of 25 km: straight to a
+// gauge read to 0.01 mm.
+constexpr double Straight = 1000.0 * 1000 / (8 * 0.005);
 
 struct Delivery
 {
@@ -103,6 +108,8 @@ class TestRoundedAdvice : public QObject
 private slots:
     void piecesOnASimulatedMachine_data();
     void piecesOnASimulatedMachine();
+    void lineOfTheDescent_data();
+    void lineOfTheDescent();
 };
 
 void TestRoundedAdvice::piecesOnASimulatedMachine_data()
@@ -181,6 +188,83 @@ void TestRoundedAdvice::piecesOnASimulatedMachine()
               QTest::currentDataTag(), wanted, advice.radiusToAsk, piece, 100 * off,
               gaugeRead(piece, material.section.height), fit.yieldFactor);
         QVERIFY2(std::abs(off) < within, qPrintable(QStringLiteral("%1 mm: %2").arg(wanted).arg(piece)));
+    }
+}
+
+void TestRoundedAdvice::lineOfTheDescent_data()
+{
+    QTest::addColumn<double>("shaftDistance");
+    QTest::addColumn<double>("rolls");
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<QString>("line"); // "none", "move", "straight", "too wide"
+    QTest::newRow("1200 on 500 / 60: no line") << 500.0 << 60.0 << 1200.0 << "none";
+    // Where the plateau springs back straight at 0.1 mm less, the rounded
+    // curve still keeps a bend: the line says how far it moves.
+    QTest::newRow("small machine 100 / 20, 20 m: 0.1 mm less bends nothing")
+        << 100.0 << 20.0 << 20000.0 << "straight";
+    QTest::newRow("small machine 100 / 20, 5 m") << 100.0 << 20.0 << 5000.0 << "move";
+    QTest::newRow("1 km on 500 / 60") << 500.0 << 60.0 << 1e6 << "move";
+    QTest::newRow("small machine 100 / 20, 200 m: a descent under 0.1 mm")
+        << 100.0 << 20.0 << 200000.0 << "straight";
+    QTest::newRow("20 m on 500 / 60") << 500.0 << 60.0 << 2e4 << "move";
+    QTest::newRow("10 km on 500 / 60: 0.1 mm less keeps 40 km") << 500.0 << 60.0 << 1e7 << "straight";
+    QTest::newRow("30 km on 500 / 60: wider than a gauge tells") << 500.0 << 60.0 << 3e7 << "too wide";
+    QTest::newRow("1e12 mm on 500 / 60") << 500.0 << 60.0 << 1e12 << "too wide";
+}
+
+// The line of the descent for 1.4301 tube 42.4 x 2 at the table's curve,
+// against the simulated machine at the descent the sheet writes and 0.1 mm
+// either way: "springs back straight" only where 0.1 mm less bends nothing
+// or keeps a radius wider than 25 km (straight to a gauge read to 0.01 mm),
+// "too wide" where no descent in steps of 0.1 mm keeps a radius under 25 km
+// as wide as the one wanted, the machine's move otherwise.
+void TestRoundedAdvice::lineOfTheDescent()
+{
+    QFETCH(double, shaftDistance);
+    QFETCH(double, rolls);
+    QFETCH(double, wanted);
+    QFETCH(QString, line);
+    const Material material = stainless();
+    const Springback::Combination group{42.4, shaftDistance, rolls, material.name};
+    const RingRoller machine(shaftDistance, rolls, {42.4, 2, 200000, 290, 620, 7});
+    const RadiusAdvice shown
+        = GroupAdvice(group, {}, material).adviceFor(QString::number(wanted, 'f', 0), NumberFormat{});
+    const bool straightLine = shown.text.contains(
+        QStringLiteral("0.1 mm less descent and the piece springs back straight: bend once and correct"));
+    if (line == u"too wide") {
+        QVERIFY2(shown.text.contains(QStringLiteral("too wide for this machine and rolls")), qPrintable(shown.text));
+        QVERIFY(shown.radiusToAsk.isEmpty());
+        double widest = INFINITY;
+        for (int step = 1; !(widest <= Straight) && step < 10000; ++step)
+            widest = machine.released(step / 10.0);
+        QVERIFY2(widest < wanted, qPrintable(QString::number(widest)));
+        return;
+    }
+    QVERIFY2(!shown.radiusToAsk.isEmpty(), qPrintable(shown.text));
+    const double descent = descentFor(shown.radiusToAsk.toDouble(), group);
+    const double piece = machine.released(descent);
+    QVERIFY2(std::isfinite(piece), qPrintable(QString::number(descent)));
+    const double less = descent - 0.1 > 0 ? machine.released(descent - 0.1) : INFINITY;
+    const bool straight = !(less <= Straight);
+    double moves = std::max(std::abs(piece - wanted), straight ? 0 : std::abs(less - wanted));
+    const double half = shaftDistance / 2;
+    if ((descent + 0.1) * (half + rolls) / half < half)
+        moves = std::max(moves, std::abs(machine.released(descent + 0.1) - wanted));
+    static const QRegularExpression stated(QStringLiteral("\u00b1 ([0-9.]+) (m|mm) per 0.1 mm of descent"));
+    const QRegularExpressionMatch match = stated.match(shown.text);
+    qInfo("%s: ask for %s, descent %.1f, the piece %.1f, 0.1 mm less %.4g; %s", QTest::currentDataTag(),
+          qPrintable(shown.radiusToAsk), descent, piece, less, qPrintable(shown.text.section(u'\n', 2)));
+    if (line == u"none") {
+        QVERIFY2(moves < 0.01 * wanted && !match.hasMatch() && !straightLine, qPrintable(shown.text));
+    } else if (line == u"straight") {
+        QVERIFY(straight);
+        QVERIFY2(straightLine, qPrintable(shown.text));
+    } else {
+        QVERIFY(!straight);
+        QVERIFY2(match.hasMatch() && !straightLine, qPrintable(shown.text));
+        const double band = match.captured(1).toDouble() * (match.captured(2) == u"m" ? 1000 : 1);
+        QVERIFY2(std::abs(band - moves) <= (band >= 1000 ? 50 : 0.5) + 0.01 * moves,
+                 qPrintable(QStringLiteral("stated %1, the machine moves %2").arg(band).arg(moves)));
     }
 }
 
