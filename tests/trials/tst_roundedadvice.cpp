@@ -108,6 +108,7 @@ class TestRoundedAdvice : public QObject
 private slots:
     void piecesOnASimulatedMachine_data();
     void piecesOnASimulatedMachine();
+    void plateauModelMissesTheRoundedTube();
     void lineOfTheDescent_data();
     void lineOfTheDescent();
 };
@@ -188,6 +189,30 @@ void TestRoundedAdvice::piecesOnASimulatedMachine()
               QTest::currentDataTag(), wanted, advice.radiusToAsk, piece, 100 * off,
               gaugeRead(piece, material.section.height), fit.yieldFactor);
         QVERIFY2(std::abs(off) < within, qPrintable(QStringLiteral("%1 mm: %2").arg(wanted).arg(piece)));
+    }
+}
+
+// The same stronger delivery with the table's record on the plateau (no
+// Rm, no n): one trial at 1000 mm fits the yield strength there, and the
+// piece at 2500 mm, less strained, where the tube carries less stress than
+// that plateau, springs back less and comes out tight by percents, where
+// the rounded curve's lands within 0.5 %.
+void TestRoundedAdvice::plateauModelMissesTheRoundedTube()
+{
+    Material plateau = stainless();
+    plateau.curve = Material::Curve::Plateau;
+    const Springback::Combination group = groupOf(plateau);
+    const RingRoller machine = machineFor(plateau, Delivery{1.12 * 290, 1.05 * 620, 7});
+    const auto first = SpringbackEstimate::advise(plateau, SpringbackEstimate::Fit{}, group, 1000);
+    const QList<TrialRecord> trials{bent(plateau, machine, first.radiusToAsk)};
+    const SpringbackEstimate::Fit fit = SpringbackEstimate::fit(plateau, trials, group);
+    QCOMPARE(fit.trials, 1);
+    for (double wanted : {600.0, 2500.0}) {
+        const auto advice = SpringbackEstimate::advise(plateau, fit, group, wanted);
+        const double off = machine.released(descentFor(advice.radiusToAsk, group)) / wanted - 1;
+        qInfo("the plateau model, one trial at 1000: %.0f mm off by %+.2f %%", wanted, 100 * off);
+        if (wanted == 2500)
+            QVERIFY2(off < -0.015, qPrintable(QString::number(off)));
     }
 }
 
