@@ -114,6 +114,8 @@ private slots:
     void olderFileGetsTheFieldsOnFirstWritableUse();
     void olderFileThatCannotTakeThemIsReadWithout_data();
     void olderFileThatCannotTakeThemIsReadWithout();
+    void dialogOfAnOlderFile_data();
+    void dialogOfAnOlderFile();
     void tableOfAnotherProgramIsStillRefused();
     void lookupReadsTheCurve_data();
     void lookupReadsTheCurve();
@@ -227,6 +229,42 @@ void TestMaterialCurve::olderFileThatCannotTakeThemIsReadWithout()
     { ReferenceTable table(TableDefinitions::materials()); QCOMPARE(table.problem(), QString()); }
     QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields + CurveFields);
     QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)), oldRecords());
+}
+
+// The dialog over an older file: writable, the three fields are there,
+// empty, to be typed into; read-only, they show empty and take nothing, and
+// the grid shows the seven fields.
+void TestMaterialCurve::dialogOfAnOlderFile_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable") << false;
+    QTest::newRow("read-only") << true;
+}
+
+void TestMaterialCurve::dialogOfAnOlderFile()
+{
+    QFETCH(bool, readOnly);
+    createTable(Werkstoff, Table, OldFields, oldRecords());
+    QFile file(Werkstoff);
+    if (readOnly)
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const auto writable = qScopeGuard([&] { file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    auto main = showMain();
+    QWidget *window = openMaterials(*main);
+    QVERIFY(window);
+    QCOMPARE(status(window), readOnly ? QStringLiteral("werkstoff.mdb: read-only, changes are not saved") : QString());
+    pickRow(window, 1);
+    QCOMPARE(entry(window, "streckgrenze"), QStringLiteral("230"));
+    for (const char *name : {"zugfestigkeit", "exponent", "kurve"}) {
+        QCOMPARE(entry(window, name), QString());
+        QWidget *field = control<QWidget>(window, name);
+        QVERIFY(field);
+        QCOMPARE(field->isEnabled(), !readOnly);
+    }
+    const QList<QStringList> rows = gridRows(window);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[1].size(), readOnly ? 7 : 10);
+    QCOMPARE(rows[1].first(), QStringLiteral("1.4301 tube 42.4 × 2"));
 }
 
 // A table lacking one of the first fields is none of the program's: never
