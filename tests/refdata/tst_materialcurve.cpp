@@ -469,6 +469,11 @@ void TestMaterialCurve::importWithAndWithoutTheFields_data()
                       "1.4571 tube 33.7 × 2,200000,240.5,tube,33.7,,2\n")
         << QVariantList{None, None, None};
     // Rm and n the only decimals of the file: they tell the comma.
+    QTest::newRow("C operator, a German file with the comma only in Rm and n")
+        << c
+        << QByteArray("name;modulus E;yield strength;section;height;width;wall;tensile strength;exponent n;curve\r\n"
+                      "1.4571 tube 34 × 2;200000;240;tube;34;;2;540,5;7,25;plateau\r\n")
+        << QVariantList{540.5, 7.25, "plateau"};
     QTest::newRow("German, the comma only in Rm and n")
         << german
         << QByteArray("name;modulus E;yield strength;section;height;width;wall;tensile strength;exponent n;curve\r\n"
