@@ -145,6 +145,17 @@
     </message>
 </context>
 <context>
+    <name>CurveChoice</name>
+    <message>
+        <source>rounded</source>
+        <translation>gerundet</translation>
+    </message>
+    <message>
+        <source>plateau</source>
+        <translation>Fließplateau</translation>
+    </message>
+</context>
+<context>
     <name>DecimalMarkChoice</name>
     <message>
         <source>The file does not show its decimal mark. %1 is:</source>
@@ -427,6 +438,18 @@
     <message>
         <source>wall</source>
         <translation>Wand</translation>
+    </message>
+    <message>
+        <source>tensile strength</source>
+        <translation>Zugfestigkeit</translation>
+    </message>
+    <message>
+        <source>exponent n</source>
+        <translation>Exponent n</translation>
+    </message>
+    <message>
+        <source>curve</source>
+        <translation>Kurve</translation>
     </message>
 </context>
 <context>
@@ -890,6 +913,22 @@
     <message>
         <source>section &quot;%1&quot; unknown: choose one of the four</source>
         <translation>Querschnitt „%1“ unbekannt: einen der vier wählen</translation>
+    </message>
+    <message>
+        <source>tensile strength Rm N/mm²:</source>
+        <translation>Zugfestigkeit Rm N/mm²:</translation>
+    </message>
+    <message>
+        <source>exponent n:</source>
+        <translation>Exponent n:</translation>
+    </message>
+    <message>
+        <source>curve:</source>
+        <translation>Kurve:</translation>
+    </message>
+    <message>
+        <source>plateau: flows at the yield strength (structural steel); rounded: hardens from the first plastic strain up to Rm (stainless steel, aluminium, copper)</source>
+        <translation>Fließplateau: fließt bei der Streckgrenze (Baustahl); gerundet: verfestigt ab der ersten plastischen Dehnung bis Rm (Edelstahl, Aluminium, Kupfer)</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1413,22 @@
         <source>the width is not more than twice the wall: no tube is left</source>
         <translation>die Breite ist nicht größer als zweimal die Wand: kein Rohr bleibt übrig</translation>
     </message>
+    <message>
+        <source>the tensile strength Rm is the highest stress of the metal: it lies above the yield strength and above 0</source>
+        <translation>die Zugfestigkeit Rm ist die höchste Spannung des Metalls: sie liegt über der Streckgrenze und über 0</translation>
+    </message>
+    <message>
+        <source>the unit is N/mm²: no metal has a tensile strength of E/50 or more</source>
+        <translation>die Einheit ist N/mm²: kein Metall hat eine Zugfestigkeit von E/50 oder mehr</translation>
+    </message>
+    <message>
+        <source>the exponent n lies above 0 and at most 100: a sharper curve is the plateau</source>
+        <translation>der Exponent n liegt über 0 und höchstens bei 100: eine schärfere Kurve ist das Fließplateau</translation>
+    </message>
+    <message>
+        <source>a rounded curve needs Rm and n: read as the plateau until it has both</source>
+        <translation>eine gerundete Kurve braucht Rm und n: bis beide da sind, gilt das Fließplateau</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceTable</name>
@@ -1492,6 +1547,10 @@
     <message>
         <source>record %1: %2, nothing imported</source>
         <translation>Datensatz %1: %2, nichts importiert</translation>
+    </message>
+    <message>
+        <source>record %1: no field &quot;%2&quot; in table %3, nothing imported</source>
+        <translation>Datensatz %1: kein Feld „%2“ in Tabelle %3, nichts importiert</translation>
     </message>
 </context>
 <context>

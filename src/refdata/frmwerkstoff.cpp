@@ -1,6 +1,7 @@
 #include "frmwerkstoff.h"
 
 #include "commandbutton.h"
+#include "curvechoice.h"
 #include "field.h"
 #include "fieldname.h"
 #include "materialnote.h"
@@ -21,21 +22,32 @@ FrmWerkstoff::FrmWerkstoff(JobSheet &sheet, QWidget *mainWindow)
       m_yield(addField(QStringLiteral("streckgrenze"), tr("yield strength Rp0.2 N/mm²:"))),
       m_section(new SectionChoice(QStringLiteral("querschnitt"), this)),
       m_width(addField(QStringLiteral("breite"), tr("width in mm.:"))),
-      m_wall(addField(QStringLiteral("wand"), tr("wall in mm.:")))
+      m_wall(addField(QStringLiteral("wand"), tr("wall in mm.:"))),
+      m_tensile(addField(QStringLiteral("zugfestigkeit"), tr("tensile strength Rm N/mm²:"))),
+      m_exponent(addField(QStringLiteral("exponent"), tr("exponent n:"))),
+      m_curve(new CurveChoice(QStringLiteral("kurve"), this))
 {
     m_section->setAccessibleName(tr("section:"));
     // The words the table keeps for the kinds, whatever the language.
     m_section->setToolTip(tr("tube, solid round, flat bar or rectangular tube"));
     m_height->setToolTip(tr("the section's height in the plane of the bend: the material size"));
+    m_curve->setAccessibleName(tr("curve:"));
+    m_curve->setToolTip(tr("plateau: flows at the yield strength (structural steel); rounded: hardens from the first "
+                           "plastic strain up to Rm (stainless steel, aluminium, copper)"));
     m_name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QList<QWidget *> fields{m_name, m_modulus, m_yield, m_section, m_height, m_width, m_wall};
+    const QList<QWidget *> fields{m_name, m_modulus, m_yield, m_section, m_height,
+                                  m_width, m_wall, m_tensile, m_exponent, m_curve};
     placeControls(fields);
     const TableDefinition definition = TableDefinitions::materials();
-    for (qsizetype i = 0; i < fields.size(); ++i)
+    for (qsizetype i = 0; i < fields.size(); ++i) {
         bind(fields[i], definition.fields[i], FieldName::shown(definition.fields[i]));
-    for (Field *field : {m_modulus, m_yield, m_height, m_width, m_wall})
+        // A table of an older version that could not take the field.
+        fields[i]->setEnabled(!table()->model() || table()->column(definition.fields[i]) >= 0);
+    }
+    for (Field *field : {m_modulus, m_yield, m_height, m_width, m_wall, m_tensile, m_exponent})
         connect(field, &QLineEdit::textChanged, this, &FrmWerkstoff::updateNote);
-    connect(m_section, &QComboBox::currentIndexChanged, this, &FrmWerkstoff::updateNote);
+    for (QComboBox *choice : std::initializer_list<QComboBox *>{m_section, m_curve})
+        connect(choice, &QComboBox::currentIndexChanged, this, &FrmWerkstoff::updateNote);
     showFirstRecord();
     // The name tells grade and section: its column shows it whole.
     if (const int name = table()->column(definition.fields.first()); name >= 0)
@@ -52,9 +64,14 @@ QString FrmWerkstoff::recordNote() const
     if (!word.isEmpty() && !kind)
         notes << tr("section \"%1\" unknown: choose one of the four").arg(word);
     const double modulus = numberIn(m_modulus);
-    notes << MaterialNote::modulus(modulus) << MaterialNote::yield(numberIn(m_yield), modulus);
+    const double yield = numberIn(m_yield);
+    notes << MaterialNote::modulus(modulus) << MaterialNote::yield(yield, modulus);
     if (kind)
         notes << MaterialNote::section(Section{*kind, numberIn(m_height), numberIn(m_width), numberIn(m_wall)});
+    const double tensile = numberIn(m_tensile);
+    const double exponent = numberIn(m_exponent);
+    notes << MaterialNote::tensile(tensile, yield, modulus) << MaterialNote::exponent(exponent)
+          << MaterialNote::curve(m_curve->curve(), tensile, exponent);
     notes.removeAll(QString());
     return notes.join(QStringLiteral("; "));
 }

@@ -66,6 +66,34 @@ QString yield(double yield, double modulus)
                                                         "or of E/50 or more"));
 }
 
+QString tensile(double tensile, double yield, double modulus)
+{
+    if (std::isnan(tensile))
+        return {};
+    if (!isSize(tensile) || (isSize(yield) && tensile <= yield))
+        return translated(QT_TRANSLATE_NOOP("MaterialNote", "the tensile strength Rm is the highest stress of the metal: "
+                                                            "it lies above the yield strength and above 0"));
+    const bool known = std::isfinite(modulus) && MaterialNote::modulus(modulus).isEmpty();
+    if (known && tensile >= modulus / MaterialCheck::ModulusOverYield)
+        return translated(QT_TRANSLATE_NOOP("MaterialNote", "the unit is N/mm²: no metal has a tensile strength of E/50 or more"));
+    return {};
+}
+
+QString exponent(double exponent)
+{
+    if (std::isnan(exponent) || (exponent > 0 && exponent <= HighestExponent))
+        return {};
+    return translated(QT_TRANSLATE_NOOP("MaterialNote", "the exponent n lies above 0 and at most 100: "
+                                                        "a sharper curve is the plateau"));
+}
+
+QString curve(Material::Curve curve, double tensile, double exponent)
+{
+    if (curve != Material::Curve::Rounded || (std::isfinite(tensile) && std::isfinite(exponent)))
+        return {};
+    return translated(QT_TRANSLATE_NOOP("MaterialNote", "a rounded curve needs Rm and n: read as the plateau until it has both"));
+}
+
 QString section(const Section &section)
 {
     switch (MaterialCheck::sectionFault(section)) {

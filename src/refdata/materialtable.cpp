@@ -1,15 +1,19 @@
 #include "materialtable.h"
 
 #include "accesskind.h"
+#include "curveword.h"
 #include "decimal4.h"
 #include "materialcheck.h"
+#include "materialnote.h"
 #include "regularfile.h"
 #include "serverconnection.h"
+#include "tablecolumns.h"
 #include "tabledefinitions.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cmath>
 
@@ -36,15 +40,29 @@ bool sameSize(double a, double b)
     return x && y && *x == *y;
 }
 
+// The curve of a record: Rm, n and the kind as stored. A rounded curve
+// without both, or with an Rm or n no metal has (a table another program
+// wrote), is read as the plateau.
+void readCurve(Material &material, const QSqlQuery &query)
+{
+    const double tensile = number(query.value(7));
+    const double exponent = number(query.value(8));
+    const bool possible = MaterialNote::tensile(tensile, material.yield, material.modulus).isEmpty()
+                          && MaterialNote::exponent(exponent).isEmpty();
+    material.tensile = possible ? tensile : Section::None;
+    material.exponent = possible ? exponent : Section::None;
+    const bool whole = std::isfinite(material.tensile) && std::isfinite(material.exponent);
+    material.curve = whole ? CurveWord::curveOf(query.value(9).toString()) : Material::Curve::Plateau;
+}
+
 // The records whose height lies about the size (the query's bound values),
 // read in the table's order; the first of the name and size that is a
 // whole material.
 std::optional<Material> firstMatch(QSqlDatabase db, const QString &name, double height)
 {
     const TableDefinition definition = TableDefinitions::materials();
-    QStringList columns;
-    for (const QString &field : definition.fields)
-        columns << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    // A table of an older version has no curve: its fields read as empty.
+    const QStringList columns = TableColumns::selected(db.record(definition.table), definition, db.driver());
     const QString heightColumn = db.driver()->escapeIdentifier(QStringLiteral("height"), QSqlDriver::FieldName);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -65,6 +83,7 @@ std::optional<Material> firstMatch(QSqlDatabase db, const QString &name, double 
                                   number(query.value(6))}};
         if (material.name.compare(wanted, Qt::CaseInsensitive) != 0 || !sameSize(material.section.height, height))
             continue;
+        readCurve(material, query);
         const bool whole = kind && MaterialCheck::faultOf(material) == MaterialCheck::Fault::None;
         if (whole)
             return material;

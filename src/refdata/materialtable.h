@@ -24,6 +24,9 @@ public:
     // know, or when the table is missing, locked, no table of the program,
     // or on a server that cannot be reached (one whose connect failed is not
     // tried again for a minute: ServerConnection::takeWithoutWaiting).
+    // A table of an older version without Rm, n and the curve gives them as
+    // NaN and the plateau; so does a rounded curve without both Rm and n,
+    // or with one no metal has.
     std::optional<Material> find(const QString &name, double height) const;
 
 private:

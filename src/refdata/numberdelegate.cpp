@@ -3,7 +3,7 @@
 #include "field.h"
 #include "fieldtext.h"
 #include "numbervalue.h"
-#include "sectionchoice.h"
+#include "wordchoice.h"
 #include "step.h"
 
 NumberDelegate::NumberDelegate(NumberFormat format, QObject *parent) : QStyledItemDelegate(parent), m_format(format) { }
@@ -54,7 +54,7 @@ void NumberDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
     const QString shown = text(index.data(Qt::EditRole));
     if (auto *field = qobject_cast<Field *>(editor))
         field->setText(shown);
-    else if (auto *choice = qobject_cast<SectionChoice *>(editor))
+    else if (auto *choice = qobject_cast<WordChoice *>(editor))
         choice->showWord(shown);
     else
         QStyledItemDelegate::setEditorData(editor, index);
@@ -62,7 +62,7 @@ void NumberDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
 
 void NumberDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (auto *choice = qobject_cast<SectionChoice *>(editor)) {
+    if (auto *choice = qobject_cast<WordChoice *>(editor)) {
         // The word kept, not the name shown; no choice is no edit.
         if (choice->word() != text(index.data(Qt::EditRole)))
             model->setData(index, textValue(choice->word()), Qt::EditRole);

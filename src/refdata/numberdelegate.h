@@ -10,8 +10,8 @@
 // What the operator types into a bound field is read by the same rules
 // before it is stored; a text that is no number goes to the store as it is,
 // and the store refuses it. The text fields of a table (a material's name)
-// take what is typed as the text it is; a section choice (SectionChoice)
-// shows and stores the table's word.
+// take what is typed as the text it is; a word choice (WordChoice: the kind
+// of a section or of a curve) shows and stores the table's word.
 class NumberDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

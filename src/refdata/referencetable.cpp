@@ -5,6 +5,7 @@
 #include "serverconnection.h"
 #include "serverschema.h"
 #include "servertablemodel.h"
+#include "tablecolumns.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,11 +65,21 @@ QString whyUnusable(const QSqlDatabase &db, const TableDefinition &definition)
     const QSqlRecord record = db.record(definition.table);
     if (record.isEmpty())
         return QCoreApplication::translate("ReferenceTable", "no table %1").arg(definition.table);
-    for (const QString &field : definition.fields) {
-        if (record.indexOf(field) < 0)
-            return QCoreApplication::translate("ReferenceTable", "no field \"%1\" in table %2").arg(field, definition.table);
-    }
+    if (const QString field = TableColumns::missing(record, definition); !field.isEmpty())
+        return QCoreApplication::translate("ReferenceTable", "no field \"%1\" in table %2").arg(field, definition.table);
     return QString();
+}
+
+// A field's column in a file. A text field holds texts only. In a number
+// field only numbers are stored: a text that is no number is refused. The
+// column turns a text with digits past the double range, 1e400, into an
+// infinity, which is no number either.
+QString fileColumn(const QSqlDatabase &db, const TableDefinition &definition, const QString &field)
+{
+    return (definition.isText(field) ? QStringLiteral("%1 TEXT CHECK (typeof(%1) IN ('text', 'null'))")
+                                     : QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'null') "
+                                                      "OR (typeof(%1) = 'real' AND abs(%1) <= 1.7976931348623157e308))"))
+        .arg(db.driver()->escapeIdentifier(field, QSqlDriver::FieldName));
 }
 
 // A record's values as a key for telling equal records apart: numbers by
@@ -95,12 +106,15 @@ QByteArray recordKey(const QVariantList &values)
     return key;
 }
 
-// The statement that stores one record: a bound value for each field.
-QString insertStatement(const QSqlDatabase &db, const TableDefinition &definition)
+// The statement that stores one record: a bound value for each field the
+// table holds.
+QString insertStatement(const QSqlDatabase &db, const TableDefinition &definition, const QStringList &absent)
 {
     QStringList names;
-    for (const QString &field : definition.fields)
-        names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    for (const QString &field : definition.fields) {
+        if (!absent.contains(field))
+            names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    }
     const QStringList marks(names.size(), QStringLiteral("?"));
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(db.driver()->escapeIdentifier(definition.table, QSqlDriver::TableName), names.join(u", "), marks.join(u", "));
@@ -134,6 +148,8 @@ ReferenceTable::ReferenceTable(const TableDefinition &definition, QObject *paren
         m_readOnly = !isWritable(file);
         if (!openConnection(m_readOnly) || !check())
             return;
+        if (!m_readOnly)
+            addLaterFields();
         if (m_readOnly)
             m_standing = says(tr("read-only, changes are not saved"));
     }
@@ -189,19 +205,9 @@ bool ReferenceTable::create()
     if (!openConnection(false))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    const auto quoted = [&](const QString &name) { return db.driver()->escapeIdentifier(name, QSqlDriver::FieldName); };
-    QStringList columns{quoted(KeyField) + QStringLiteral(" INTEGER PRIMARY KEY")};
-    for (const QString &field : m_definition.fields) {
-        // A text field holds texts only. In a number field only numbers are
-        // stored: a text that is no number is refused. The column turns a
-        // text with digits past the double range, 1e400, into an infinity,
-        // which is no number either.
-        columns << (m_definition.isText(field)
-                        ? QStringLiteral("%1 TEXT CHECK (typeof(%1) IN ('text', 'null'))")
-                        : QStringLiteral("%1 REAL CHECK (typeof(%1) IN ('integer', 'null') "
-                                         "OR (typeof(%1) = 'real' AND abs(%1) <= 1.7976931348623157e308))"))
-                       .arg(quoted(field));
-    }
+    QStringList columns{db.driver()->escapeIdentifier(KeyField, QSqlDriver::FieldName) + QStringLiteral(" INTEGER PRIMARY KEY")};
+    for (const QString &field : m_definition.fields)
+        columns << fileColumn(db, m_definition, field);
     const QString table = db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName);
     // The table and its first records come together or not at all.
     QSqlQuery query(db);
@@ -220,7 +226,7 @@ bool ReferenceTable::insertFirstRecords(QSqlDatabase &db, QSqlQuery &query) cons
 {
     if (m_definition.firstRecords.isEmpty())
         return true;
-    if (!query.prepare(insertStatement(db, m_definition)))
+    if (!query.prepare(insertStatement(db, m_definition, {})))
         return false;
     for (const QVariantList &record : m_definition.firstRecords) {
         for (const QVariant &value : record)
@@ -246,6 +252,40 @@ bool ReferenceTable::check()
     return false;
 }
 
+void ReferenceTable::addLaterFields()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QStringList absent = TableColumns::absent(db.record(m_definition.table), m_definition);
+    if (absent.isEmpty())
+        return;
+    // All of them or none. A file another program holds locked, or whose
+    // folder takes no journal, is read without them: their values are
+    // empty, which is what the new columns would hold too.
+    const QString table = db.driver()->escapeIdentifier(m_definition.table, QSqlDriver::TableName);
+    QSqlQuery query(db);
+    bool added = db.transaction();
+    for (const QString &field : absent)
+        added = added && query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, fileColumn(db, m_definition, field)));
+    if (!added || !db.commit())
+        db.rollback();
+}
+
+void ReferenceTable::findAbsentFields()
+{
+    m_absent = m_model ? TableColumns::absent(m_model->record(), m_definition) : QStringList();
+}
+
+QString ReferenceTable::absentRefusal(const QList<QVariantList> &records) const
+{
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        for (const QString &field : m_absent) {
+            if (!records[i].value(m_definition.fields.indexOf(field)).isNull())
+                return says(tr("record %1: no field \"%2\" in table %3, nothing imported").arg(i + 1).arg(field, m_definition.table));
+        }
+    }
+    return {};
+}
+
 void ReferenceTable::openModel()
 {
     m_model = new RecordKeyModel(this, QSqlDatabase::database(m_connection, false));
@@ -259,6 +299,7 @@ void ReferenceTable::openModel()
         m_model = nullptr;
         return;
     }
+    findAbsentFields();
     // A record the program cannot tell from its twins is shown, never
     // changed: a change would reach every twin.
     if (!m_model->identifies() && !m_readOnly) {
@@ -467,14 +508,17 @@ void ReferenceTable::openOnServer()
         }
         m_model->setTable(table);
     }
-    for (const QString &field : m_definition.fields) {
-        if (m_model->record().indexOf(field) < 0) {
-            setProblem(says(tr("no field \"%1\" in table %2").arg(field, m_definition.table)));
-            delete m_model;
-            m_model = nullptr;
-            return;
-        }
+    if (const QString field = TableColumns::missing(m_model->record(), m_definition); !field.isEmpty()) {
+        setProblem(says(tr("no field \"%1\" in table %2").arg(field, m_definition.table)));
+        delete m_model;
+        m_model = nullptr;
+        return;
     }
+    if (!TableColumns::absent(m_model->record(), m_definition).isEmpty() && mayAlterOnServer()) {
+        addLaterFieldsOnServer();
+        m_model->setTable(table);
+    }
+    findAbsentFields();
     m_model->setEditStrategy(QSqlTableModel::OnRowChange);
     if (!m_model->select()) {
         m_standing = says(tr("cannot be read (%1)").arg(ServerConnection::oneLine(m_model->lastError().databaseText())));
@@ -504,6 +548,31 @@ bool ReferenceTable::createOnServer()
     setProblem(says(tr("no table %1, and it cannot be created (%2)")
                         .arg(m_definition.table, ServerConnection::oneLine(query.lastError().databaseText()))));
     return false;
+}
+
+// Only the table's owner may add its columns; a user who may not is not
+// let try, so that the server's log holds no refusal at every opening.
+bool ReferenceTable::mayAlterOnServer() const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT pg_has_role(current_user, c.relowner, 'USAGE') FROM pg_class c "
+                                 "WHERE c.oid = to_regclass(?)"));
+    query.addBindValue(ServerSchema::quotedTable(m_definition, db.driver()));
+    return query.exec() && query.next() && query.value(0).toBool();
+}
+
+void ReferenceTable::addLaterFieldsOnServer()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    // All of them or none; a table another station holds locked is used
+    // without them this time.
+    bool added = db.transaction() && query.exec(QStringLiteral("SET LOCAL lock_timeout = '2s'"));
+    for (const QString &field : TableColumns::absent(m_model->record(), m_definition))
+        added = added && query.exec(ServerSchema::addStatement(m_definition, field, db.driver()));
+    if (!added || !db.commit())
+        db.rollback();
 }
 
 bool ReferenceTable::reconnect()
@@ -546,9 +615,7 @@ QList<QVariantList> ReferenceTable::records() const
     if (!m_model)
         return result;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QStringList names;
-    for (const QString &field : m_definition.fields)
-        names << db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
+    const QStringList names = TableColumns::selected(m_model->record(), m_definition, db.driver());
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM %2")
@@ -587,6 +654,8 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
             return outcome;
         }
     }
+    if (outcome.problem = absentRefusal(records); !outcome.problem.isEmpty())
+        return outcome;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSet<QByteArray> known = [&] {
         QSet<QByteArray> keys;
@@ -599,7 +668,7 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
         return outcome;
     }
     QSqlQuery insert(db);
-    bool ok = insert.prepare(insertStatement(db, m_definition));
+    bool ok = insert.prepare(insertStatement(db, m_definition, m_absent));
     QSqlError error = insert.lastError();
     for (qsizetype i = 0; ok && i < records.size(); ++i) {
         // Nor is a record of the import stored twice.
@@ -607,8 +676,10 @@ StoreOutcome ReferenceTable::addRecords(const QList<QVariantList> &records, cons
             ++outcome.skipped;
         } else {
             known.insert(recordKey(records[i]));
-            for (const QVariant &value : records[i])
-                insert.addBindValue(value);
+            for (qsizetype field = 0; field < m_definition.fields.size(); ++field) {
+                if (!m_absent.contains(m_definition.fields[field]))
+                    insert.addBindValue(records[i].value(field));
+            }
             ok = insert.exec();
             error = insert.lastError();
             ++outcome.added;

@@ -35,8 +35,12 @@ struct TableDefinition
     // stored though the store would take it: a value no record of the table
     // can have, among the fields changed. Empty where anything goes.
     std::function<QString(const QVariantList &record, const QStringList &changed)> refusal = {};
+    // Fields the program added to the table after its first version: a
+    // table without them is still this table, its records hold none.
+    QStringList addedLater = {};
 
     bool isText(const QString &field) const { return textFields.contains(field); }
+    bool isAddedLater(const QString &field) const { return addedLater.contains(field); }
 };
 
 // One reference table, open while its dialog exists: a connection of its own
@@ -49,8 +53,10 @@ struct TableDefinition
 // program without such a key is told apart by SQLite's row id; one that
 // cannot be told apart at all is shown and never changed. A file that exists is only
 // read until it has shown itself to be this table: one that is no database,
-// or lacks the table or a field, is never touched. A file without write
-// permission is opened read-only. Every change the store takes is committed before the call
+// or lacks the table or a field, is never touched; one that lacks only
+// fields added later gets them, empty, in one transaction when the file is
+// writable, and is otherwise read without them (their values read as
+// empty). A file without write permission is opened read-only. Every change the store takes is committed before the call
 // returns; a change it refuses (a text that is no number, a locked or
 // read-only file) is dropped, the record keeps what it had, and problem()
 // says why in one line. An Access database under the table's file name (the
@@ -59,8 +65,9 @@ struct TableDefinition
 //
 // Where TableLocation::current() names a server, the same table lives in a
 // database there, shared by the workshop's stations: created with the same
-// fields, key and number checks when it is missing and the user may, never
-// altered when it exists. Its records come in the order of their key. A
+// fields, key and number checks when it is missing and the user may; a
+// table there that lacks fields added later gets them where the user owns
+// it, and is otherwise used without them. Never altered otherwise. Its records come in the order of their key. A
 // change or delete of a record that another station changed or deleted
 // since this one read it is refused and the grid shows the table as it is
 // now. A server that cannot be reached is said so in the one line; the
@@ -113,6 +120,11 @@ private:
     bool create();
     bool insertFirstRecords(QSqlDatabase &db, QSqlQuery &query) const;
     bool check();
+    void addLaterFields();
+    void addLaterFieldsOnServer();
+    bool mayAlterOnServer() const;
+    void findAbsentFields();
+    QString absentRefusal(const QList<QVariantList> &records) const;
     void openOnServer();
     bool createOnServer();
     bool reconnect();
@@ -135,6 +147,7 @@ private:
     QPersistentModelIndex m_newRecord;
     bool m_readOnly = false;
     AccessKind m_access = AccessKind::None;
+    QStringList m_absent; // fields added later that the open table lacks
     QString m_standing; // what stays true while the table is open
     QString m_problem;
 };

@@ -14,5 +14,8 @@ inline const QString KeyField = QStringLiteral("ID");
 
 QString quotedTable(const TableDefinition &definition, const QSqlDriver *driver);
 QString createStatement(const TableDefinition &definition, const QSqlDriver *driver);
+// A field added later, added to an older table (where no station added it
+// in the meantime).
+QString addStatement(const TableDefinition &definition, const QString &field, const QSqlDriver *driver);
 
 } // namespace ServerSchema

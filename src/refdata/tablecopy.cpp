@@ -2,6 +2,7 @@
 
 #include "serverconnection.h"
 #include "serverschema.h"
+#include "tablecolumns.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ QString readFile(TableData &data)
         const auto quoted = [&](const QString &name) { return db.driver()->escapeIdentifier(name, QSqlDriver::FieldName); };
         const QSqlRecord record = db.open() ? db.record(definition.table) : QSqlRecord();
         for (const QString &field : definition.fields) {
-            if (record.indexOf(field) < 0)
+            if (!definition.isAddedLater(field) && record.indexOf(field) < 0)
                 why = QCoreApplication::translate("TableCopy", "%1 has no table %2 with the field \"%3\"").arg(definition.file, definition.table, field);
         }
         const QSqlIndex key = db.primaryIndex(definition.table);
@@ -49,8 +50,9 @@ QString readFile(TableData &data)
         QStringList columns;
         if (data.keyed)
             columns << quoted(key.fieldName(0));
-        for (const QString &field : definition.fields)
-            columns << quoted(field);
+        // A table of an older version goes to the server with its later
+        // fields empty.
+        columns << TableColumns::selected(record, definition, db.driver());
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (why.isEmpty()
@@ -119,11 +121,7 @@ OnServer held(QSqlDatabase &db, const TableDefinition &definition)
     const QSqlRecord record = db.record(ServerSchema::quotedTable(definition, db.driver()));
     if (record.isEmpty())
         return OnServer::Nothing;
-    for (const QString &field : definition.fields) {
-        if (record.indexOf(field) < 0)
-            return OnServer::Other;
-    }
-    return OnServer::TheTable;
+    return TableColumns::missing(record, definition).isEmpty() ? OnServer::TheTable : OnServer::Other;
 }
 
 // The tables the server database holds already, in the order given, by

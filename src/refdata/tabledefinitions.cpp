@@ -1,5 +1,6 @@
 #include "tabledefinitions.h"
 
+#include "curveword.h"
 #include "materialnote.h"
 #include "section.h"
 
@@ -23,20 +24,58 @@ namespace {
     QT_TRANSLATE_NOOP("FieldName", "height"),
     QT_TRANSLATE_NOOP("FieldName", "width"),
     QT_TRANSLATE_NOOP("FieldName", "wall"),
+    QT_TRANSLATE_NOOP("FieldName", "tensile strength"),
+    QT_TRANSLATE_NOOP("FieldName", "exponent n"),
+    QT_TRANSLATE_NOOP("FieldName", "curve"),
 };
 
+// Functions, not constants: tests read the definitions while statics start.
+QString tensileField()
+{
+    return QStringLiteral("tensile strength");
+}
+
+QString exponentField()
+{
+    return QStringLiteral("exponent n");
+}
+
+QString curveField()
+{
+    return QStringLiteral("curve");
+}
+
+QVariant stored(double value)
+{
+    return std::isnan(value) ? QVariant(QMetaType::fromType<double>()) : QVariant(value);
+}
+
 // One record of the materials table as the program first writes it: the
-// sizes the section kind does not use stay empty.
+// sizes the section kind does not use stay empty; a steel with a yield
+// plateau has neither Rm nor n.
 QVariantList grade(const QString &name, double modulus, double yield, const Section &section)
 {
-    const auto size = [](double value) { return std::isnan(value) ? QVariant(QMetaType::fromType<double>()) : QVariant(value); };
-    return {name, modulus, yield, Section::word(section.kind), size(section.height), size(section.width), size(section.wall)};
+    return {name, modulus, yield, Section::word(section.kind), stored(section.height), stored(section.width),
+            stored(section.wall), stored(Section::None), stored(Section::None), CurveWord::word(Material::Curve::Plateau)};
+}
+
+// A metal that hardens from its first plastic strain: Rm and n of its
+// rounded curve.
+QVariantList rounded(const QString &name, double modulus, double yield, double tensile, double exponent,
+                     const Section &section)
+{
+    QVariantList record = grade(name, modulus, yield, section);
+    record[7] = tensile;
+    record[8] = exponent;
+    record[9] = CurveWord::word(Material::Curve::Rounded);
+    return record;
 }
 
 // Common grades in common sections, with E and the minimum 0.2 % proof
 // stress (the upper yield strength of the structural steels) of the
 // standards named in the operator's manual (docs/operator.md, "The materials
-// table").
+// table"); the metals without a yield plateau with the minimum tensile
+// strength of their product standard and a typical exponent n.
 QList<QVariantList> commonGrades()
 {
     using Kind = Section::Kind;
@@ -49,9 +88,9 @@ QList<QVariantList> commonGrades()
         grade(QStringLiteral("S235 flat bar 50 × 8"), 210000, 235, {Kind::FlatBar, 8, none, none}),
         grade(QStringLiteral("S235 rectangular tube 40 × 20 × 2"), 210000, 235, {Kind::RectangularTube, 40, 20, 2}),
         grade(QStringLiteral("S355 tube 48.3 × 3.2"), 210000, 355, {Kind::Tube, 48.3, none, 3.2}),
-        grade(QStringLiteral("stainless 1.4301 tube 42.4 × 2"), 200000, 230, {Kind::Tube, 42.4, none, 2}),
-        grade(QStringLiteral("aluminium EN AW-6060 T66 tube 40 × 2"), 70000, 150, {Kind::Tube, 40, none, 2}),
-        grade(QStringLiteral("copper Cu-DHP R250 tube 22 × 1"), 127000, 200, {Kind::Tube, 22, none, 1}),
+        rounded(QStringLiteral("stainless 1.4301 tube 42.4 × 2"), 200000, 230, 540, 7, {Kind::Tube, 42.4, none, 2}),
+        rounded(QStringLiteral("aluminium EN AW-6060 T66 tube 40 × 2"), 70000, 150, 195, 16, {Kind::Tube, 40, none, 2}),
+        rounded(QStringLiteral("copper Cu-DHP R250 tube 22 × 1"), 127000, 200, 250, 10, {Kind::Tube, 22, none, 1}),
     };
 }
 
@@ -65,19 +104,29 @@ double numberIn(const QVariantList &record, int field)
     return ok && !value.isNull() ? number : Section::None;
 }
 
-// E and the yield strength only where a metal can have them: a value in
-// another unit (E in GPa) would give the springback advice a factor of a
-// thousand.
+// E, the yield strength, Rm and n only where a metal can have them: a
+// value in another unit (E in GPa) would give the springback advice a
+// factor of a thousand.
 QString materialRefusal(const QVariantList &record, const QStringList &changed)
 {
     const double modulus = numberIn(record, 1);
+    const double yield = numberIn(record, 2);
     const bool modulusChanged = changed.contains(QStringLiteral("modulus E"));
+    const bool yieldChanged = changed.contains(QStringLiteral("yield strength"));
     if (modulusChanged) {
         if (QString fault = MaterialNote::modulus(modulus); !fault.isEmpty())
             return fault;
     }
-    if (modulusChanged || changed.contains(QStringLiteral("yield strength")))
-        return MaterialNote::yield(numberIn(record, 2), modulus);
+    if (modulusChanged || yieldChanged) {
+        if (QString fault = MaterialNote::yield(yield, modulus); !fault.isEmpty())
+            return fault;
+    }
+    if (modulusChanged || yieldChanged || changed.contains(tensileField())) {
+        if (QString fault = MaterialNote::tensile(numberIn(record, 7), yield, modulus); !fault.isEmpty())
+            return fault;
+    }
+    if (changed.contains(exponentField()))
+        return MaterialNote::exponent(numberIn(record, 8));
     return {};
 }
 
@@ -106,10 +155,12 @@ TableDefinition materials()
     return {QStringLiteral("werkstoff.mdb"),
             QStringLiteral("werkstoff"),
             {QStringLiteral("name"), QStringLiteral("modulus E"), QStringLiteral("yield strength"),
-             QStringLiteral("section"), QStringLiteral("height"), QStringLiteral("width"), QStringLiteral("wall")},
-            {QStringLiteral("name"), QStringLiteral("section")},
+             QStringLiteral("section"), QStringLiteral("height"), QStringLiteral("width"), QStringLiteral("wall"),
+             tensileField(), exponentField(), curveField()},
+            {QStringLiteral("name"), QStringLiteral("section"), curveField()},
             commonGrades(),
-            materialRefusal};
+            materialRefusal,
+            {tensileField(), exponentField(), curveField()}};
 }
 
 QList<TableDefinition> all()

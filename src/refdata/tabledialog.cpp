@@ -5,7 +5,7 @@
 #include "jobsheet.h"
 #include "look.h"
 #include "numberdelegate.h"
-#include "sectionchoice.h"
+#include "wordchoice.h"
 #include "step.h"
 #include "tableexchange.h"
 
@@ -229,7 +229,7 @@ void TableDialog::showCurrent()
     for (qsizetype i = 0; i < m_bound.size(); ++i) {
         if (auto *field = qobject_cast<Field *>(m_bound[i]))
             field->setText(m_table->definition().isText(m_boundFields[i]) ? QString() : QStringLiteral("0"));
-        else if (auto *choice = qobject_cast<SectionChoice *>(m_bound[i]))
+        else if (auto *choice = qobject_cast<WordChoice *>(m_bound[i]))
             choice->showWord(QString());
     }
     updateNote();

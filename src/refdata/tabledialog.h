@@ -54,7 +54,7 @@ protected:
     // Binds an entry field to a field of the table.
     // heading is the grid's column heading for the field, in the
     // operator's language (in English the field's own name).
-    // entry is a Field or a SectionChoice.
+    // entry is a Field or a WordChoice (a section or curve kind).
     void bind(QWidget *entry, const QString &field, const QString &heading);
     // After the bindings: the first record becomes current.
     void showFirstRecord();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,8 @@ private slots:
     void accessTableImported();
     void materialsExportedAtFirstUse_data();
     void materialsExportedAtFirstUse();
+    void materialCurvesByNamedColumns_data();
+    void materialCurvesByNamedColumns();
     void accessTableIntoTheMaterials();
 };
 
@@ -627,8 +630,12 @@ void TestCommandLine::materialsExportedAtFirstUse_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("line"); // one record as the file must hold it
 
-    QTest::newRow("C") << "C" << "S235 tube 40 × 3,210000,235,tube,40,,3";
-    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "S235 tube 42.4 × 2.6;210000;235;tube;42,4;;2,6";
+    QTest::newRow("C") << "C" << "S235 tube 40 × 3,210000,235,tube,40,,3,,,plateau";
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "S235 tube 42.4 × 2.6;210000;235;tube;42,4;;2,6;;;plateau";
+    QTest::newRow("C, stainless with its curve")
+        << "C" << "stainless 1.4301 tube 42.4 × 2,200000,230,tube,42.4,,2,540,7,rounded";
+    QTest::newRow("de_DE.UTF-8, aluminium with its curve")
+        << "de_DE.UTF-8" << "aluminium EN AW-6060 T66 tube 40 × 2;70000;150;tube;40;;2;195;16;rounded";
 }
 
 // With no table yet, the export makes it as the first opening does: with
@@ -648,6 +655,53 @@ void TestCommandLine::materialsExportedAtFirstUse()
     QVERIFY2(lines.contains(line), qPrintable(lines.join(u'\n')));
     QVERIFY2(ran.out.startsWith(QStringLiteral("records written to grades.csv: %1").arg(lines.size() - 1)), qPrintable(ran.out));
     QCOMPARE(storedMaterials(dir.path()).size(), lines.size() - 1);
+}
+
+// A list of another program with Rm, n and the curve under its own
+// names, the columns named on the command line: stored as numbers in the
+// list's decimal mark and the curve's word.
+void TestCommandLine::materialCurvesByNamedColumns_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("C") << "C"
+                       << QByteArray("Werkstoff,E,Rp,Form,D,s,Rm,n,Kurve\n1.4571 tube 33.7 × 2,200000,240.5,tube,33.7,2,"
+                                     "530.5,7.25,rounded\n");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QByteArray("Werkstoff;E;Rp;Form;D;s;Rm;n;Kurve\n1.4571 tube 33,7 × 2;200000;240,5;tube;"
+                                               "33,7;2;530,5;7,25;rounded\n");
+}
+
+void TestCommandLine::materialCurvesByNamedColumns()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    USE_SYSTEM_LOCALE(locale);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("list.csv")), bytes);
+    const QStringList columns{"name=Werkstoff", "modulus E=E",         "yield strength=Rp", "section=Form", "height=D",
+                              "wall=s",         "tensile strength=Rm", "exponent n=n",      "curve=Kurve"};
+    QStringList arguments{"--import-table", "werkstoff", "list.csv"};
+    for (const QString &column : columns)
+        arguments << QStringLiteral("--column") << column;
+    const Run ran = run(dir.path(), arguments, locale);
+    QVERIFY2(ran.code == 0, qPrintable(ran.err));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("curves"));
+    const auto remove = qScopeGuard([&] {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("curves"));
+    });
+    db.setDatabaseName(dir.filePath(QStringLiteral("werkstoff.mdb")));
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("SELECT \"yield strength\", \"tensile strength\", \"exponent n\", curve FROM werkstoff "
+                                      "WHERE name LIKE '1.4571%'")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toDouble(), 240.5);
+    QCOMPARE(query.value(1).toDouble(), 530.5);
+    QCOMPARE(query.value(2).toDouble(), 7.25);
+    QCOMPARE(query.value(3).toString(), QStringLiteral("rounded"));
+    QVERIFY(!query.next());
 }
 
 void TestCommandLine::accessTableIntoTheMaterials()

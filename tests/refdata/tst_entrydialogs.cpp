@@ -342,7 +342,8 @@ void TestEntryDialogs::tabOrder_data()
     QTest::newRow("frmwerkstoff, the common grades")
         << "material/werkstoffe" << "frmm/frmwerkstoff" << true
         << QStringList{"Command1", "DataGrid1", "neu",   "loeschen", "import", "export", "werkstoff", "modul",
-                       "streckgrenze", "querschnitt", "hoehe", "breite", "wand", "Command1"};
+                       "streckgrenze", "querschnitt", "hoehe", "breite", "wand", "zugfestigkeit", "exponent", "kurve",
+                       "Command1"};
 }
 
 void TestEntryDialogs::tabOrder()

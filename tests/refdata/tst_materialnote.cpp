@@ -26,6 +26,12 @@ private slots:
     void yield();
     void section_data();
     void section();
+    void tensile_data();
+    void tensile();
+    void exponent_data();
+    void exponent();
+    void curve_data();
+    void curve();
 };
 
 void TestMaterialNote::modulus_data()
@@ -130,6 +136,93 @@ void TestMaterialNote::section()
     QVERIFY2(fault.contains(says), qPrintable(fault));
     // The note and the model's own test of the sizes agree.
     QCOMPARE(section.isValid(), possible);
+}
+
+// Rm above the yield strength and under E/50; the yield strength or E
+// missing or impossible bounds nothing.
+void TestMaterialNote::tensile_data()
+{
+    QTest::addColumn<double>("tensile");
+    QTest::addColumn<double>("yield");
+    QTest::addColumn<double>("modulus");
+    QTest::addColumn<bool>("possible");
+
+    // E/50 of 200000 is 4000.
+    QTest::newRow("1.4301, 540 over 230") << 540.0 << 230.0 << 200000.0 << true;
+    QTest::newRow("at the yield strength") << 230.0 << 230.0 << 200000.0 << false;
+    QTest::newRow("just above it") << 230.01 << 230.0 << 200000.0 << true;
+    QTest::newRow("below it") << 200.0 << 230.0 << 200000.0 << false;
+    QTest::newRow("3999, under E/50") << 3999.0 << 230.0 << 200000.0 << true;
+    QTest::newRow("4000, E/50") << 4000.0 << 230.0 << 200000.0 << false;
+    QTest::newRow("in Pa, 540000000") << 540e6 << 230.0 << 200000.0 << false;
+    QTest::newRow("0 without a yield strength") << 0.0 << None << 200000.0 << false;
+    QTest::newRow("negative") << -540.0 << None << None << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 230.0 << 200000.0 << false;
+    QTest::newRow("no yield strength: only above 0 and under E/50") << 540.0 << None << 200000.0 << true;
+    QTest::newRow("an impossible E bounds nothing") << 540.0 << 230.0 << 200.0 << true;
+    QTest::newRow("an impossible yield strength of 0 bounds nothing") << 540.0 << 0.0 << 200000.0 << true;
+    QTest::newRow("missing") << None << 230.0 << 200000.0 << true;
+}
+
+void TestMaterialNote::tensile()
+{
+    QFETCH(double, tensile);
+    QFETCH(double, yield);
+    QFETCH(double, modulus);
+    QFETCH(bool, possible);
+
+    QCOMPARE(MaterialNote::tensile(tensile, yield, modulus).isEmpty(), possible);
+}
+
+void TestMaterialNote::exponent_data()
+{
+    QTest::addColumn<double>("exponent");
+    QTest::addColumn<bool>("possible");
+
+    QTest::newRow("austenitic, 7") << 7.0 << true;
+    QTest::newRow("0") << 0.0 << false;
+    QTest::newRow("just above 0") << 0.01 << true;
+    QTest::newRow("negative") << -7.0 << false;
+    QTest::newRow("100") << 100.0 << true;
+    QTest::newRow("just above 100: the plateau") << 100.01 << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("missing") << None << true;
+}
+
+void TestMaterialNote::exponent()
+{
+    QFETCH(double, exponent);
+    QFETCH(bool, possible);
+
+    QCOMPARE(MaterialNote::exponent(exponent).isEmpty(), possible);
+}
+
+// A rounded curve is said where it lacks Rm or n; a plateau never.
+void TestMaterialNote::curve_data()
+{
+    QTest::addColumn<bool>("rounded");
+    QTest::addColumn<double>("tensile");
+    QTest::addColumn<double>("exponent");
+    QTest::addColumn<bool>("said");
+
+    QTest::newRow("rounded with both") << true << 540.0 << 7.0 << false;
+    QTest::newRow("rounded without n") << true << 540.0 << None << true;
+    QTest::newRow("rounded without Rm") << true << None << 7.0 << true;
+    QTest::newRow("rounded without either") << true << None << None << true;
+    QTest::newRow("plateau without either") << false << None << None << false;
+    QTest::newRow("plateau with both") << false << 540.0 << 7.0 << false;
+}
+
+void TestMaterialNote::curve()
+{
+    QFETCH(bool, rounded);
+    QFETCH(double, tensile);
+    QFETCH(double, exponent);
+    QFETCH(bool, said);
+
+    const QString note =
+        MaterialNote::curve(rounded ? Material::Curve::Rounded : Material::Curve::Plateau, tensile, exponent);
+    QCOMPARE(!note.isEmpty(), said);
 }
 
 QTEST_APPLESS_MAIN(TestMaterialNote)

@@ -303,10 +303,12 @@ void TestMaterialTable::exportWritesTheTextsAndNumbers()
     auto *dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
     QVERIFY(dialog);
     dialog->exchange()->exportTo(QStringLiteral("out.csv"));
+    // The table of the older version has the curve's fields since it was
+    // opened, empty.
     QCOMPARE(bytes(QStringLiteral("out.csv")),
-             QByteArray("name;modulus E;yield strength;section;height;width;wall\r\n"
-                        "S235 tube 40 × 3;210000;235;tube;40;;3\r\n"
-                        "\"'=HYPERLINK(\"\"x\"\")\";70000;150,5;flat bar;8;;\r\n"));
+             QByteArray("name;modulus E;yield strength;section;height;width;wall;tensile strength;exponent n;curve\r\n"
+                        "S235 tube 40 × 3;210000;235;tube;40;;3;;;\r\n"
+                        "\"'=HYPERLINK(\"\"x\"\")\";70000;150,5;flat bar;8;;;;;\r\n"));
 
     // Read back into a table made afresh: the same records.
     const Records written = materials();

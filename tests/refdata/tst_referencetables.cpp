@@ -30,9 +30,10 @@ namespace {
 const QString MaterialsButton = QStringLiteral("material/werkstoffe");
 const QString MaterialsDialog = QStringLiteral("frmm/frmwerkstoff");
 const QStringList MaterialFields = TableDefinitions::materials().fields;
-const QStringList MaterialEntries{"werkstoff", "modul", "streckgrenze", "querschnitt", "hoehe", "breite", "wand"};
+const QStringList MaterialEntries{"werkstoff", "modul",  "streckgrenze", "querschnitt", "hoehe",
+                                  "breite",    "wand",   "zugfestigkeit", "exponent",   "kurve"};
 // OK puts the name and the height on the job sheet.
-const QStringList MaterialSheetFields{"txtwerkstoff", "", "", "", "txtmat", "", ""};
+const QStringList MaterialSheetFields{"txtwerkstoff", "", "", "", "txtmat", "", "", "", "", ""};
 
 // A record of this value in every field, as text in a text field.
 QVariantList recordOf(const QString &table, const QStringList &fields, double value)
@@ -150,14 +151,17 @@ void TestReferenceTables::pickingARowShowsItsValues_data()
         << QStringList{"brigde length", "bridge thickn"} << Records{{200, 5}, {300, 6.5}}
         << QStringList{"bruecke", "abzug"} << QStringList{"txtbruecke", "txtabzug"} << 1
         << QList<QStringList>{{"200", "5"}, {"300", "6.5"}};
-    QTest::newRow("materials: one record fills the seven fields, name and height go to the sheet")
+    QTest::newRow("materials: one record fills the ten fields, name and height go to the sheet")
         << MaterialsButton << MaterialsDialog << "werkstoff.mdb" << "werkstoff" << MaterialFields
-        << Records{{QStringLiteral("S235 rectangular tube 40 × 20 × 2"), 210000, 235, QStringLiteral("rectangular tube"), 40, 20, 2},
-                   {QStringLiteral("S355 rectangular tube 60 × 40 × 2.5"), 210000, 355, QStringLiteral("rectangular tube"), 60,
-                    40, 2.5}}
+        << Records{{QStringLiteral("S235 rectangular tube 40 × 20 × 2"), 210000, 235, QStringLiteral("rectangular tube"), 40, 20, 2,
+                    360, QVariant(), QStringLiteral("plateau")},
+                   {QStringLiteral("1.4301 rectangular tube 60 × 40 × 2.5"), 200000, 230, QStringLiteral("rectangular tube"), 60,
+                    40, 2.5, 540, 7, QStringLiteral("rounded")}}
         << MaterialEntries << MaterialSheetFields << 1
-        << QList<QStringList>{{"S235 rectangular tube 40 × 20 × 2", "210000", "235", "rectangular tube", "40", "20", "2"},
-                              {"S355 rectangular tube 60 × 40 × 2.5", "210000", "355", "rectangular tube", "60", "40", "2.5"}};
+        << QList<QStringList>{{"S235 rectangular tube 40 × 20 × 2", "210000", "235", "rectangular tube", "40", "20", "2", "360", "",
+                               "plateau"},
+                              {"1.4301 rectangular tube 60 × 40 × 2.5", "200000", "230", "rectangular tube", "60", "40", "2.5",
+                               "540", "7", "rounded"}};
 }
 
 void TestReferenceTables::pickingARowShowsItsValues()
@@ -190,7 +194,7 @@ void TestReferenceTables::pickingARowShowsItsValues()
         if (!sheetFields[i].isEmpty())
             QCOMPARE(main->text(sheetFields[i]), shown[picked][i]);
     }
-    QCOMPARE(records(file, table, fields), stored);
+    QCOMPARE(plainNulls(records(file, table, fields)), plainNulls(stored));
 }
 
 void TestReferenceTables::newThenOkPutsAnEmptyText()
@@ -360,6 +364,18 @@ void TestReferenceTables::missingFileIsCreatedEmpty()
             typeInto(window, qPrintable(entries[i]), QStringLiteral("125000"));
             added[i] = 125000.0;
             addedShown[i] = QStringLiteral("125000");
+        } else if (fields[i] == u"tensile strength") {
+            // Rm above the yield strength of 125, n of a metal.
+            typeInto(window, qPrintable(entries[i]), QStringLiteral("250"));
+            added[i] = 250.0;
+            addedShown[i] = QStringLiteral("250");
+        } else if (fields[i] == u"exponent n") {
+            typeInto(window, qPrintable(entries[i]), QStringLiteral("12.5"));
+            added[i] = 12.5;
+            addedShown[i] = QStringLiteral("12.5");
+        } else if (fields[i] == u"curve") {
+            choose(window, qPrintable(entries[i]), QStringLiteral("rounded"));
+            added[i] = addedShown[i] = QStringLiteral("rounded");
         } else {
             typeInto(window, qPrintable(entries[i]), QStringLiteral("125"));
         }
@@ -405,7 +421,7 @@ void TestReferenceTables::unusableFileIsLeftAlone_data()
         << MaterialsButton << MaterialsDialog << "werkstoff.mdb"
         << "CREATE TABLE \"werkstoff\" (name TEXT, height REAL)" << MaterialEntries << "txtwerkstoff"
         << "werkstoff.mdb: no field \"modulus E\" in table werkstoff"
-        << QStringList{"werkstoff", "querschnitt"};
+        << QStringList{"werkstoff", "querschnitt", "kurve"};
 }
 
 void TestReferenceTables::unusableFileIsLeftAlone()

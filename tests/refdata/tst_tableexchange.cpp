@@ -148,13 +148,17 @@ void TestTableExchange::exportThenImportIsTheIdentity_data()
     const Records pairs{{200.0, 5.0}, {300.25, 6.5}, {150.0, QVariant()}, {1234.5, 0.0}};
     // Texts with the separators and quotes, empty sizes, none of them one of
     // the grades the table is made with.
+    // Rm, n and the curve: a plateau, none, a rounded curve with decimals,
+    // a rounded one without Rm or n (stored as it is).
     const Records materials{
-        {QStringLiteral("S235 tube 40 × 3, own stock"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, QVariant(), 3.0},
+        {QStringLiteral("S235 tube 40 × 3, own stock"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, QVariant(), 3.0,
+         360.0, QVariant(), QStringLiteral("plateau")},
         {QStringLiteral("S355 \"J2H\"; rectangular tube, the largest"), 210000.0, 355.0,
-         QStringLiteral("rectangular tube"), 1250.5, 600.0, 12.5},
-        {QStringLiteral("Cu-DHP R220 tube 22 × 1"), 127000.0, 220.5, QStringLiteral("tube"), 22.0, QVariant(), 1.0},
+         QStringLiteral("rectangular tube"), 1250.5, 600.0, 12.5, QVariant(), QVariant(), QVariant()},
+        {QStringLiteral("Cu-DHP R220 tube 22 × 1"), 127000.0, 220.5, QStringLiteral("tube"), 22.0, QVariant(), 1.0, 250.5,
+         10.25, QStringLiteral("rounded")},
         {QStringLiteral("S235 solid round 20, no E yet"), QVariant(), 235.0, QStringLiteral("solid round"), 20.0,
-         QVariant(), QVariant()}};
+         QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral("rounded")}};
     for (const auto &[name, locale] : {std::pair{"point", QLocale(QLocale::English, QLocale::UnitedStates)},
                                        std::pair{"comma", QLocale(QLocale::German, QLocale::Germany)}}) {
         const QByteArray separator = QByteArray(name) == "comma" ? ";" : ",";
