@@ -344,12 +344,15 @@ void TestBendRadiusAdvice::adviceOfTheOldGroupIsNeverWritten()
     QCOMPARE(freshAdvice(QStringLiteral("1200")), shown);
     if (change != u"new")
         return;
-    QVERIFY2(shown.startsWith(QStringLiteral("ask for 1029.61 mm to get 1200 mm")), qPrintable(shown));
+    // The table's aluminium hardens from its first plastic strain (its rounded
+    // curve: Rp0.2 150, Rm 195, n 16); a section cut into cells with that
+    // curve gives 1013.81 mm to set (1029.61 on a plateau at 150).
+    QVERIFY2(shown.startsWith(QStringLiteral("ask for 1013.81 mm to get 1200 mm")), qPrintable(shown));
     dialog = openDescent();
     RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1200"));
     takeAndConfirm(dialog);
-    QCOMPARE(m_window->text(QStringLiteral("txtrset")), QStringLiteral("1029.61"));
-    QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1029.61")));
+    QCOMPARE(m_window->text(QStringLiteral("txtrset")), QStringLiteral("1013.81"));
+    QCOMPARE(m_window->text(QStringLiteral("txtdz")), descentFor(QStringLiteral("1013.81")));
 }
 
 void TestBendRadiusAdvice::adviceOfOldFiguresIsNeverWritten_data()
