@@ -766,6 +766,53 @@ QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, int 
     return page({group, {}}, 0, count);
 }
 
+// One grouped query over the group's part of the index on the deliveries.
+QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &group)
+{
+    QList<Delivery> deliveries;
+    if (!group.isComplete() || !open(false) || m_missing.contains(QStringLiteral("delivery")))
+        return deliveries;
+    const Filter filter{group, {}};
+    const QList<Key> keys = knownKeysOf(filter);
+    if (keys.isEmpty())
+        return deliveries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT delivery, MAX(id) AS newest FROM %1%2 AND delivery > '' GROUP BY delivery "
+                                 "ORDER BY newest DESC")
+                      .arg(table(), condition(filter, keys)));
+    bind(query, filter, keys);
+    if (!exec(query))
+        return deliveries;
+    while (query.next())
+        deliveries.append({query.value(0).toString(), query.value(1).toLongLong()});
+    return deliveries;
+}
+
+QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, const QStringList &deliveries, int count)
+{
+    if (!group.isComplete() || deliveries.isEmpty() || count <= 0 || !open(false)
+        || m_missing.contains(QStringLiteral("delivery")))
+        return {};
+    const Filter filter{group, {}};
+    const QList<Key> keys = knownKeysOf(filter);
+    if (keys.isEmpty())
+        return {};
+    QStringList marks;
+    for (qsizetype i = 0; i < deliveries.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(selectStatement(condition(filter, keys) + QStringLiteral(" AND delivery IN (%1)").arg(marks.join(u',')))
+                  + QStringLiteral(" LIMIT %1").arg(count));
+    bind(query, filter, keys);
+    for (const QString &delivery : deliveries)
+        query.addBindValue(delivery);
+    QList<TrialRecord> found = read(query);
+    found.removeIf([&](const TrialRecord &trial) { return !group.matches(trial); });
+    return found;
+}
+
 // Each station found by a step through the index to the next: as many
 // steps as stations, whatever the number of records.
 QStringList TrialLog::stations()

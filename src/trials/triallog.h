@@ -90,6 +90,19 @@ public:
     // The newest records of a group, at most count of them, newest first,
     // read through the index without reading the group's older records.
     QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
+    // The deliveries named in a group's records, each text once as it was
+    // typed, with the id of its newest record: the most recent first. The
+    // records without a delivery are left out.
+    struct Delivery
+    {
+        QString name;
+        qint64 newest = 0;
+    };
+    QList<Delivery> deliveriesOf(const Springback::Combination &group);
+    // The newest records of a group that name one of these deliveries (the
+    // texts exactly as deliveriesOf gives them), at most count of them,
+    // newest first, read through the index on the deliveries.
+    QList<TrialRecord> newestOf(const Springback::Combination &group, const QStringList &deliveries, int count);
     // The stations that took records, each once, sorted.
     QStringList stations();
     // The material kinds named in the records, each with a material size

@@ -333,7 +333,7 @@ void TestTrialLog::olderLogGetsTheStationAndTheIndex()
     }
     // The group index, and those the trial bends window and the advice read through.
     QCOMPARE(execute(m_file, {indexes + QStringLiteral(" ORDER BY name")}),
-             (QStringList{"trials_group", "trials_kinds", "trials_pieces", "trials_stations"}));
+             (QStringList{"trials_deliveries", "trials_group", "trials_kinds", "trials_pieces", "trials_stations"}));
     const QList<TrialRecord> records = TrialLog(m_file).records();
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].station, QSysInfo::machineHostName());
