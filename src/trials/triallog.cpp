@@ -784,8 +784,11 @@ QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &
     bind(query, filter, keys);
     if (!exec(query))
         return deliveries;
-    while (query.next())
-        deliveries.append({query.value(0).toString(), query.value(1).toLongLong()});
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!name.trimmed().isEmpty()) // blanks another program stored name none
+            deliveries.append({name, query.value(1).toLongLong()});
+    }
     return deliveries;
 }
 

@@ -496,7 +496,7 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].startsWith(QStringLiteral("date") + separator + QStringLiteral("order") + separator));
-    QCOMPARE(lines[1].split(separator).size(), 16);
+    QCOMPARE(lines[1].split(separator).size(), 17); // the delivery last
     QCOMPARE(lines[1].split(separator)[7], QStringLiteral("1000"));
     QCOMPARE(lines[2].split(separator)[4], QStringLiteral("60"));
     QCOMPARE(lines[2].split(separator)[0].size(), 19); // yyyy-MM-dd HH:mm:ss
