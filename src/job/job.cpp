@@ -52,3 +52,9 @@ const QStringList &Job::addedWithinVersion()
     static const QStringList names{QStringLiteral("txtcharge"), QStringLiteral("lbcharge")};
     return names;
 }
+
+const QStringList &Job::names()
+{
+    static const QStringList names{QStringLiteral("txtcharge")};
+    return names;
+}

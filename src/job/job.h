@@ -37,6 +37,10 @@ struct Job
     // that does not know them can leave them aside: a file of any version
     // may lack them, and opens with them empty and hidden.
     static const QStringList &addedWithinVersion();
+    // The fields that name a thing rather than hold a figure: kept as typed,
+    // never as a number, so that a delivery "12,5" stays itself in every
+    // number format.
+    static const QStringList &names();
     // What the operator enters in the spiral window (the passes complete
     // T, S and n, so they count as entered too).
     static const QStringList &spiralInputs();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -766,29 +767,40 @@ QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, int 
     return page({group, {}}, 0, count);
 }
 
-// One grouped query over the group's part of the index on the deliveries.
+// For each of the group's keys, each delivery found by a step through the
+// index on the deliveries to the next, with the newest id of its part of
+// the index: as many steps as deliveries, whatever the number of records.
 QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &group)
 {
     QList<Delivery> deliveries;
     if (!group.isComplete() || !open(false) || m_missing.contains(QStringLiteral("delivery")))
         return deliveries;
     const Filter filter{group, {}};
-    const QList<Key> keys = knownKeysOf(filter);
-    if (keys.isEmpty())
-        return deliveries;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT delivery, MAX(id) AS newest FROM %1%2 AND delivery > '' GROUP BY delivery "
-                                 "ORDER BY newest DESC")
-                      .arg(table(), condition(filter, keys)));
-    bind(query, filter, keys);
-    if (!exec(query))
-        return deliveries;
-    while (query.next()) {
-        const QString name = query.value(0).toString();
-        if (!name.trimmed().isEmpty()) // blanks another program stored name none
-            deliveries.append({name, query.value(1).toLongLong()});
+    QMap<QString, qint64> newest;
+    for (const Key &key : knownKeysOf(filter)) {
+        const QString ofKey = condition(filter, {key}).mid(QStringLiteral(" WHERE ").size());
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("WITH RECURSIVE d(name) AS (SELECT (SELECT MIN(delivery) FROM %1 WHERE %2 AND "
+                                     "delivery > '') UNION ALL SELECT (SELECT MIN(delivery) FROM %1 WHERE %2 AND "
+                                     "delivery > d.name) FROM d WHERE d.name IS NOT NULL) "
+                                     "SELECT name, (SELECT MAX(id) FROM %1 WHERE %2 AND delivery = d.name) FROM d "
+                                     "WHERE name IS NOT NULL")
+                          .arg(table(), ofKey));
+        for (int i = 0; i < 3; ++i)
+            bind(query, filter, {key});
+        if (!exec(query))
+            return {};
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            if (!name.trimmed().isEmpty()) // blanks another program stored name none
+                newest[name] = std::max(newest.value(name), query.value(1).toLongLong());
+        }
     }
+    for (auto it = newest.cbegin(); it != newest.cend(); ++it)
+        deliveries.append({it.key(), it.value()});
+    std::sort(deliveries.begin(), deliveries.end(),
+              [](const Delivery &a, const Delivery &b) { return a.newest > b.newest; });
     return deliveries;
 }
 

@@ -384,7 +384,7 @@ void TestJobFormat::versionOfTheJob()
     Job job = fullJob();
     job.texts[QStringLiteral("txtrset")] = JobValue{!radiusToSet.isEmpty(), radiusToSet};
     job.texts[QStringLiteral("txtwerkstoff")] = JobValue{false, materialKind};
-    job.texts[QStringLiteral("txtcharge")] = JobValue::fromFieldText(delivery, NumberFormat::point());
+    job.texts[QStringLiteral("txtcharge")] = JobValue{false, delivery};
     job.shown[QStringLiteral("lbcharge")] = !delivery.isEmpty();
     job.shown[QStringLiteral("txtrset")] = job.shown[QStringLiteral("lbrset")] = !radiusToSet.isEmpty();
     const QByteArray bytes = JobFormat::write(job);
