@@ -24,38 +24,38 @@ QList<TrialRecord> GroupAdvice::trialsOf(TrialLog &log, const QList<TrialRecord>
                                          const Springback::Combination &group, const QString &delivery)
 {
     const QString key = DeliveryFit::keyOf(delivery);
-    const auto counts = [&](const TrialRecord &trial) {
-        return group.matches(trial) && (key.isEmpty() || DeliveryFit::keyOf(trial.delivery) == key);
-    };
+    const auto ofDelivery = [&](const TrialRecord &trial) { return DeliveryFit::keyOf(trial.delivery) == key; };
     QList<TrialRecord> trials;
+    QList<TrialRecord> own; // of the delivery, when there is one
     QList<qint64> readAgain; // stored pieces whose new reading waits: it stands for their record
     for (auto trial = waiting.crbegin(); trial != waiting.crend(); ++trial) {
         if (trial->id > 0)
             readAgain.append(trial->id);
-        if (counts(*trial) && trials.size() < TrialsRead)
+        if (group.matches(*trial) && trials.size() < TrialsRead)
             trials.append(*trial);
+        if (!key.isEmpty() && group.matches(*trial) && ofDelivery(*trial) && own.size() < TrialsRead)
+            own.append(*trial);
     }
-    if (trials.size() < TrialsRead) {
-        const int wanted = TrialsRead - int(trials.size()) + int(readAgain.size());
-        QList<TrialRecord> logged;
-        if (key.isEmpty()) {
-            logged = log.newestOf(group, wanted);
+    const int wanted = TrialsRead + int(readAgain.size());
+    QList<TrialRecord> logged;
+    if (key.isEmpty()) {
+        if (trials.size() < TrialsRead)
+            logged = log.newestOf(group, wanted - int(trials.size()));
+    } else {
+        // The log's texts for the delivery, whatever their case and outer
+        // blanks; without any, the group's newest of every delivery.
+        TrialLog::Newest newest = log.newestOfDelivery(
+            group, [&](const QString &name) { return DeliveryFit::keyOf(name) == key; }, wanted);
+        if (newest.ofDelivery || !own.isEmpty()) {
+            trials = own;
+            if (newest.ofDelivery)
+                logged = std::move(newest.records);
         } else {
-            // The texts the log holds for the delivery, whatever their case and outer blanks.
-            QStringList names;
-            for (const TrialLog::Delivery &known : log.deliveriesOf(group)) {
-                if (DeliveryFit::keyOf(known.name) == key)
-                    names << known.name;
-            }
-            if (!names.isEmpty())
-                logged = log.newestOf(group, names, wanted);
+            logged = std::move(newest.records);
         }
-        logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
-        trials += logged.mid(0, TrialsRead - trials.size());
     }
-    // No trial of the delivery yet: those of every delivery.
-    if (trials.isEmpty() && !key.isEmpty())
-        return trialsOf(log, waiting, group);
+    logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+    trials += logged.mid(0, std::max<qsizetype>(0, TrialsRead - trials.size()));
     return trials;
 }
 
