@@ -188,20 +188,20 @@ QString GroupAdvice::estimateLine(const SpringbackEstimate::Advice &advice, doub
     if (m_fit.choice.which == Case::OtherDeliveries && advice.trials > 0)
         return deliveryEstimateLine(advice, DeliveryFit::halfBand(*m_material, m_fit, m_group, wanted), format);
     const bool own = m_fit.choice.which == Case::OwnTrials;
+    // Each figure and name in one arg(): a "%2" in a name the operator typed stays as it is.
     const QString delivery = kind(m_delivery);
+    const QString count = QString::number(advice.trials);
     if (advice.trials == 0)
         return tr("estimate from %1, \u00b1 %2 mm at yield \u00b1 15 %").arg(name, mm(advice.radiusSpread));
     if (advice.trials == 1)
         return own ? tr("estimate from %1, corrected by 1 trial of delivery %2").arg(name, delivery)
                    : tr("estimate from %1, corrected by 1 trial").arg(name);
     if (!std::isfinite(advice.radiusSpread))
-        return own ? tr("estimate from %1, corrected by %2 trials of delivery %3").arg(name).arg(advice.trials).arg(delivery)
+        return own ? tr("estimate from %1, corrected by %2 trials of delivery %3").arg(name, count, delivery)
                    : tr("estimate from %1, corrected by %2 trials").arg(name).arg(advice.trials);
     if (own)
         return tr("estimate from %1 corrected by %2 trials of delivery %3, \u00b1 %4 mm")
-            .arg(name)
-            .arg(advice.trials)
-            .arg(delivery, mm(advice.radiusSpread));
+            .arg(name, count, delivery, mm(advice.radiusSpread));
     return tr("estimate from %1 corrected by %2 trials, \u00b1 %3 mm")
         .arg(name)
         .arg(advice.trials)
@@ -217,20 +217,15 @@ QString GroupAdvice::deliveryEstimateLine(const SpringbackEstimate::Advice &advi
     const QString delivery = kind(m_delivery);
     const QString none = tr("no trial of delivery %1 yet:").arg(delivery) + QLatin1Char(' ');
     if (!std::isfinite(spread))
-        return none + tr("estimate from %1 corrected by %2 earlier trials").arg(name).arg(advice.trials);
+        return none + tr("estimate from %1 corrected by %2 earlier trials").arg(name, QString::number(advice.trials));
     const QString band = millimetres(spread, format);
     if (m_fit.deliveriesFitted >= 2)
         return none
                + tr("estimate from %1 corrected by %2 trials of %3 other deliveries, \u00b1 %4 mm their spread")
-                     .arg(name)
-                     .arg(advice.trials)
-                     .arg(m_fit.deliveriesFitted)
-                     .arg(band);
+                     .arg(name, QString::number(advice.trials), QString::number(m_fit.deliveriesFitted), band);
     return none
            + tr("estimate from %1 corrected by %2 earlier trials, \u00b1 %3 mm at yield \u00b1 15 %")
-                 .arg(name)
-                 .arg(advice.trials)
-                 .arg(band);
+                 .arg(name, QString::number(advice.trials), band);
 }
 
 // Whose trials the trials alone advise from, on a line of its own; empty

@@ -71,6 +71,8 @@ private slots:
     void bandOfTheDeliveries();
     void trialsAloneSayWhose_data();
     void trialsAloneSayWhose();
+    void namesStayAsTyped_data();
+    void namesStayAsTyped();
 };
 
 void TestDeliveryFit::trialsChosen_data()
@@ -225,6 +227,33 @@ void TestDeliveryFit::trialsAloneSayWhose()
         const double onMachine = setOnMachine(TubeMachine(0.9 * TableYield), 1000);
         QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - onMachine) < 2, qPrintable(advice.text));
     }
+}
+
+void TestDeliveryFit::namesStayAsTyped_data()
+{
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<int>("trials");
+    QTest::newRow("per cent signs, one trial") << "B%2 %1" << 1;
+    QTest::newRow("per cent signs, two trials") << "%3%2" << 2;
+    QTest::newRow("per cent signs, three trials") << "L%4/%1" << 3;
+}
+
+// A delivery holding what looks like a place of the line's figures is
+// shown as typed, and the figures stay in their places.
+void TestDeliveryFit::namesStayAsTyped()
+{
+    QFETCH(QString, delivery);
+    QFETCH(int, trials);
+    const TubeMachine machine(1.1 * TableYield);
+    QList<TrialRecord> made;
+    for (int i = 0; i < trials; ++i)
+        made.prepend(bent(machine, 900 + 100 * i, delivery));
+    const QString text = GroupAdvice(Group, made, tube40x3(), delivery).adviceFor(QStringLiteral("1000"), NumberFormat::point()).text;
+    const QString line = trials == 1 ? QStringLiteral("estimate from S235 tube 40 \u00d7 3, corrected by 1 trial of delivery %1")
+                                     : QStringLiteral("estimate from S235 tube 40 \u00d7 3%1 corrected by %2 trials of delivery ")
+                                           .arg(trials == 2 ? QStringLiteral(",") : QString())
+                                           .arg(trials);
+    QVERIFY2(text.contains(trials == 1 ? line.arg(delivery) : line + delivery), qPrintable(text));
 }
 
 QTEST_MAIN(TestDeliveryFit)
