@@ -64,16 +64,29 @@ void fillTable(TargetTable &table, const MedianReporter &medians)
                           time("entryDialogMachineOnServer"), time("entryDialogMachine"), 2);
     struct AdviceBench
     {
-        const char *where, *opening, *empty, *keystroke;
+        const char *where, *opening, *empty, *keystroke, *delivery, *newDelivery, *roundedNewDelivery;
     };
     for (const AdviceBench &bench : {AdviceBench{"in the file", "adviceOpeningFile", "adviceOpeningEmptyFile",
-                                                 "adviceKeystrokeFile"},
+                                                 "adviceKeystrokeFile", "adviceOpeningDeliveryFile",
+                                                 "adviceOpeningNewDeliveryFile", "adviceOpeningRoundedNewDeliveryFile"},
                                      AdviceBench{"on the server", "adviceOpeningServer", "adviceOpeningEmptyServer",
-                                                 "adviceKeystrokeServer"}}) {
+                                                 "adviceKeystrokeServer", "adviceOpeningDeliveryServer",
+                                                 "adviceOpeningNewDeliveryServer",
+                                                 "adviceOpeningRoundedNewDeliveryServer"}}) {
         table.timeAboveAtMost(QStringLiteral("bend radius dialog opening with 100,000 trials %1 (its group 500, "
                                              "its material known), against an empty log")
                                   .arg(QLatin1String(bench.where)),
                               time(bench.opening), time(bench.empty), 0.050);
+        table.timeAboveAtMost(QStringLiteral("the same, all 100,000 in its group, of 500 deliveries, one of them on "
+                                             "the job %1")
+                                  .arg(QLatin1String(bench.where)),
+                              time(bench.delivery), time(bench.empty), 0.050);
+        table.timeAboveAtMost(QStringLiteral("the same, a delivery without trials on the job %1")
+                                  .arg(QLatin1String(bench.where)),
+                              time(bench.newDelivery), time(bench.empty), 0.050);
+        table.timeAboveAtMost(QStringLiteral("the same, of a material with a rounded curve %1")
+                                  .arg(QLatin1String(bench.where)),
+                              time(bench.roundedNewDelivery), time(bench.empty), 0.050);
         table.timeUnder(QStringLiteral("one keystroke in its radius field, up to the repaint, 100,000 trials %1")
                             .arg(QLatin1String(bench.where)),
                         time(bench.keystroke), 0.016);

@@ -1,7 +1,8 @@
 // The bend radius dialog's springback advice over a workshop's years of
 // trials: 100,000 in the log, in 200 groups of 500 or all in the job's
 // group, with its material in the materials table (so that every opening
-// fits the estimate to the group's newest 25 pieces). Opening the dialog, up to
+// fits the estimate to the group's newest 25 pieces), 500 deliveries among
+// them. Opening the dialog, up to
 // its first paint, against the same opening over an empty log; and one
 // keystroke in the radius field, up to the repaint it causes. In the file
 // and on the server of scripts/pgtest.sh (skipped without it).
@@ -41,10 +42,29 @@ std::unique_ptr<FrmRadius> openDialog(TrialWorkshop &workshop)
 int groupTrials(TrialWorkshop &workshop)
 {
     TrialBends &trials = workshop.trials();
-    return int(GroupAdvice::trialsOf(trials.log(), trials.waitingTrials(), trials.currentCombination()).size());
+    return int(GroupAdvice::trialsOf(trials.log(), trials.waitingTrials(), trials.currentCombination(),
+                                     trials.currentDelivery())
+                   .size());
 }
 
+// The job's delivery on the sheet while a benchmark runs, none after it.
+class DeliveryOnSheet
+{
+public:
+    DeliveryOnSheet(TrialWorkshop &workshop, const QString &delivery) : m_sheet(workshop.sheet())
+    {
+        m_sheet.setText(QStringLiteral("txtcharge"), delivery);
+    }
+    ~DeliveryOnSheet() { m_sheet.setText(QStringLiteral("txtcharge"), QString()); }
+    DeliveryOnSheet(const DeliveryOnSheet &) = delete;
+    DeliveryOnSheet &operator=(const DeliveryOnSheet &) = delete;
+
+private:
+    MemoryJobSheet &m_sheet;
+};
+
 void adviceOpening(benchmark::State &state, Place place, int trials, int groups = Groups,
+                   const QString &delivery = QString(),
                    TrialWorkshop::Curve curve = TrialWorkshop::Curve::Table)
 {
     if (place == Place::Server && !BenchServer::available()) {
@@ -56,6 +76,7 @@ void adviceOpening(benchmark::State &state, Place place, int trials, int groups 
         state.SkipWithError("cannot fill the trial log");
         return;
     }
+    const DeliveryOnSheet onSheet(workshop, delivery);
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -124,6 +145,24 @@ void adviceOpeningOneGroupServer(benchmark::State &state)
 {
     adviceOpening(state, Place::Server, Trials, 1);
 }
+// All in the job's group, of 500 deliveries: one of them typed in another
+// case with blanks, and one without a trial yet.
+void adviceOpeningDeliveryFile(benchmark::State &state)
+{
+    adviceOpening(state, Place::File, Trials, 1, QStringLiteral(" h-250 "));
+}
+void adviceOpeningNewDeliveryFile(benchmark::State &state)
+{
+    adviceOpening(state, Place::File, Trials, 1, QStringLiteral("H-NEW"));
+}
+void adviceOpeningDeliveryServer(benchmark::State &state)
+{
+    adviceOpening(state, Place::Server, Trials, 1, QStringLiteral(" h-250 "));
+}
+void adviceOpeningNewDeliveryServer(benchmark::State &state)
+{
+    adviceOpening(state, Place::Server, Trials, 1, QStringLiteral("H-NEW"));
+}
 void adviceKeystrokeFile(benchmark::State &state)
 {
     adviceKeystroke(state, Place::File);
@@ -137,15 +176,25 @@ void adviceKeystrokeServer(benchmark::State &state)
 constexpr auto Rounded = TrialWorkshop::Curve::Rounded;
 void adviceOpeningRoundedEmptyFile(benchmark::State &state)
 {
-    adviceOpening(state, Place::File, 0, Groups, Rounded);
+    adviceOpening(state, Place::File, 0, Groups, QString(), Rounded);
 }
 void adviceOpeningRoundedFile(benchmark::State &state)
 {
-    adviceOpening(state, Place::File, Trials, Groups, Rounded);
+    adviceOpening(state, Place::File, Trials, Groups, QString(), Rounded);
 }
 void adviceOpeningRoundedServer(benchmark::State &state)
 {
-    adviceOpening(state, Place::Server, Trials, Groups, Rounded);
+    adviceOpening(state, Place::Server, Trials, Groups, QString(), Rounded);
+}
+// The worst case: all 100,000 trials in the job's group of a rounded
+// material, a new delivery on the job (every delivery's newest fitted).
+void adviceOpeningRoundedNewDeliveryFile(benchmark::State &state)
+{
+    adviceOpening(state, Place::File, Trials, 1, QStringLiteral("H-NEW"), Rounded);
+}
+void adviceOpeningRoundedNewDeliveryServer(benchmark::State &state)
+{
+    adviceOpening(state, Place::Server, Trials, 1, QStringLiteral("H-NEW"), Rounded);
 }
 void adviceKeystrokeRoundedFile(benchmark::State &state)
 {
@@ -161,11 +210,17 @@ ADVICE_BENCHMARK(adviceOpeningEmptyServer, 5);
 ADVICE_BENCHMARK(adviceOpeningServer, 5);
 ADVICE_BENCHMARK(adviceOpeningOneGroupFile, 5);
 ADVICE_BENCHMARK(adviceOpeningOneGroupServer, 5);
+ADVICE_BENCHMARK(adviceOpeningDeliveryFile, 5);
+ADVICE_BENCHMARK(adviceOpeningNewDeliveryFile, 5);
+ADVICE_BENCHMARK(adviceOpeningDeliveryServer, 5);
+ADVICE_BENCHMARK(adviceOpeningNewDeliveryServer, 5);
 ADVICE_BENCHMARK(adviceKeystrokeFile, 16);
 ADVICE_BENCHMARK(adviceKeystrokeServer, 16);
 ADVICE_BENCHMARK(adviceOpeningRoundedEmptyFile, 5);
 ADVICE_BENCHMARK(adviceOpeningRoundedFile, 5);
 ADVICE_BENCHMARK(adviceOpeningRoundedServer, 5);
+ADVICE_BENCHMARK(adviceOpeningRoundedNewDeliveryFile, 5);
+ADVICE_BENCHMARK(adviceOpeningRoundedNewDeliveryServer, 5);
 ADVICE_BENCHMARK(adviceKeystrokeRoundedFile, 16);
 
 } // namespace

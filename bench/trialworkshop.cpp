@@ -24,17 +24,19 @@ bool run(Place place, const QString &database, const QStringList &statements)
 
 // The group of trial i: the job's (S235 tube 40 x 3 on 500 and 60) for
 // every groups-th, other material kinds and sizes for the rest; each of the
-// three stations takes every third. Each piece bent at 800 to 1400 mm lost
+// three stations takes every third, and every 200 trials come from a
+// delivery of their own (500 deliveries in all). Each piece bent at 800 to 1400 mm lost
 // about 9e-5 of its centre line's curvature.
 QString rowsOf(const QString &table, const QString &numbers, int groups)
 {
     return QStringLiteral(
                "INSERT INTO %1 (taken, order_number, material, shaft_distance, roll_radius, bridge_length, deduction, "
-               "radius_asked, direct_adjustment, radius_set, reading, radius_achieved, correction, material_name, station) "
+               "radius_asked, direct_adjustment, radius_set, reading, radius_achieved, correction, material_name, station, delivery) "
                "SELECT '2026-01-01T08:00:00.000', 'K-' || i, CASE WHEN i % %2 = 0 THEN 40 ELSE 20 + (i % %2) * 0.1 END, "
                "500, 60, 500, 10, 800 + (i % 7) * 100, 30, 800 + (i % 7) * 100, 17.5, "
                "1.0 / (1.0 / (780 + (i % 7) * 100) - 0.00009 - (i % 5) * 0.000001) + 20, -3.1, "
-               "CASE WHEN i % %2 = 0 THEN '%3' ELSE 'grade ' || (i % %2) END, 'station ' || (i % 3) FROM %4")
+               "CASE WHEN i % %2 = 0 THEN '%3' ELSE 'grade ' || (i % %2) END, 'station ' || (i % 3), "
+               "'H-' || (i / 200) FROM %4")
         .arg(table)
         .arg(groups)
         .arg(TrialWorkshop::JobMaterial, numbers);

@@ -385,6 +385,18 @@
         <source>help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>delivery:</source>
+        <translation>Charge:</translation>
+    </message>
+    <message>
+        <source>the heat or batch number of the tube&apos;s certificate or label</source>
+        <translation>die Schmelzen- oder Chargennummer aus dem Zeugnis oder vom Etikett des Rohrs</translation>
+    </message>
+    <message>
+        <source>a delivery holds at most %1 characters</source>
+        <translation>eine Charge hat höchstens %1 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialog</name>
@@ -812,6 +824,14 @@
         <source>all stations</source>
         <translation>alle Arbeitsplätze</translation>
     </message>
+    <message>
+        <source>delivery:</source>
+        <translation>Charge:</translation>
+    </message>
+    <message>
+        <source>the heat or batch number of the tubes or bars: the advice learns from the trials of the job&apos;s delivery; the list offers those of earlier trials, the most recent first</source>
+        <translation>die Schmelzen- oder Chargennummer der Rohre oder Stäbe: der Rat lernt aus den Probebiegungen der Charge des Jobs; die Liste bietet die früherer Probebiegungen an, die neueste zuerst</translation>
+    </message>
 </context>
 <context>
     <name>FrmWendel</name>
@@ -1091,6 +1111,42 @@
     <message>
         <source>estimate from %1 corrected by %2 trials, ± %3 mm</source>
         <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen, ± %3 mm</translation>
+    </message>
+    <message>
+        <source>estimate from %1, corrected by 1 trial of delivery %2</source>
+        <translation>Schätzung aus %1, korrigiert durch 1 Probebiegung der Charge %2</translation>
+    </message>
+    <message>
+        <source>estimate from %1, corrected by %2 trials of delivery %3</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen der Charge %3</translation>
+    </message>
+    <message>
+        <source>estimate from %1 corrected by %2 trials of delivery %3, ± %4 mm</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen der Charge %3, ± %4 mm</translation>
+    </message>
+    <message>
+        <source>no trial of delivery %1 yet:</source>
+        <translation>noch keine Probebiegung der Charge %1:</translation>
+    </message>
+    <message>
+        <source>estimate from %1 corrected by %2 earlier trials</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 frühere Probebiegungen</translation>
+    </message>
+    <message>
+        <source>estimate from %1 corrected by %2 trials of %3 other deliveries, ± %4 mm their spread</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 Probebiegungen aus %3 anderen Chargen, ± %4 mm deren Streuung</translation>
+    </message>
+    <message>
+        <source>estimate from %1 corrected by %2 earlier trials, ± %3 mm at yield ± 15 %</source>
+        <translation>Schätzung aus %1, korrigiert durch %2 frühere Probebiegungen, ± %3 mm bei Streckgrenze ± 15 %</translation>
+    </message>
+    <message>
+        <source>from the trials of delivery %1</source>
+        <translation>aus den Probebiegungen der Charge %1</translation>
+    </message>
+    <message>
+        <source>no trial of delivery %1 yet: from the trials of every delivery</source>
+        <translation>noch keine Probebiegung der Charge %1: aus den Probebiegungen aller Chargen</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2153,10 @@ mm</translation>
     <message>
         <source>radius set mm</source>
         <translation>Radius eingestellt mm</translation>
+    </message>
+    <message>
+        <source>delivery</source>
+        <translation>Charge</translation>
     </message>
 </context>
 <context>

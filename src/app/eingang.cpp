@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace MainWindowDesign;
 
@@ -177,7 +178,7 @@ Field *Eingang::addField(QWidget *group, const QString &name, const QString &cap
 void Eingang::buildStandardGroup()
 {
     m_standard = makeGroup(QStringLiteral("Frame1"), tr("standard informations"), 9.6);
-    const int rows = 6;
+    const int rows = 7;
     m_layout.place(m_standard, Margin, 1575, 3840, 420 * (rows + 1) + Margin);
     m_layout.place(m_standard->findChild<QLabel *>(QStringLiteral("Label1")), 0, 60, 3840, 300);
 
@@ -204,6 +205,27 @@ void Eingang::buildStandardGroup()
     Field *name = addField(m_standard, QStringLiteral("txtwerkstoff"), kind);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_layout.place(name, 1680, top, 2040, 360);
+    top += StandardRowHeight;
+
+    // The delivery the tubes or bars come from: the heat or batch number of
+    // the certificate or the label, typed by the operator; the trial bends
+    // record it and the springback advice learns from its own trials.
+    const QString delivery = tr("delivery:");
+    m_layout.place(addLabel(m_standard, QStringLiteral("lbcharge"), delivery), Margin, top + 45, 1500, 300);
+    Field *charge = addField(m_standard, QStringLiteral("txtcharge"), delivery);
+    charge->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    charge->setReadOnly(false);
+    Look::makeBoxed(charge);
+    charge->setMaxLength(Job::MaxDeliveryLength);
+    charge->setPlaceholderText(delivery);
+    charge->setToolTip(tr("the heat or batch number of the tube's certificate or label"));
+    connect(charge, &QLineEdit::inputRejected, charge, [charge] {
+        QToolTip::showText(charge->mapToGlobal(QPoint(0, charge->height())),
+                           tr("a delivery holds at most %1 characters").arg(Job::MaxDeliveryLength), charge);
+    });
+    // Its label shows while it holds a delivery, as that of the material kind.
+    connect(charge, &Field::changed, this, [this, charge] { setShown(QStringLiteral("lbcharge"), !charge->text().isEmpty()); });
+    m_layout.place(charge, 1680, top, 2040, 360);
 
     auto *lowerLeft = new SetupDrawing(*this, this);
     lowerLeft->setObjectName(QStringLiteral("Picture1"));

@@ -151,7 +151,7 @@ bool FrmRadius::adviceInForce() const
 const QStringList &FrmRadius::groupFields()
 {
     static const QStringList names{QStringLiteral("txtwerkstoff"), QStringLiteral("txtmat"), QStringLiteral("txtmas"),
-                                   QStringLiteral("txtrolle")};
+                                   QStringLiteral("txtrolle"), QStringLiteral("txtcharge")};
     return names;
 }
 

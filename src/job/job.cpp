@@ -7,6 +7,7 @@ const QStringList &Job::fields()
         QStringLiteral("txtbruecke"), QStringLiteral("txtabzug"), QStringLiteral("txtradius"), QStringLiteral("txtrset"),
         QStringLiteral("txtdz"), QStringLiteral("txts"), QStringLiteral("txtar"), QStringLiteral("txtmw"),
         QStringLiteral("txtzuko"), QStringLiteral("KWG"), QStringLiteral("kwl"), QStringLiteral("rl"),
+        QStringLiteral("txtcharge"),
     };
     return names;
 }
@@ -18,6 +19,7 @@ const QStringList &Job::labels()
         QStringLiteral("lbabzug"), QStringLiteral("lbradius"), QStringLiteral("lbdz"), QStringLiteral("lbs"),
         QStringLiteral("LBAR"), QStringLiteral("LBMW"), QStringLiteral("lbzuko"), QStringLiteral("lbkwg"),
         QStringLiteral("lbkwl"), QStringLiteral("lbrl"), QStringLiteral("lbrset"), QStringLiteral("lbwerkstoff"),
+        QStringLiteral("lbcharge"),
     };
     return names;
 }
@@ -31,7 +33,8 @@ const QStringList &Job::elements()
 const QStringList &Job::addedLater()
 {
     static const QStringList names{QStringLiteral("txtrset"), QStringLiteral("lbrset"), QStringLiteral("txtwerkstoff"),
-                                   QStringLiteral("lbwerkstoff")};
+                                   QStringLiteral("lbwerkstoff"), QStringLiteral("txtcharge"),
+                                   QStringLiteral("lbcharge")};
     return names;
 }
 
@@ -41,5 +44,17 @@ const QStringList &Job::spiralInputs()
         QStringLiteral("R"), QStringLiteral("uw"), QStringLiteral("gh"), QStringLiteral("abr"),
         QStringLiteral("sh"), QStringLiteral("ast"), QStringLiteral("KWG"),
     };
+    return names;
+}
+
+const QStringList &Job::addedWithinVersion()
+{
+    static const QStringList names{QStringLiteral("txtcharge"), QStringLiteral("lbcharge")};
+    return names;
+}
+
+const QStringList &Job::names()
+{
+    static const QStringList names{QStringLiteral("txtcharge")};
     return names;
 }

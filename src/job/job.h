@@ -33,6 +33,14 @@ struct Job
     // The fields and elements that files of the first version of the
     // program do not hold: such a file leaves them empty and hidden.
     static const QStringList &addedLater();
+    // Those of them that came in without a new format version, as a program
+    // that does not know them can leave them aside: a file of any version
+    // may lack them, and opens with them empty and hidden.
+    static const QStringList &addedWithinVersion();
+    // The fields that name a thing rather than hold a figure: kept as typed,
+    // never as a number, so that a delivery "12,5" stays itself in every
+    // number format.
+    static const QStringList &names();
     // What the operator enters in the spiral window (the passes complete
     // T, S and n, so they count as entered too).
     static const QStringList &spiralInputs();
@@ -40,6 +48,9 @@ struct Job
     // The longest text a field holds, and the longest order number.
     static constexpr int MaxTextLength = 32767;
     static constexpr int MaxOrderLength = 12;
+    // The longest delivery (txtcharge): heat and batch numbers of the
+    // certificates run to about 20 characters.
+    static constexpr int MaxDeliveryLength = 40;
 
     friend bool operator==(const Job &, const Job &) = default;
 };

@@ -99,6 +99,11 @@ JobValue readValue(const QJsonObject &values, const QString &key, const QString 
     return {number, text};
 }
 
+bool mayLack(int version, const QString &name)
+{
+    return (version == 1 && Job::addedLater().contains(name)) || Job::addedWithinVersion().contains(name);
+}
+
 // Files of version 1 may be of the first program, which lacked the values
 // added later; a later version holds them all.
 QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList &names, const QString &path,
@@ -106,7 +111,7 @@ QMap<QString, JobValue> readValues(const QJsonObject &values, const QStringList 
 {
     QMap<QString, JobValue> read;
     for (const QString &name : names) {
-        if (version == 1 && !values.contains(name) && Job::addedLater().contains(name))
+        if (!values.contains(name) && mayLack(version, name))
             read.insert(name, {false, QString()});
         else
             read.insert(name, readValue(values, name, path + u'.' + name));
@@ -138,9 +143,14 @@ Job readJob(const QJsonObject &file)
     Job job;
     job.texts = readValues(objectAt(file, QStringLiteral("texts"), QStringLiteral("texts")), Job::fields(),
                            QStringLiteral("texts"), version);
+    // The delivery box holds no more: a longer one would open cut short.
+    if (job.texts.value(QStringLiteral("txtcharge")).text.size() > Job::MaxDeliveryLength)
+        refuse(QCoreApplication::translate("JobFormat", "the text %1 is longer than %2 characters.")
+                   .arg(QStringLiteral("texts.txtcharge.text"))
+                   .arg(Job::MaxDeliveryLength));
     const QJsonObject shown = objectAt(file, QStringLiteral("shown"), QStringLiteral("shown"));
     for (const QString &element : Job::elements()) {
-        const bool absent = version == 1 && !shown.contains(element) && Job::addedLater().contains(element);
+        const bool absent = !shown.contains(element) && mayLack(version, element);
         job.shown.insert(element, !absent && boolAt(shown, element, QStringLiteral("shown.") + element));
     }
     const QString colour = stringAt(file, QStringLiteral("correctionColour"), QStringLiteral("correctionColour"), 10);

@@ -20,8 +20,13 @@ Job take(const JobSheet &sheet)
 {
     const NumberFormat format = sheet.numberFormat();
     Job job;
-    for (const QString &field : Job::fields())
-        step([&] { job.texts.insert(field, JobValue::fromFieldText(sheet.text(field), format)); });
+    for (const QString &field : Job::fields()) {
+        step([&] {
+            const QString text = sheet.text(field);
+            job.texts.insert(field, Job::names().contains(field) ? JobValue{false, text}
+                                                                  : JobValue::fromFieldText(text, format));
+        });
+    }
     for (const QString &element : Job::elements())
         step([&] { job.shown.insert(element, sheet.isShown(element)); });
     step([&] { job.correctionRed = sheet.textColor(Correction) == Look::red; });
@@ -31,8 +36,12 @@ Job take(const JobSheet &sheet)
 void put(const Job &job, JobSheet &sheet)
 {
     const NumberFormat format = sheet.numberFormat();
-    for (const QString &field : Job::fields())
-        step([&] { sheet.setText(field, job.texts.value(field).fieldText(format)); });
+    for (const QString &field : Job::fields()) {
+        step([&] {
+            const JobValue value = job.texts.value(field);
+            sheet.setText(field, Job::names().contains(field) ? value.text : value.fieldText(format));
+        });
+    }
     for (const QString &element : Job::elements())
         step([&] { sheet.setShown(element, job.shown.value(element)); });
     step([&] { sheet.setTextColor(Correction, job.correctionRed ? Look::red : NormalText); });

@@ -2,6 +2,7 @@
 
 #include "commandbutton.h"
 #include "fieldtext.h"
+#include "job.h"
 #include "look.h"
 #include "springback.h"
 #include "trialbends.h"
@@ -56,6 +57,8 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_combination(new QLabel(this)),
       m_kindLabel(new QLabel(tr("material kind:"), this)),
       m_kind(new QComboBox(this)),
+      m_deliveryLabel(new QLabel(tr("delivery:"), this)),
+      m_delivery(new QComboBox(this)),
       m_station(new QComboBox(this)),
       m_list(new QTableView(this)),
       m_model(new TrialListModel(this)),
@@ -104,6 +107,15 @@ void FrmVersuche::build()
                           "it; the list offers the kinds of earlier trials with their material size"));
     m_kindLabel->setBuddy(m_kind);
     Look::setFont(m_kind, {7.2});
+    m_delivery->setObjectName(QStringLiteral("charge"));
+    m_delivery->setEditable(true);
+    m_delivery->setInsertPolicy(QComboBox::NoInsert);
+    m_delivery->lineEdit()->setMaxLength(Job::MaxDeliveryLength);
+    m_delivery->setAccessibleName(m_deliveryLabel->text());
+    m_delivery->setToolTip(tr("the heat or batch number of the tubes or bars: the advice learns from the trials of "
+                              "the job's delivery; the list offers those of earlier trials, the most recent first"));
+    m_deliveryLabel->setBuddy(m_delivery);
+    Look::setFont(m_delivery, {7.2});
     m_station->setObjectName(QStringLiteral("station"));
     m_station->setAccessibleName(tr("station"));
     m_station->setToolTip(tr("the trials of all stations of the workshop, or those of one computer"));
@@ -120,7 +132,11 @@ void FrmVersuche::build()
     m_layout.place(m_all, 3840, 120, 2400, 300);
     m_layout.place(m_kindLabel, 6360, 120, 1200, 300);
     m_layout.place(m_kind, 7560, 90, 2160, 360);
-    m_layout.place(m_combination, 120, 480, 7200, 300);
+    // The group's figures on up to two lines, beside them the delivery.
+    m_combination->setWordWrap(true);
+    m_layout.place(m_combination, 120, 450, 4560, 390);
+    m_layout.place(m_deliveryLabel, 4800, 480, 960, 300);
+    m_layout.place(m_delivery, 5760, 450, 1560, 360);
     m_layout.place(m_station, 7440, 450, 2280, 360);
     m_layout.place(m_nextPiece, 9840, 120, 1680, 660);
     m_layout.place(m_list, 120, 840, 11400, 4800);
@@ -133,6 +149,8 @@ void FrmVersuche::build()
     connect(m_kind, &QComboBox::activated, this, &FrmVersuche::kindChosen);
     connect(m_station, &QComboBox::activated, this, &FrmVersuche::refresh);
     connect(m_kind->lineEdit(), &QLineEdit::editingFinished, this, &FrmVersuche::kindTyped);
+    connect(m_delivery, &QComboBox::activated, this, &FrmVersuche::deliveryChosen);
+    connect(m_delivery->lineEdit(), &QLineEdit::editingFinished, this, &FrmVersuche::deliveryTyped);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmVersuche::selectionChanged);
     connect(m_delete, &QPushButton::clicked, this, &FrmVersuche::deleteAsked);
     connect(m_nextPiece, &QPushButton::clicked, this, [this] {
@@ -218,6 +236,41 @@ void FrmVersuche::refresh()
     }
     showStatus(leftOut);
     showKinds(combination.materialName);
+    showDeliveries();
+}
+
+// The deliveries of the group's earlier trials, the most recent first, and
+// the job's own in the box.
+void FrmVersuche::showDeliveries()
+{
+    const QStringList deliveries = m_trials.knownDeliveries();
+    const QSignalBlocker blocker(m_delivery);
+    bool same = deliveries.size() == m_delivery->count();
+    for (int i = 0; same && i < deliveries.size(); ++i)
+        same = m_delivery->itemText(i) == deliveries[i];
+    if (!same) {
+        m_delivery->clear();
+        m_delivery->addItems(deliveries);
+    }
+    m_delivery->setCurrentIndex(-1);
+    m_delivery->setEditText(m_trials.currentDelivery());
+}
+
+void FrmVersuche::deliveryChosen(int index)
+{
+    if (index < 0 || index >= m_delivery->count())
+        return;
+    m_trials.nameDelivery(m_delivery->itemText(index));
+    refresh();
+}
+
+void FrmVersuche::deliveryTyped()
+{
+    const QString text = m_delivery->currentText();
+    if (text.trimmed() == m_trials.currentDelivery())
+        return;
+    m_trials.nameDelivery(text);
+    refresh();
 }
 
 // The kinds of earlier trials, each with its material size, and the job's

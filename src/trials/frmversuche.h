@@ -52,6 +52,9 @@ private:
     void showStations();
     void kindChosen(int index);
     void kindTyped();
+    void showDeliveries();
+    void deliveryChosen(int index);
+    void deliveryTyped();
     int selectedRow() const;
 
     TrialBends &m_trials;
@@ -61,6 +64,8 @@ private:
     QLabel *m_combination;
     QLabel *m_kindLabel;
     QComboBox *m_kind;
+    QLabel *m_deliveryLabel;
+    QComboBox *m_delivery; // the job's delivery, those of earlier trials offered
     QComboBox *m_station; // all stations, or the one whose trials show
     QTableView *m_list;
     TrialListModel *m_model;

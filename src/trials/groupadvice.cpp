@@ -21,27 +21,47 @@ QString millimetres(double value, const NumberFormat &format)
 } // namespace
 
 QList<TrialRecord> GroupAdvice::trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
-                                         const Springback::Combination &group)
+                                         const Springback::Combination &group, const QString &delivery)
 {
+    const QString key = DeliveryFit::keyOf(delivery);
+    const auto ofDelivery = [&](const TrialRecord &trial) { return DeliveryFit::keyOf(trial.delivery) == key; };
     QList<TrialRecord> trials;
+    QList<TrialRecord> own; // of the delivery, when there is one
     QList<qint64> readAgain; // stored pieces whose new reading waits: it stands for their record
     for (auto trial = waiting.crbegin(); trial != waiting.crend(); ++trial) {
         if (trial->id > 0)
             readAgain.append(trial->id);
         if (group.matches(*trial) && trials.size() < TrialsRead)
             trials.append(*trial);
+        if (!key.isEmpty() && group.matches(*trial) && ofDelivery(*trial) && own.size() < TrialsRead)
+            own.append(*trial);
     }
-    if (trials.size() < TrialsRead) {
-        QList<TrialRecord> logged = log.newestOf(group, TrialsRead - int(trials.size()) + int(readAgain.size()));
-        logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
-        trials += logged.mid(0, TrialsRead - trials.size());
+    const int wanted = TrialsRead + int(readAgain.size());
+    QList<TrialRecord> logged;
+    if (key.isEmpty()) {
+        if (trials.size() < TrialsRead)
+            logged = log.newestOf(group, wanted - int(trials.size()));
+    } else {
+        // The log's texts for the delivery, whatever their case and outer
+        // blanks; without any, the group's newest of every delivery.
+        TrialLog::Newest newest = log.newestOfDelivery(
+            group, [&](const QString &name) { return DeliveryFit::keyOf(name) == key; }, wanted);
+        if (newest.ofDelivery || !own.isEmpty()) {
+            trials = own;
+            if (newest.ofDelivery)
+                logged = std::move(newest.records);
+        } else {
+            logged = std::move(newest.records);
+        }
     }
+    logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+    trials += logged.mid(0, std::max<qsizetype>(0, TrialsRead - trials.size()));
     return trials;
 }
 
 GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials,
-                         std::optional<Material> material)
-    : m_group(group), m_trials(std::move(trials)), m_material(std::move(material))
+                         std::optional<Material> material, const QString &delivery)
+    : m_group(group), m_material(std::move(material)), m_delivery(delivery.trimmed())
 {
     // A material whose figures make no model leaves the advice to the trials.
     if (m_material
@@ -51,7 +71,10 @@ GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord
         m_material.reset();
     }
     if (m_material)
-        m_fit = SpringbackEstimate::fit(*m_material, m_trials, m_group);
+        m_fit = DeliveryFit::fit(*m_material, trials, m_group, m_delivery);
+    else
+        m_fit.choice = DeliveryFit::choose(trials, m_delivery);
+    m_trials = m_fit.choice.trials;
 }
 
 RadiusAdvice GroupAdvice::adviceFor(const QString &radius, const NumberFormat &format) const
@@ -131,27 +154,15 @@ QString GroupAdvice::kind(const QString &name) const
 
 RadiusAdvice GroupAdvice::fromEstimate(double wanted, const NumberFormat &format) const
 {
-    const auto advice = SpringbackEstimate::advise(*m_material, m_fit, m_group, wanted);
+    const auto advice = SpringbackEstimate::advise(*m_material, m_fit.fit, m_group, wanted);
     const auto mm = [&](double value) { return millimetres(value, format); };
-    const QString name = kind(m_material->name);
     using Status = SpringbackEstimate::Advice::Status;
     switch (advice.status) {
     case Status::Given: {
         const QString toAsk = mm(advice.radiusToAsk);
-        QString which;
-        if (advice.trials == 0)
-            which = tr("estimate from %1, \u00b1 %2 mm at yield \u00b1 15 %").arg(name, mm(advice.radiusSpread));
-        else if (advice.trials == 1)
-            which = tr("estimate from %1, corrected by 1 trial").arg(name);
-        else if (!std::isfinite(advice.radiusSpread))
-            which = tr("estimate from %1, corrected by %2 trials").arg(name).arg(advice.trials);
-        else
-            which = tr("estimate from %1 corrected by %2 trials, \u00b1 %3 mm")
-                        .arg(name)
-                        .arg(advice.trials)
-                        .arg(mm(advice.radiusSpread));
-        return {tr("ask for %1 mm to get %2 mm after springback").arg(toAsk, mm(wanted)) + QLatin1Char('\n') + which
-                    + leftOut(advice.leftOut) + descentMove(advice.descentMove, wanted, format),
+        return {tr("ask for %1 mm to get %2 mm after springback").arg(toAsk, mm(wanted)) + QLatin1Char('\n')
+                    + estimateLine(advice, wanted, format) + leftOut(advice.leftOut)
+                    + descentMove(advice.descentMove, wanted, format),
                 toAsk};
     }
     case Status::OutOfReach:
@@ -167,7 +178,83 @@ RadiusAdvice GroupAdvice::fromEstimate(double wanted, const NumberFormat &format
     return {};
 }
 
+// Which trials corrected the estimate, and the band.
+QString GroupAdvice::estimateLine(const SpringbackEstimate::Advice &advice, double wanted,
+                                  const NumberFormat &format) const
+{
+    const auto mm = [&](double value) { return millimetres(value, format); };
+    const QString name = kind(m_material->name);
+    using DeliveryFit::Case;
+    if (m_fit.choice.which == Case::OtherDeliveries && advice.trials > 0)
+        return deliveryEstimateLine(advice, DeliveryFit::halfBand(*m_material, m_fit, m_group, wanted), format);
+    const bool own = m_fit.choice.which == Case::OwnTrials;
+    // Each figure and name in one arg(): a "%2" in a name the operator typed stays as it is.
+    const QString delivery = kind(m_delivery);
+    const QString count = QString::number(advice.trials);
+    if (advice.trials == 0)
+        return tr("estimate from %1, \u00b1 %2 mm at yield \u00b1 15 %").arg(name, mm(advice.radiusSpread));
+    if (advice.trials == 1)
+        return own ? tr("estimate from %1, corrected by 1 trial of delivery %2").arg(name, delivery)
+                   : tr("estimate from %1, corrected by 1 trial").arg(name);
+    if (!std::isfinite(advice.radiusSpread))
+        return own ? tr("estimate from %1, corrected by %2 trials of delivery %3").arg(name, count, delivery)
+                   : tr("estimate from %1, corrected by %2 trials").arg(name).arg(advice.trials);
+    if (own)
+        return tr("estimate from %1 corrected by %2 trials of delivery %3, \u00b1 %4 mm")
+            .arg(name, count, delivery, mm(advice.radiusSpread));
+    return tr("estimate from %1 corrected by %2 trials, \u00b1 %3 mm")
+        .arg(name)
+        .arg(advice.trials)
+        .arg(mm(advice.radiusSpread));
+}
+
+// No trial of the job's delivery yet: the other deliveries' trials
+// corrected the estimate, their spread is the band.
+QString GroupAdvice::deliveryEstimateLine(const SpringbackEstimate::Advice &advice, double spread,
+                                          const NumberFormat &format) const
+{
+    const QString name = kind(m_material->name);
+    const QString delivery = kind(m_delivery);
+    const QString none = tr("no trial of delivery %1 yet:").arg(delivery) + QLatin1Char(' ');
+    if (!std::isfinite(spread))
+        return none + tr("estimate from %1 corrected by %2 earlier trials").arg(name, QString::number(advice.trials));
+    const QString band = millimetres(spread, format);
+    if (m_fit.deliveriesFitted >= 2)
+        return none
+               + tr("estimate from %1 corrected by %2 trials of %3 other deliveries, \u00b1 %4 mm their spread")
+                     .arg(name, QString::number(advice.trials), QString::number(m_fit.deliveriesFitted), band);
+    return none
+           + tr("estimate from %1 corrected by %2 earlier trials, \u00b1 %3 mm at yield \u00b1 15 %")
+                 .arg(name, QString::number(advice.trials), band);
+}
+
+// Whose trials the trials alone advise from, on a line of its own; empty
+// without a delivery on the job.
+QString GroupAdvice::trialsLine() const
+{
+    const QString delivery = kind(m_delivery);
+    switch (m_fit.choice.which) {
+    case DeliveryFit::Case::OwnTrials:
+        return QLatin1Char('\n') + tr("from the trials of delivery %1").arg(delivery);
+    case DeliveryFit::Case::OtherDeliveries:
+        if (!m_trials.isEmpty())
+            return QLatin1Char('\n') + tr("no trial of delivery %1 yet: from the trials of every delivery").arg(delivery);
+        break;
+    case DeliveryFit::Case::AllTrials:
+        break;
+    }
+    return {};
+}
+
 RadiusAdvice GroupAdvice::fromTrials(double wanted, const NumberFormat &format) const
+{
+    RadiusAdvice advice = trialsAdvice(wanted, format);
+    if (!advice.text.isEmpty())
+        advice.text += trialsLine();
+    return advice;
+}
+
+RadiusAdvice GroupAdvice::trialsAdvice(double wanted, const NumberFormat &format) const
 {
     const Springback::Advice advice = Springback::advise(m_trials, m_group, wanted);
     const auto mm = [&](double value) { return millimetres(value, format); };

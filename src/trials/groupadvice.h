@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deliveryfit.h"
 #include "radiusadvisor.h"
 #include "section.h"
 #include "springback.h"
@@ -24,6 +25,10 @@ struct NumberFormat;
 // advise, from three on (springback.h). A material whose sizes cannot form
 // its section, or whose modulus or yield strength is no metal's, gives no
 // estimate: the advice says why, and the trials alone advise.
+//
+// With a delivery on the job, the trials of that delivery advise; without
+// a trial of it yet, the trials of the other deliveries, with the spread
+// between them as the band (deliveryfit.h). The advice line says which.
 class GroupAdvice
 {
     Q_DECLARE_TR_FUNCTIONS(GroupAdvice)
@@ -39,12 +44,16 @@ public:
     // The group's newest TrialsRead trials, newest first: of those waiting
     // for the log (oldest first), then the log's, read through its index;
     // a new reading waiting for a stored piece (its id) stands for its record.
+    // With a delivery, the newest of that delivery, through the log's index
+    // on the deliveries; without a trial of it, the group's newest.
     static QList<TrialRecord> trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
-                                       const Springback::Combination &group);
+                                       const Springback::Combination &group, const QString &delivery = QString());
 
-    GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials, std::optional<Material> material);
+    GroupAdvice(const Springback::Combination &group, QList<TrialRecord> trials, std::optional<Material> material,
+                const QString &delivery = QString());
 
     const Springback::Combination &group() const { return m_group; }
+    const QString &delivery() const { return m_delivery; }
     const std::optional<Material> &material() const { return m_material; }
 
     RadiusAdvice adviceFor(const QString &radius, const NumberFormat &format) const;
@@ -56,10 +65,16 @@ private:
     QString descentMove(double move, double wanted, const NumberFormat &format) const;
     QString kind(const QString &name) const;
     QString whyNoEstimate(const Material &material, const NumberFormat &format) const;
+    QString estimateLine(const SpringbackEstimate::Advice &advice, double wanted, const NumberFormat &format) const;
+    QString deliveryEstimateLine(const SpringbackEstimate::Advice &advice, double spread,
+                                 const NumberFormat &format) const;
+    RadiusAdvice trialsAdvice(double wanted, const NumberFormat &format) const;
+    QString trialsLine() const;
 
     Springback::Combination m_group;
     QList<TrialRecord> m_trials;
     std::optional<Material> m_material;
     std::optional<Material> m_unusable; // a material of the table that gives no estimate
-    SpringbackEstimate::Fit m_fit; // what the trials tell of the material
+    QString m_delivery; // the job's, trimmed
+    DeliveryFit::Result m_fit; // what the trials tell of the material, and which trials they are
 };

@@ -84,6 +84,43 @@ void TrialBends::nameMaterial(const QString &name, std::optional<double> size)
     step([&] { m_sheet.setShown(QStringLiteral("lbmat"), true); });
 }
 
+QString TrialBends::currentDelivery() const
+{
+    QString delivery;
+    step([&] { delivery = m_sheet.text(QStringLiteral("txtcharge")).trimmed(); });
+    return delivery;
+}
+
+QStringList TrialBends::knownDeliveries()
+{
+    const Springback::Combination group = currentCombination();
+    QStringList deliveries;
+    QSet<QString> known; // as deliveries compare: case and outer blanks aside
+    const auto add = [&](const QString &name) {
+        const QString key = DeliveryFit::keyOf(name);
+        if (!key.isEmpty() && !known.contains(key)) {
+            known.insert(key);
+            deliveries.append(name.trimmed());
+        }
+    };
+    if (!group.isComplete())
+        return deliveries;
+    for (auto trial = m_waiting.crbegin(); trial != m_waiting.crend(); ++trial) {
+        if (group.matches(*trial))
+            add(trial->delivery);
+    }
+    for (const TrialLog::Delivery &delivery : log().deliveriesOf(group))
+        add(delivery.name);
+    return deliveries;
+}
+
+void TrialBends::nameDelivery(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    step([&] { m_sheet.setText(QStringLiteral("txtcharge"), trimmed); });
+    step([&] { m_sheet.setShown(QStringLiteral("lbcharge"), !trimmed.isEmpty()); });
+}
+
 namespace {
 
 bool same(double a, double b)
@@ -98,7 +135,7 @@ bool sameSetting(const TrialRecord &a, const TrialRecord &b)
     return same(a.material, b.material) && same(a.shaftDistance, b.shaftDistance) && same(a.rolls, b.rolls)
            && same(a.bridgeLength, b.bridgeLength) && same(a.deduction, b.deduction)
            && same(a.radiusAsked, b.radiusAsked) && same(a.directAdjustment, b.directAdjustment)
-           && a.materialName == b.materialName && a.order == b.order;
+           && a.materialName == b.materialName && a.order == b.order && a.delivery == b.delivery;
 }
 
 bool sameReading(const TrialRecord &a, const TrialRecord &b)
@@ -115,6 +152,7 @@ TrialRecord TrialBends::trialOf(const CorrectionFigures &figures) const
     step([&] { trial.order = m_orderNumber ? m_orderNumber().trimmed() : QString(); });
     trial.station = TrialLog::thisStation();
     step([&] { trial.materialName = m_sheet.text(QStringLiteral("txtwerkstoff")).trimmed(); });
+    trial.delivery = currentDelivery();
     trial.material = figures.material;
     trial.shaftDistance = figures.shaftDistance;
     trial.rolls = figures.rolls;
@@ -309,12 +347,13 @@ RadiusAdvice TrialBends::adviceFor(const QString &radius)
     const Springback::Combination group = currentCombination();
     if (!group.isComplete())
         return {};
-    if (!m_advice || !m_advice->group().sameGroup(group)) {
+    const QString delivery = currentDelivery();
+    if (!m_advice || !m_advice->group().sameGroup(group) || !DeliveryFit::sameDelivery(m_advice->delivery(), delivery)) {
         std::optional<Material> material;
         if (m_materials && !group.materialName.isEmpty())
             material = m_materials(group.materialName, group.material);
-        QList<TrialRecord> trials = GroupAdvice::trialsOf(log(), m_waiting, group);
-        m_advice.emplace(group, std::move(trials), std::move(material));
+        QList<TrialRecord> trials = GroupAdvice::trialsOf(log(), m_waiting, group, delivery);
+        m_advice.emplace(group, std::move(trials), std::move(material), delivery);
     }
     return m_advice->adviceFor(radius, m_sheet.numberFormat());
 }

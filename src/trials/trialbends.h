@@ -80,6 +80,14 @@ public:
     // from earlier trials, the material size too.
     void nameMaterial(const QString &name, std::optional<double> size = std::nullopt);
 
+    // The job's delivery on the sheet (txtcharge), trimmed.
+    QString currentDelivery() const;
+    // The deliveries named in the trials of the group on the sheet, the most
+    // recent first, each once whatever its case and outer blanks.
+    QStringList knownDeliveries();
+    // Writes the job's delivery on the sheet.
+    void nameDelivery(const QString &name);
+
     // Finds the material of a material kind by its name and material size
     // in the materials table; nothing when the table has none.
     using MaterialLookup = std::function<std::optional<Material>(const QString &name, double size)>;

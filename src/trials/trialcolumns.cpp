@@ -25,7 +25,8 @@ QStringList TrialColumns::shortTitles()
     return {tr("date"),           tr("order"),          tr("material\nmm"),      tr("shaft\ndistance\nmm"),
             tr("rolls\nmm"),      tr("bridge\nmm"),     tr("deduction\nmm"),     tr("radius\nasked\nmm"),
             tr("adjustment\nmm"), tr("reading\nmm"),    tr("radius\nachieved\nmm"), tr("correction\nmm"),
-            tr("springback\n1/m"), tr("material\nkind"),     tr("station"),           tr("radius\nset\nmm")};
+            tr("springback\n1/m"), tr("material\nkind"),     tr("station"),           tr("radius\nset\nmm"),
+            tr("delivery")};
 }
 
 QStringList TrialColumns::titles()
@@ -33,7 +34,8 @@ QStringList TrialColumns::titles()
     return {tr("date"),          tr("order"),          tr("material mm"),        tr("shaft distance mm"),
             tr("rolls mm"),      tr("bridge mm"),      tr("deduction mm"),       tr("radius asked mm"),
             tr("adjustment mm"), tr("reading mm"),     tr("radius achieved mm"), tr("correction mm"),
-            tr("springback 1/m"), tr("material kind"),     tr("station"),            tr("radius set mm")};
+            tr("springback 1/m"), tr("material kind"),     tr("station"),            tr("radius set mm"),
+            tr("delivery")};
 }
 
 QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &format, Seconds seconds)
@@ -50,13 +52,14 @@ QStringList TrialColumns::texts(const TrialRecord &trial, const NumberFormat &fo
     cells << (std::isfinite(lost) ? number(springbackPerMetre(lost), format) : tr("left out"));
     // What tells the rows of all stations apart, and the radius the
     // springback is taken from (empty in records of logs that did not keep it).
-    cells << trial.materialName << trial.station << number(trial.radiusSet, format);
+    cells << trial.materialName << trial.station << number(trial.radiusSet, format) << trial.delivery;
     return cells;
 }
 
 bool TrialColumns::isText(int column)
 {
-    return column < 2 || column == materialKindColumn() || column == stationColumn();
+    return column < 2 || column == materialKindColumn() || column == stationColumn()
+           || column == deliveryColumn();
 }
 
 // The curvature lost per metre, to a ten-thousandth of 1/m.

@@ -29,7 +29,9 @@ public:
     static int materialKindColumn() { return 13; }
     static int stationColumn() { return 14; }
     static int radiusSetColumn() { return 15; }
-    // The date, the order number, the material kind and the station are
+    // The delivery the piece came from, last.
+    static int deliveryColumn() { return 16; }
+    // The date, the order number, the material kind, the station and the delivery are
     // texts, the others figures.
     static bool isText(int column);
 };

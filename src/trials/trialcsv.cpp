@@ -17,7 +17,7 @@ QVariant number(double value)
 }
 
 // The values of one record for the writer: the date, the order number,
-// the material kind and the station as texts, the figures as numbers, the springback in 1/m as the window
+// the material kind, the station and the delivery as texts, the figures as numbers, the springback in 1/m as the window
 // shows it, or the window's word for one left out.
 QVariantList values(const TrialRecord &trial, const NumberFormat &format)
 {
@@ -30,7 +30,7 @@ QVariantList values(const TrialRecord &trial, const NumberFormat &format)
     const double lost = Springback::curvatureLost(trial);
     values << (std::isfinite(lost) ? QVariant(TrialColumns::springbackPerMetre(lost))
                                    : QVariant(texts.value(TrialColumns::springbackColumn())));
-    values << trial.materialName << trial.station << number(trial.radiusSet);
+    values << trial.materialName << trial.station << number(trial.radiusSet) << trial.delivery;
     return values;
 }
 

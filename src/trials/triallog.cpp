@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -764,6 +765,99 @@ QList<TrialRecord> TrialLog::page(const Filter &filter, int offset, int rows)
 QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, int count)
 {
     return page({group, {}}, 0, count);
+}
+
+QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &group)
+{
+    if (!group.isComplete() || !open(false) || m_missing.contains(QStringLiteral("delivery")))
+        return {};
+    return deliveriesOf({group, {}}, knownKeysOf({group, {}}));
+}
+
+// For each of the group's keys, each delivery found by a step through the
+// index on the deliveries to the next, with the newest id of its part of
+// the index: as many steps as deliveries, whatever the number of records.
+QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Filter &filter, const QList<Key> &keys)
+{
+    QMap<QString, qint64> newest;
+    for (const Key &key : keys) {
+        const QString ofKey = condition(filter, {key}).mid(QStringLiteral(" WHERE ").size());
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("WITH RECURSIVE d(name) AS (SELECT (SELECT MIN(delivery) FROM %1 WHERE %2 AND "
+                                     "delivery > '') UNION ALL SELECT (SELECT MIN(delivery) FROM %1 WHERE %2 AND "
+                                     "delivery > d.name) FROM d WHERE d.name IS NOT NULL) "
+                                     "SELECT name, (SELECT MAX(id) FROM %1 WHERE %2 AND delivery = d.name) FROM d "
+                                     "WHERE name IS NOT NULL")
+                          .arg(table(), ofKey));
+        for (int i = 0; i < 3; ++i)
+            bind(query, filter, {key});
+        if (!exec(query))
+            return {};
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            if (!name.trimmed().isEmpty()) // blanks another program stored name none
+                newest[name] = std::max(newest.value(name), query.value(1).toLongLong());
+        }
+    }
+    QList<Delivery> deliveries;
+    for (auto it = newest.cbegin(); it != newest.cend(); ++it)
+        deliveries.append({it.key(), it.value()});
+    std::sort(deliveries.begin(), deliveries.end(),
+              [](const Delivery &a, const Delivery &b) { return a.newest > b.newest; });
+    return deliveries;
+}
+
+QList<TrialRecord> TrialLog::newestOf(const Springback::Combination &group, const QStringList &deliveries, int count)
+{
+    if (!group.isComplete() || deliveries.isEmpty() || count <= 0 || !open(false)
+        || m_missing.contains(QStringLiteral("delivery")))
+        return {};
+    const Filter filter{group, {}};
+    return newestOf(filter, knownKeysOf(filter), deliveries, count);
+}
+
+// The newest records of the keys, of those deliveries only where any are
+// given; at most count.
+QList<TrialRecord> TrialLog::newestOf(const Filter &filter, const QList<Key> &keys, const QStringList &deliveries,
+                                      int count)
+{
+    if (keys.isEmpty())
+        return {};
+    QStringList marks;
+    for (qsizetype i = 0; i < deliveries.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString ofDeliveries
+        = deliveries.isEmpty() ? QString() : QStringLiteral(" AND delivery IN (%1)").arg(marks.join(u','));
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(selectStatement(condition(filter, keys) + ofDeliveries) + QStringLiteral(" LIMIT %1").arg(count));
+    bind(query, filter, keys);
+    for (const QString &delivery : deliveries)
+        query.addBindValue(delivery);
+    QList<TrialRecord> found = read(query);
+    found.removeIf([&](const TrialRecord &trial) { return !filter.group->matches(trial); });
+    return found;
+}
+
+TrialLog::Newest TrialLog::newestOfDelivery(const Springback::Combination &group,
+                                            const std::function<bool(const QString &)> &isDelivery, int count)
+{
+    if (!group.isComplete() || count <= 0 || !open(false))
+        return {};
+    // The group's keys read once for both.
+    const Filter filter{group, {}};
+    const QList<Key> keys = knownKeysOf(filter);
+    QStringList names;
+    if (!m_missing.contains(QStringLiteral("delivery"))) {
+        for (const Delivery &delivery : deliveriesOf(filter, keys)) {
+            if (isDelivery(delivery.name))
+                names << delivery.name;
+        }
+    }
+    if (!names.isEmpty())
+        return {newestOf(filter, keys, names, count), true};
+    return {newestOf(filter, keys, {}, count), false};
 }
 
 // Each station found by a step through the index to the next: as many

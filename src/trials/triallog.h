@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
@@ -90,6 +91,30 @@ public:
     // The newest records of a group, at most count of them, newest first,
     // read through the index without reading the group's older records.
     QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
+    // The deliveries named in a group's records, each text once as it was
+    // typed, with the id of its newest record: the most recent first. The
+    // records without a delivery are left out.
+    struct Delivery
+    {
+        QString name;
+        qint64 newest = 0;
+    };
+    QList<Delivery> deliveriesOf(const Springback::Combination &group);
+    // The newest records of a group that name one of these deliveries (the
+    // texts exactly as deliveriesOf gives them), at most count of them,
+    // newest first, read through the index on the deliveries.
+    QList<TrialRecord> newestOf(const Springback::Combination &group, const QStringList &deliveries, int count);
+    // The newest records of a group of one delivery, whichever of the
+    // texts the log holds for it isDelivery accepts, at most count; when it
+    // has none, the group's newest of every delivery (ofDelivery false).
+    // The group's part of the index is looked up once for both.
+    struct Newest
+    {
+        QList<TrialRecord> records;
+        bool ofDelivery = false;
+    };
+    Newest newestOfDelivery(const Springback::Combination &group, const std::function<bool(const QString &)> &isDelivery,
+                            int count);
     // The stations that took records, each once, sorted.
     QStringList stations();
     // The material kinds named in the records, each with a material size
@@ -148,6 +173,8 @@ private:
         QVariant name; // NULL in records without one
         int records = 0;
     };
+    QList<Delivery> deliveriesOf(const Filter &filter, const QList<Key> &keys);
+    QList<TrialRecord> newestOf(const Filter &filter, const QList<Key> &keys, const QStringList &deliveries, int count);
     // The keys of the records after an id up to another; after 0: all of
     // them up to upTo, or all in the log without it.
     QList<Key> keysOf(const Filter &filter, qint64 after = 0, std::optional<qint64> upTo = {});

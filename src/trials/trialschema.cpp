@@ -13,6 +13,7 @@ namespace {
 const QString RadiusSet = QStringLiteral("radius_set");
 const QString MaterialName = QStringLiteral("material_name");
 const QString Station = QStringLiteral("station");
+const QString Delivery = QStringLiteral("delivery");
 
 QVariant stored(double value)
 {
@@ -48,7 +49,8 @@ QString columns(bool onServer)
     const QString text = onServer ? QStringLiteral("text") : QStringLiteral("TEXT");
     QStringList columns;
     for (const QString &field : allFields()) {
-        const bool isText = field == u"taken" || field == u"order_number" || field == MaterialName || field == Station;
+        const bool isText = field == u"taken" || field == u"order_number" || field == MaterialName || field == Station
+                            || field == Delivery;
         columns << field + u' ' + (isText ? text : real);
     }
     return columns.join(QStringLiteral(", "));
@@ -69,7 +71,7 @@ const QStringList &firstFields()
 
 const QStringList &laterFields()
 {
-    static const QStringList fields = {RadiusSet, MaterialName, Station};
+    static const QStringList fields = {RadiusSet, MaterialName, Station, Delivery};
     return fields;
 }
 
@@ -100,7 +102,9 @@ QStringList createReadIndexes(const QString &table)
     return {index.arg(table, QStringLiteral("pieces"),
                       QStringLiteral("material, shaft_distance, roll_radius, material_name, id")),
             index.arg(table, QStringLiteral("stations"), QStringLiteral("station, id")),
-            index.arg(table, QStringLiteral("kinds"), QStringLiteral("material_name, material, id"))};
+            index.arg(table, QStringLiteral("kinds"), QStringLiteral("material_name, material, id")),
+            index.arg(table, QStringLiteral("deliveries"),
+                      QStringLiteral("material, shaft_distance, roll_radius, material_name, delivery, id"))};
 }
 
 QString addLaterField(const QString &table, const QString &field, bool onServer)
@@ -124,7 +128,8 @@ TrialRecord recordOf(const QSqlQuery &query)
     for (double *value : values)
         *value = number(query.value(column++));
     trial.materialName = query.value(column++).toString();
-    trial.station = query.value(column).toString();
+    trial.station = query.value(column++).toString();
+    trial.delivery = query.value(column).toString();
     return trial;
 }
 
@@ -138,6 +143,7 @@ void bindValues(QSqlQuery &query, const TrialRecord &record)
         query.addBindValue(stored(value));
     query.addBindValue(record.materialName);
     query.addBindValue(record.station);
+    query.addBindValue(record.delivery);
 }
 
 } // namespace TrialSchema

@@ -33,8 +33,8 @@ QString createServerTable();
 QString createGroupIndex(const QString &table);
 // The indexes the trial bends window and the advice read through, each
 // made when it is missing: a group's pieces newest first (the figures, the
-// name, the key), one station's newest first, and the material kinds with
-// their sizes.
+// name, the key), one station's newest first, the material kinds with
+// their sizes, and a group's deliveries with the pieces of each.
 QStringList createReadIndexes(const QString &table);
 // Adds one of laterFields() to a table without it.
 QString addLaterField(const QString &table, const QString &field, bool onServer);

@@ -31,6 +31,8 @@ private slots:
     void dialogReopensWithTheLastRadius();
     void newClearsTheJobSheet();
     void newClearsTheRadiusToSetAndTheMaterialKind();
+    void deliveryTypedOnTheSheet_data();
+    void deliveryTypedOnTheSheet();
     void endClosesEveryWindow();
     void actualRadiusAndValueSelectAllOnFocus();
 
@@ -320,6 +322,44 @@ void TestEingang::newClearsTheRadiusToSetAndTheMaterialKind()
     for (const char *name : {"txtrset", "lbrset", "lbwerkstoff"})
         QVERIFY2(!m_window->isShown(QString::fromLatin1(name)), name);
     QVERIFY(m_window->isShown(QStringLiteral("txtwerkstoff"))); // the box keeps its visibility
+}
+
+void TestEingang::deliveryTypedOnTheSheet_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // what the box holds
+    QTest::newRow("a heat number") << "H 40-1187/2" << "H 40-1187/2";
+    QTest::newRow("outer blanks stay as typed") << " B-2211 " << " B-2211 ";
+    QTest::newRow("40 characters") << QString(40, u'7') << QString(40, u'7');
+    QTest::newRow("41 characters: the 41st is refused") << QString(41, u'7') << QString(40, u'7');
+    QTest::newRow("signs of a batch label") << "L.24/07-#5 (b)" << "L.24/07-#5 (b)";
+}
+
+// The delivery is typed into its box below the material kind; its label
+// shows while it holds one, and NEW empties it and hides the label as it
+// does the material kind's.
+void TestEingang::deliveryTypedOnTheSheet()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    auto *box = m_window->findChild<Field *>(QStringLiteral("txtcharge"));
+    QVERIFY(box);
+    QVERIFY(!box->isReadOnly());
+    QVERIFY(!m_window->isShown(QStringLiteral("lbcharge")));
+    QVERIFY(m_window->isShown(QStringLiteral("txtcharge")));
+    // Below the material kind, in the same group.
+    const QWidget *kind = m_window->findChild<QWidget *>(QStringLiteral("txtwerkstoff"));
+    QCOMPARE(box->parentWidget(), kind->parentWidget());
+    QVERIFY(box->geometry().top() >= kind->geometry().bottom());
+    box->setFocus();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(m_window->text(QStringLiteral("txtcharge")), kept);
+    QVERIFY(m_window->isShown(QStringLiteral("lbcharge")));
+
+    QTest::mouseClick(buttonOf(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(m_window->text(QStringLiteral("txtcharge")).isEmpty());
+    QVERIFY(!m_window->isShown(QStringLiteral("lbcharge")));
+    QVERIFY(m_window->isShown(QStringLiteral("txtcharge"))); // the box stays to be typed into
 }
 
 void TestEingang::endClosesEveryWindow()

@@ -197,6 +197,9 @@ void TestJobFiles::fullJob(Eingang &main)
     click(dialog, "Command1");
     QVERIFY(!main.text(QStringLiteral("txtdz")).isEmpty());
 
+    // A delivery that reads as a number in a comma format stays as typed.
+    typeInto(&main, "txtcharge", QStringLiteral("1.234,5"));
+    QVERIFY(main.isShown(QStringLiteral("lbcharge")));
     typeInto(&main, "txtar", QStringLiteral("1200"));
     QTest::mouseClick(main.findChild<CommandButton *>(QStringLiteral("messwert")), Qt::LeftButton);
     const auto value = parseDouble(main.text(QStringLiteral("txtmw")), NumberFormat::fromLocale(QLocale()));

@@ -37,6 +37,8 @@ private slots:
     void versionOfTheJob_data();
     void versionOfTheJob();
     void jobOfTheEarlierProgramOpens();
+    void jobWithoutTheDeliveryOpens_data();
+    void jobWithoutTheDeliveryOpens();
 
 
 private:
@@ -171,6 +173,12 @@ void TestJobFormat::refusedBytes_data()
         << spoiled(inGroup("texts", "txtrset", QJsonValue::Undefined)) << "the value texts.txtrset is missing.";
     QTest::newRow("version 2 without the material kind's label")
         << spoiled(inGroup("shown", "lbwerkstoff", QJsonValue::Undefined)) << "the value shown.lbwerkstoff is missing.";
+    QTest::newRow("a delivery longer than its box")
+        << spoiled(inGroup("texts", "txtcharge", QJsonObject{{QStringLiteral("text"), QString(41, u'x')}}))
+        << "the text texts.txtcharge.text is longer than 40 characters.";
+    QTest::newRow("the delivery as a bare text")
+        << spoiled(inGroup("texts", "txtcharge", QStringLiteral("B-2211")))
+        << "the value texts.txtcharge is not a group of values.";
     QTest::newRow("version 0") << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 0); })
                                << "its format version is not valid.";
     QTest::newRow("version 1.5") << spoiled([](QJsonObject &f) { f.insert(QStringLiteral("version"), 1.5); })
@@ -350,11 +358,18 @@ void TestJobFormat::versionOfTheJob_data()
 {
     QTest::addColumn<QString>("radiusToSet");  // txtrset
     QTest::addColumn<QString>("materialKind"); // txtwerkstoff
+    QTest::addColumn<QString>("delivery");     // txtcharge
     QTest::addColumn<int>("version");
-    QTest::newRow("a plain job") << "" << "" << 1;
-    QTest::newRow("a material kind, no radius to set") << "" << "S235 tube 40x3" << 1;
-    QTest::newRow("the radius to set of the advice") << "1102.15" << "S235 tube 40x3" << 2;
-    QTest::newRow("a radius to set without a material kind") << "1102.15" << "" << 2;
+    QTest::newRow("a plain job") << "" << "" << "" << 1;
+    QTest::newRow("a material kind, no radius to set") << "" << "S235 tube 40x3" << "" << 1;
+    QTest::newRow("the radius to set of the advice") << "1102.15" << "S235 tube 40x3" << "" << 2;
+    QTest::newRow("a radius to set without a material kind") << "1102.15" << "" << "" << 2;
+    // A delivery changes nothing the earlier program would do with the
+    // job: it opens it without the delivery.
+    QTest::newRow("a delivery, no radius to set") << "" << "S235 tube 40x3" << "H 40-1187/2" << 1;
+    QTest::newRow("a delivery that reads as a number") << "" << "" << "471100" << 1;
+    QTest::newRow("a delivery of 40 characters") << "" << "" << QString(40, u'9') << 1;
+    QTest::newRow("a delivery and a radius to set") << "1102.15" << "S235 tube 40x3" << "B-2211" << 2;
 }
 
 // A job whose descent belongs to the radius to set is refused by the
@@ -364,10 +379,13 @@ void TestJobFormat::versionOfTheJob()
 {
     QFETCH(QString, radiusToSet);
     QFETCH(QString, materialKind);
+    QFETCH(QString, delivery);
     QFETCH(int, version);
     Job job = fullJob();
     job.texts[QStringLiteral("txtrset")] = JobValue{!radiusToSet.isEmpty(), radiusToSet};
     job.texts[QStringLiteral("txtwerkstoff")] = JobValue{false, materialKind};
+    job.texts[QStringLiteral("txtcharge")] = JobValue{false, delivery};
+    job.shown[QStringLiteral("lbcharge")] = !delivery.isEmpty();
     job.shown[QStringLiteral("txtrset")] = job.shown[QStringLiteral("lbrset")] = !radiusToSet.isEmpty();
     const QByteArray bytes = JobFormat::write(job);
     QCOMPARE(QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt(-1), version);
@@ -386,6 +404,7 @@ void TestJobFormat::versionOfTheJob()
         QVERIFY2(opened, qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("\ntxtdz=") + job.texts.value(QStringLiteral("txtdz")).text + u'\n'),
                  qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("txtcharge")), qPrintable(output));
     } else {
         QVERIFY(!opened);
         QCOMPARE(output.trimmed(), QStringLiteral("refused: it was saved by a newer Arcovan (format version 2)."));
@@ -415,6 +434,43 @@ void TestJobFormat::jobOfTheEarlierProgramOpens()
     QCOMPARE(opening.job->order, QStringLiteral("K-1"));
     // Saved again here, it is a plain job: still version 1.
     QCOMPARE(JobFormat::versionOf(*opening.job), 1);
+}
+
+void TestJobFormat::jobWithoutTheDeliveryOpens_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 1, before the delivery") << 1;
+    QTest::newRow("version 2, before the delivery") << 2;
+}
+
+// Files saved before the delivery came in lack txtcharge and lbcharge in
+// either version: they open with the delivery empty and hidden, the rest as
+// saved.
+void TestJobFormat::jobWithoutTheDeliveryOpens()
+{
+    QFETCH(int, version);
+    Job job = fullJob();
+    if (version == 1) {
+        job.texts[QStringLiteral("txtrset")] = JobValue{};
+        job.shown[QStringLiteral("txtrset")] = job.shown[QStringLiteral("lbrset")] = false;
+    }
+    QJsonObject file = QJsonDocument::fromJson(JobFormat::write(job)).object();
+    QCOMPARE(file.value(QStringLiteral("version")).toInt(), version);
+    for (const char *group : {"texts", "shown"}) {
+        QJsonObject inner = file.value(QLatin1String(group)).toObject();
+        inner.remove(QStringLiteral("txtcharge"));
+        inner.remove(QStringLiteral("lbcharge"));
+        file.insert(QLatin1String(group), inner);
+    }
+    const JobFormat::Reading reading = JobFormat::read(QJsonDocument(file).toJson());
+    QVERIFY2(reading.job, qPrintable(reading.fault));
+    QCOMPARE(reading.job->texts.value(QStringLiteral("txtcharge")), JobValue{});
+    QCOMPARE(reading.job->shown.value(QStringLiteral("lbcharge"), true), false);
+    QCOMPARE(reading.job->shown.value(QStringLiteral("txtcharge"), true), false);
+    Job expected = job;
+    expected.texts[QStringLiteral("txtcharge")] = JobValue{};
+    expected.shown[QStringLiteral("txtcharge")] = expected.shown[QStringLiteral("lbcharge")] = false;
+    QVERIFY(*reading.job == expected);
 }
 
 QTEST_GUILESS_MAIN(TestJobFormat)

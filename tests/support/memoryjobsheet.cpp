@@ -5,9 +5,10 @@
 namespace {
 
 const char *const Fields[] = {"txtmat", "txtmas", "txtrolle", "txtbruecke", "txtabzug", "txtradius", "txtdz", "txtrset", "txtwerkstoff",
-                              "txts", "txtar", "txtmw", "txtzuko", "KWG", "kwl", "rl"};
+                              "txts", "txtar", "txtmw", "txtzuko", "KWG", "kwl", "rl", "txtcharge"};
 const char *const Labels[] = {"lbmat", "lbmas", "lbrolle", "lbbruecke", "lbabzug", "lbradius", "lbdz",
-                              "lbs", "LBAR", "LBMW", "lbzuko", "lbkwg", "lbkwl", "lbrl", "lbrset", "lbwerkstoff"};
+                              "lbs", "LBAR", "LBMW", "lbzuko", "lbkwg", "lbkwl", "lbrl", "lbrset", "lbwerkstoff",
+                              "lbcharge"};
 // Boxes that start hidden; every other box starts visible, every label hidden.
 const char *const HiddenBoxes[] = {"txtar", "txtmw", "KWG", "kwl", "rl", "txtrset"};
 

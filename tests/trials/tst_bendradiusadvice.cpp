@@ -75,6 +75,10 @@ private slots:
     void adviceOfOldFiguresIsNeverWritten();
     void aRecordWithoutAModelSaysWhy_data();
     void aRecordWithoutAModelSaysWhy();
+    void adviceFollowsTheDelivery_data();
+    void adviceFollowsTheDelivery();
+    void deliveryChangedWhileTheDialogIsOpen_data();
+    void deliveryChangedWhileTheDialogIsOpen();
 
 private:
     void setMachine(const QString &shaft, const QString &rolls);
@@ -88,6 +92,11 @@ private:
     // What the radius field's advice says in a dialog opened afresh.
     QString freshAdvice(const QString &radius);
     QString descentFor(const QString &radius) const;
+    // One piece bent as the operator goes: the radius typed in the bend
+    // radius dialog, its advice taken, the piece of the simulated machine
+    // read with the gauge and corrected. Its radius, and the advice shown.
+    double bendTrial(const RingRoller &machine, const QString &radius, QString *shown);
+    void setUpTheTube();
     CommandButton *buttonOf(const char *name) const
     {
         return m_window->findChild<CommandButton *>(QString::fromLatin1(name));
@@ -455,6 +464,160 @@ void TestBendRadiusAdvice::aRecordWithoutAModelSaysWhy()
     const QString text = freshAdvice(QStringLiteral("1200"));
     QVERIFY2(text.contains(QStringLiteral("no estimate for odd tube")), qPrintable(text));
     QVERIFY2(text.contains(why), qPrintable(text));
+}
+
+void TestBendRadiusAdvice::setUpTheTube()
+{
+    setMachine(QStringLiteral("500"), QStringLiteral("60"));
+    m_window->setText(QStringLiteral("txtbruecke"), QLocale().toString(Bridge));
+    m_window->setText(QStringLiteral("txtabzug"), QLocale().toString(Deduction));
+    for (const char *label : {"lbbruecke", "lbabzug"})
+        m_window->setShown(QString::fromLatin1(label), true);
+    pickMaterial(SteelTube);
+}
+
+double TestBendRadiusAdvice::bendTrial(const RingRoller &machine, const QString &radius, QString *shown)
+{
+    FrmRadius *dialog = openDescent();
+    if (!dialog)
+        return NAN;
+    RefdataTesting::typeInto(dialog, "radius", radius);
+    *shown = advice(dialog);
+    takeAndConfirm(dialog);
+    const double piece = machine.released(number(m_window->text(QStringLiteral("txtdz"))));
+    RefdataTesting::typeInto(m_window, "txtmw", gaugeReading(piece, 40));
+    QTest::mouseClick(buttonOf("radius"), Qt::LeftButton);
+    return piece;
+}
+
+void TestBendRadiusAdvice::adviceFollowsTheDelivery_data()
+{
+    QTest::addColumn<double>("yieldA"); // the deliveries' yield strengths on the simulated machine
+    QTest::addColumn<double>("yieldB");
+    QTest::addColumn<QString>("typedB");  // delivery B as typed for its second piece
+    QTest::addColumn<QString>("nextRadius");
+    QTest::newRow("A 15 % strong, B 8 % weak, next at 1000") << 1.15 * 235 << 0.92 * 235 << "B-2211" << "1000";
+    QTest::newRow("next at 600") << 1.15 * 235 << 0.92 * 235 << "B-2211" << "600";
+    QTest::newRow("next at 2500") << 1.15 * 235 << 0.92 * 235 << "B-2211" << "2500";
+    QTest::newRow("B typed again in other case with blanks") << 1.15 * 235 << 0.92 * 235 << "  b-2211 " << "1500";
+    QTest::newRow("A weak, B strong") << 0.95 * 235 << 1.2 * 235 << "B-2211" << "1200";
+}
+
+// Three pieces of delivery A, then delivery B typed on the sheet: its first
+// piece is advised from A's trials and says so; once B has a trial, the
+// advice comes from it alone, and the next piece of B on the simulated
+// machine lands within 0.5 %. Advised from all four trials (A's median),
+// it would land further off.
+void TestBendRadiusAdvice::adviceFollowsTheDelivery()
+{
+    QFETCH(double, yieldA);
+    QFETCH(double, yieldB);
+    QFETCH(QString, typedB);
+    QFETCH(QString, nextRadius);
+    setUpTheTube();
+    const RingRoller machineA(500, 60, {40, 3, 210000, yieldA});
+    const RingRoller machineB(500, 60, {40, 3, 210000, yieldB});
+    QString shown;
+    RefdataTesting::typeInto(m_window, "txtcharge", QStringLiteral("A-1187"));
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("lbcharge"))->isVisible());
+    for (const char *radius : {"800", "1000", "1200"})
+        bendTrial(machineA, QString::fromLatin1(radius), &shown);
+    QVERIFY2(shown.contains(QStringLiteral("corrected by 2 trials of delivery A-1187")), qPrintable(shown));
+
+    RefdataTesting::typeInto(m_window, "txtcharge", QStringLiteral("B-2211"));
+    const double first = bendTrial(machineB, QStringLiteral("1000"), &shown);
+    QVERIFY2(shown.contains(QStringLiteral("no trial of delivery B-2211 yet: estimate from ")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("corrected by 3 earlier trials, \u00b1 ")), qPrintable(shown));
+    QVERIFY2(std::abs(first / 1000 - 1) > 0.005, qPrintable(QString::number(first))); // A's fit does not suit B
+
+    RefdataTesting::typeInto(m_window, "txtcharge", typedB);
+    const double next = bendTrial(machineB, nextRadius, &shown);
+    QVERIFY2(shown.contains(QStringLiteral("corrected by 1 trial of delivery %1").arg(typedB.trimmed())), qPrintable(shown));
+    QVERIFY2(std::abs(next / number(nextRadius) - 1) <= 0.005,
+             qPrintable(QStringLiteral("%1 for %2").arg(next).arg(nextRadius)));
+
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(records[0].delivery, typedB.trimmed());
+    QCOMPARE(records[1].delivery, QStringLiteral("B-2211"));
+    QCOMPARE(records[4].delivery, QStringLiteral("A-1187"));
+
+    // The same trials without the deliveries told apart: the median is A's,
+    // and B's piece would miss.
+    const std::optional<Material> table = MaterialTable().find(SteelTube, 40);
+    QVERIFY(table);
+    QList<TrialRecord> mixed = records.mid(1);
+    const SpringbackEstimate::Fit all = SpringbackEstimate::fit(*table, mixed, {40, 500, 60, SteelTube});
+    const double half = 20;
+    const double toSet = 1 / SpringbackModel::curvatureToBend(SpringbackModel::withYieldFactor(*table, all.yieldFactor),
+                                                              1 / (number(nextRadius) - half))
+                         + half;
+    const double unmindful = machineB.released(number(descentFor(QString::number(toSet, 'f', 2))));
+    QVERIFY2(std::abs(unmindful / number(nextRadius) - 1) > 0.005, qPrintable(QString::number(unmindful)));
+}
+
+void TestBendRadiusAdvice::deliveryChangedWhileTheDialogIsOpen_data()
+{
+    QTest::addColumn<QString>("change"); // "other", "case", "empty", "new"
+    QTest::newRow("another delivery typed") << QStringLiteral("other");
+    QTest::newRow("the same delivery in other case and blanks") << QStringLiteral("case");
+    QTest::newRow("the delivery cleared") << QStringLiteral("empty");
+    QTest::newRow("NEW") << QStringLiteral("new");
+}
+
+// Trials of two deliveries; the advice of one taken in the open dialog,
+// then the delivery on the sheet changed: the dialog's advice is a fresh
+// dialog's for the sheet as it is now, and advice of the other delivery is
+// never written.
+void TestBendRadiusAdvice::deliveryChangedWhileTheDialogIsOpen()
+{
+    QFETCH(QString, change);
+    setUpTheTube();
+    const RingRoller strong(500, 60, {40, 3, 210000, 1.2 * 235});
+    const RingRoller weak(500, 60, {40, 3, 210000, 0.9 * 235});
+    QString shown;
+    RefdataTesting::typeInto(m_window, "txtcharge", QStringLiteral("H1"));
+    bendTrial(strong, QStringLiteral("1000"), &shown);
+    RefdataTesting::typeInto(m_window, "txtcharge", QStringLiteral("H2"));
+    bendTrial(weak, QStringLiteral("1000"), &shown);
+
+    QPointer<FrmRadius> dialog = openDescent();
+    QVERIFY(dialog);
+    RefdataTesting::typeInto(dialog, "radius", QStringLiteral("1000"));
+    const QString ofH2 = advice(dialog);
+    QVERIFY2(ofH2.contains(QStringLiteral("corrected by 1 trial of delivery H2")), qPrintable(ofH2));
+    QTest::mouseClick(dialog->findChild<CommandButton *>(QStringLiteral("uebernehmen")), Qt::LeftButton);
+    QVERIFY(dialog->adviceInForce());
+
+    if (change == u"new") {
+        QTest::mouseClick(buttonOf("Command1"), Qt::LeftButton);
+        QVERIFY(!dialog || !dialog->adviceInForce());
+        QCOMPARE(m_window->text(QStringLiteral("txtcharge")), QString());
+        QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("lbcharge"))->isVisible());
+        return;
+    }
+    const QString typed = change == u"other" ? QStringLiteral("H1") : change == u"case" ? QStringLiteral(" h2  ") : QString();
+    RefdataTesting::typeInto(m_window, "txtcharge", typed);
+    QVERIFY(dialog);
+    const QString now = advice(dialog);
+    if (change == u"case") {
+        // The same delivery: the same advice, named as the sheet has it now.
+        QCOMPARE(now.section(u'\n', 0, 0), ofH2.section(u'\n', 0, 0));
+        QVERIFY2(now.contains(QStringLiteral("corrected by 1 trial of delivery h2")), qPrintable(now));
+        return;
+    }
+    QVERIFY2(now != ofH2, qPrintable(now));
+    if (change == u"other")
+        QVERIFY2(now.contains(QStringLiteral("corrected by 1 trial of delivery H1")), qPrintable(now));
+    else
+        QVERIFY2(now.contains(QStringLiteral("corrected by 2 trials")) && !now.contains(QStringLiteral("delivery")),
+                 qPrintable(now));
+    QVERIFY(!dialog->adviceInForce());
+    const QString fresh = [&] {
+        dialog->close();
+        return freshAdvice(QStringLiteral("1000"));
+    }();
+    QCOMPARE(fresh, now);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestBendRadiusAdvice)

@@ -16,6 +16,7 @@
 #include "trialbends.h"
 #include "trialbook.h"
 #include "triallog.h"
+#include "trialschema.h"
 #include "triallogcopy.h"
 #include "tubemachine.h"
 
@@ -114,6 +115,8 @@ private slots:
     void readAgainWhileOthersWrite();
     void readingAgainKeepsItsStation_data();
     void readingAgainKeepsItsStation();
+    void olderLogGetsTheDelivery_data();
+    void olderLogGetsTheDelivery();
 
 private:
     void needServer(const QString &place);
@@ -622,6 +625,70 @@ void TestSharedTrialLog::readingAgainKeepsItsStation()
     for (const TrialRecord &record : (onServer ? TrialLog(m_location) : TrialLog(file())).records())
         records << QStringLiteral("%1 %2").arg(record.station).arg(record.reading);
     QCOMPARE(records, QStringList{QStringLiteral("east 18.25")});
+}
+
+
+void TestSharedTrialLog::olderLogGetsTheDelivery_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("file") << QStringLiteral("file");
+    QTest::newRow("server") << QStringLiteral("server");
+}
+
+// A log of the version before the delivery, in the file and on the server:
+// read with the deliveries empty and none offered; the first trial written
+// brings the column and its index. A program of that version reads the log
+// afterwards by its own fields, the delivery left aside.
+void TestSharedTrialLog::olderLogGetsTheDelivery()
+{
+    QFETCH(QString, place);
+    needServer(place);
+    if (place == u"server")
+        useServer();
+    const QString table = place == u"server" ? QStringLiteral("trialbends") : QStringLiteral("trials");
+    const Springback::Combination group{40, 500, 60, QStringLiteral("S235")};
+    {
+        TrialRecord first = trial(40, 500, QStringLiteral("S235"), QStringLiteral("east"));
+        first.delivery = QStringLiteral("A-1");
+        QVERIFY(logAt(place)->append(first));
+    }
+    // Back to the version before: without the column and its index.
+    sql(place, {QStringLiteral("DROP INDEX %1_deliveries").arg(table),
+                QStringLiteral("ALTER TABLE %1 DROP COLUMN delivery").arg(table)});
+    {
+        const std::unique_ptr<TrialLog> log = logAt(place);
+        const QList<TrialRecord> records = log->records();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records[0].delivery.isEmpty());
+        QVERIFY(log->deliveriesOf(group).isEmpty());
+        QVERIFY(log->newestOf(group, {QStringLiteral("A-1")}, 5).isEmpty());
+        QCOMPARE(log->newestOf(group, 5).size(), 1);
+        TrialRecord second = trial(40, 500, QStringLiteral("s235 "), QStringLiteral("east"));
+        second.delivery = QStringLiteral("B-2");
+        QVERIFY(log->append(second));
+    }
+    QCOMPARE(sql(place, {QStringLiteral("SELECT COUNT(*) FROM %1 WHERE delivery = 'B-2'").arg(table)}),
+             QStringList{QStringLiteral("1")});
+    const QString index = place == u"server"
+                              ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE indexname = 'trialbends_deliveries'")
+                              : QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'trials_deliveries'");
+    QCOMPARE(sql(place, {index}).size(), 1);
+    const std::unique_ptr<TrialLog> log = logAt(place);
+    const QList<TrialLog::Delivery> deliveries = log->deliveriesOf(group);
+    QCOMPARE(deliveries.size(), 1);
+    QCOMPARE(deliveries[0].name, QStringLiteral("B-2"));
+    const QList<TrialRecord> ofB = log->newestOf(group, {QStringLiteral("B-2")}, 5);
+    QCOMPARE(ofB.size(), 1);
+    QCOMPARE(ofB[0].delivery, QStringLiteral("B-2"));
+    QCOMPARE(log->records().size(), 2);
+    QVERIFY(log->records()[1].delivery.isEmpty());
+
+    // The select of the version before: every field it knows, by name.
+    QStringList before = TrialSchema::allFields();
+    before.removeAll(QStringLiteral("delivery"));
+    QCOMPARE(sql(place, {QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id DESC").arg(before.join(QStringLiteral(", ")), table)})
+                 .size(),
+             2);
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestSharedTrialLog)

@@ -238,10 +238,10 @@ void TestSpringback::csvFollowsTheNumberFormat_data()
     // 1000 / 980 - 1000 / 1021.67 = 0.0416.
     QTest::newRow("decimal point") << NumberFormat::point()
                                    << "2026-03-02 07:05:09,\"A-17, \"\"left\"\"\",40,500,60,200,10,1000,29.9,17.5,"
-                                      "1041.67,-3.7,0.0416,S235 tube 40x3,east,1000";
+                                      "1041.67,-3.7,0.0416,S235 tube 40x3,east,1000,\"H 4711;B\"";
     QTest::newRow("decimal comma") << NumberFormat::comma()
                                    << "2026-03-02 07:05:09;\"A-17, \"\"left\"\"\";40;500;60;200;10;1000;29,9;17,5;"
-                                      "1041,67;-3,7;0,0416;S235 tube 40x3;east;1000";
+                                      "1041,67;-3,7;0,0416;S235 tube 40x3;east;1000;\"H 4711;B\"";
 }
 
 void TestSpringback::csvFollowsTheNumberFormat()
@@ -259,10 +259,12 @@ void TestSpringback::csvFollowsTheNumberFormat()
     record.materialName = QStringLiteral("S235 tube 40x3");
     record.station = QStringLiteral("east");
     record.radiusSet = 1000;
+    // A delivery holding a separator is quoted, whichever the format.
+    record.delivery = QStringLiteral("H 4711;B");
     TrialRecord bad = trial(TrialRecord::None, 1000);
     const QStringList lines = TrialCsv::write({record, bad}, format).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 4); // title, two records, the empty end
-    QCOMPARE(lines[0].count(TrialCsv::separator(format)), 15);
+    QCOMPARE(lines[0].count(TrialCsv::separator(format)), 16);
     QCOMPARE(lines[1], row);
     QVERIFY(lines[2].contains(TrialCsv::separator(format) + QStringLiteral("left out") + TrialCsv::separator(format)));
 }

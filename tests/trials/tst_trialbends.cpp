@@ -12,6 +12,7 @@
 #include "tabledefinitions.h"
 #include "trialbook.h"
 #include "translation.h"
+#include "trialcolumns.h"
 #include "triallog.h"
 #include "tubemachine.h"
 
@@ -107,6 +108,7 @@ private slots:
     void workshopDayWithASimulatedMachine();
     void logLockedAtFirstUseComesBack();
     void materialKindsGroupTheTrials();
+    void deliveriesOfferedAgain();
     void orderNumberOfTheJob();
     void firstPieceRightFromTheMaterialsTable();
     void adviceFitsItsRow_data();
@@ -496,7 +498,7 @@ void TestTrialBends::windowFiltersDeletesAndExports()
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].startsWith(QStringLiteral("date") + separator + QStringLiteral("order") + separator));
-    QCOMPARE(lines[1].split(separator).size(), 16);
+    QCOMPARE(lines[1].split(separator).size(), 17); // the delivery last
     QCOMPARE(lines[1].split(separator)[7], QStringLiteral("1000"));
     QCOMPARE(lines[2].split(separator)[4], QStringLiteral("60"));
     QCOMPARE(lines[2].split(separator)[0].size(), 19); // yyyy-MM-dd HH:mm:ss
@@ -835,6 +837,62 @@ void TestTrialBends::materialKindsGroupTheTrials()
     QVERIFY(m_window->jobs()->openFrom(file));
     QCOMPARE(m_window->text(QStringLiteral("txtwerkstoff")), QStringLiteral("S235 tube 40x3"));
     QVERIFY(m_window->isShown(QStringLiteral("lbwerkstoff")));
+}
+
+// The delivery typed in the trial bends window or on the sheet goes with
+// each trial; the window offers the group's deliveries again, the most
+// recent first, each once whatever its case and outer blanks, and one
+// chosen there goes onto the sheet. Another delivery is another piece.
+void TestTrialBends::deliveriesOfferedAgain()
+{
+    Job job;
+    setUpJob(job);
+    m_window->setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235 tube 40x3"));
+    FrmVersuche *window = openWindow();
+    auto *delivery = window->findChild<QComboBox *>(QStringLiteral("charge"));
+    QVERIFY(delivery && delivery->isEditable());
+    QCOMPARE(delivery->count(), 0);
+    delivery->lineEdit()->selectAll();
+    QTest::keyClicks(delivery->lineEdit(), QStringLiteral("A-1"));
+    QTest::keyClick(delivery->lineEdit(), Qt::Key_Return);
+    QCOMPARE(m_window->text(QStringLiteral("txtcharge")), QStringLiteral("A-1"));
+    QVERIFY(m_window->isShown(QStringLiteral("lbcharge")));
+    bendTrial(job, QStringLiteral("900"), 4e-5);
+    bendTrial(job, QStringLiteral("1100"), 4e-5);
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtcharge")), QStringLiteral("b-2"));
+    bendTrial(job, QStringLiteral("1000"), 5e-5);
+    // The same setting and radius, another delivery: a piece of its own.
+    typeInto(m_window->findChild<Field *>(QStringLiteral("txtcharge")), QStringLiteral(" a-1 "));
+    bendTrial(job, QStringLiteral("1000"), 4e-5);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<TrialRecord> records = TrialLog(TrialBook::standardFile()).records();
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records[0].delivery, QStringLiteral("a-1")); // as typed, the outer blanks aside
+    QCOMPARE(records[1].delivery, QStringLiteral("b-2"));
+    QCOMPARE(records[3].delivery, QStringLiteral("A-1"));
+
+    window = openWindow();
+    delivery = window->findChild<QComboBox *>(QStringLiteral("charge"));
+    QStringList offered;
+    for (int i = 0; i < delivery->count(); ++i)
+        offered << delivery->itemText(i);
+    QCOMPARE(offered, (QStringList{"a-1", "b-2"}));
+    QCOMPARE(delivery->currentText(), QStringLiteral("a-1"));
+    auto *list = window->findChild<QTableView *>(QStringLiteral("liste"));
+    QCOMPARE(list->model()->index(0, TrialColumns::deliveryColumn()).data().toString(), QStringLiteral("a-1"));
+    QCOMPARE(list->model()->headerData(TrialColumns::deliveryColumn(), Qt::Horizontal).toString(),
+             QStringLiteral("delivery"));
+
+    delivery->setCurrentIndex(1);
+    emit delivery->activated(1);
+    QCOMPARE(m_window->text(QStringLiteral("txtcharge")), QStringLiteral("b-2"));
+    FrmRadius *dialog = openDescent();
+    typeInto(dialog->radius(), QStringLiteral("1000"));
+    const QString advice = dialog->findChild<QLabel *>(QStringLiteral("advice"))->text();
+    QVERIFY2(advice.contains(QStringLiteral("1 of the 3 trials needed")) && advice.contains(QStringLiteral("delivery b-2")),
+             qPrintable(advice));
+    pressOK(dialog);
 }
 
 // The order number a trial is recorded with is the one the sheet prints:

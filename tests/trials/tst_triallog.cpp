@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -77,6 +78,8 @@ private slots:
     void init();
     void cleanup();
     void firstRecordMakesTheLog();
+    void deliveriesOfAGroup_data();
+    void deliveriesOfAGroup();
     void recordsComeBackNewestFirst();
     void removeDeletesOnlyThatRecord();
     void updateRewritesOnlyThatRecord();
@@ -333,7 +336,7 @@ void TestTrialLog::olderLogGetsTheStationAndTheIndex()
     }
     // The group index, and those the trial bends window and the advice read through.
     QCOMPARE(execute(m_file, {indexes + QStringLiteral(" ORDER BY name")}),
-             (QStringList{"trials_group", "trials_kinds", "trials_pieces", "trials_stations"}));
+             (QStringList{"trials_deliveries", "trials_group", "trials_kinds", "trials_pieces", "trials_stations"}));
     const QList<TrialRecord> records = TrialLog(m_file).records();
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[0].station, QSysInfo::machineHostName());
@@ -483,6 +486,63 @@ void TestTrialLog::killDuringWritesLosesNoRecord()
             QVERIFY2(found.contains(id), qPrintable(QStringLiteral("record %1 lost in round %2").arg(id).arg(round)));
     }
     QVERIFY(taken.size() >= 5);
+}
+
+void TestTrialLog::deliveriesOfAGroup_data()
+{
+    // The trials in the order they were bent, each "delivery" or
+    // "delivery@kind" for one of another material kind; what the log offers
+    // for S235, the most recent first; and the newest of one delivery.
+    QTest::addColumn<QStringList>("bent");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("found");
+    QTest::newRow("each once, the most recent first")
+        << QStringList{"A", "B", "A", "C"} << QStringList{"C", "A", "B"} << "A" << 2;
+    QTest::newRow("none and blanks name none")
+        << QStringList{"", "A", "   ", ""} << QStringList{"A"} << "A" << 1;
+    QTest::newRow("texts as stored: the caller folds their case")
+        << QStringList{"b-7", "B-7", "b-7"} << QStringList{"b-7", "B-7"} << "B-7" << 1;
+    QTest::newRow("another kind's deliveries left out")
+        << QStringList{"A", "X@S355", "B", "Y@S355"} << QStringList{"B", "A"} << "X" << 0;
+    QTest::newRow("no delivery at all") << QStringList{"", ""} << QStringList{} << "A" << 0;
+}
+
+void TestTrialLog::deliveriesOfAGroup()
+{
+    QFETCH(QStringList, bent);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, asked);
+    QFETCH(int, found);
+    TrialLog log(m_file);
+    for (int i = 0; i < bent.size(); ++i) {
+        TrialRecord trial = someTrial(17 + i);
+        trial.delivery = bent[i].section(u'@', 0, 0);
+        trial.materialName = bent[i].contains(u'@') ? bent[i].section(u'@', 1) : QStringLiteral("S235");
+        QVERIFY(log.append(trial));
+    }
+    const Springback::Combination group{40, 500, 60, QStringLiteral(" s235")};
+    QStringList names;
+    qint64 newer = std::numeric_limits<qint64>::max();
+    for (const TrialLog::Delivery &delivery : log.deliveriesOf(group)) {
+        names << delivery.name;
+        QVERIFY(delivery.newest < newer);
+        newer = delivery.newest;
+    }
+    QCOMPARE(names, offered);
+    const QList<TrialRecord> trials = log.newestOf(group, {asked}, 10);
+    QCOMPARE(trials.size(), found);
+    for (qsizetype i = 0; i < trials.size(); ++i) {
+        QCOMPARE(trials[i].delivery, asked);
+        if (i > 0)
+            QVERIFY(trials[i].id < trials[i - 1].id);
+    }
+    // At most as many as asked for, the newest.
+    if (found > 1) {
+        const QList<TrialRecord> newest = log.newestOf(group, {asked}, 1);
+        QCOMPARE(newest.size(), 1);
+        QCOMPARE(newest[0].id, trials[0].id);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrialLog)

@@ -84,6 +84,8 @@ private slots:
     void kindStationAndRadiusSetShown_data();
     void kindStationAndRadiusSetShown();
     void waitingReadingStandsForItsRecord();
+    void adviceOfOneDeliveryAmong100000_data();
+    void adviceOfOneDeliveryAmong100000();
 
 private:
     void places();
@@ -314,6 +316,71 @@ void TestTrialPages::adviceLearnsFromTheNewest25()
     const double byHand = 1 / (1 / 980.0 + 4e-5) + 20;
     QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - byHand) < 0.006, qPrintable(advice.radiusToAsk));
     QVERIFY2(advice.text.contains(QStringLiteral("25 trials")), qPrintable(advice.text));
+}
+
+void TestTrialPages::adviceOfOneDeliveryAmong100000_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("delivery"); // on the job sheet
+    for (const char *place : {"file", "server"}) {
+        QTest::addRow("%s: the oldest delivery, typed in another case", place) << place << " b-7";
+        QTest::addRow("%s: a delivery without trials", place) << place << "H-NEW";
+    }
+}
+
+// Three pieces of delivery B-7 that lost 4e-5 of their curvature, then
+// 100,000 of 500 other deliveries that lost 1/780 - 1/820 = 6.2539e-5
+// (bent at 800, 840 achieved). With B-7 on the sheet the advice finds its
+// three through the index and advises from them; with a delivery without
+// trials, from the group's newest 25. The radius to set for 1000 by hand:
+// the centre line 980 mm, 1 / (1/980 + loss) + 20.
+void TestTrialPages::adviceOfOneDeliveryAmong100000()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, delivery);
+    if (!placeReady(place))
+        QSKIP(qPrintable(RefdataTesting::serverMissing()));
+    for (const double set : {900.0, 950.0, 1000.0}) {
+        TrialRecord record = trial(40, QStringLiteral("S235"), set, achievedFor(set, 4e-5));
+        record.delivery = QStringLiteral("B-7");
+        QVERIFY(logAt(place)->append(record));
+    }
+    const QString rows = QStringLiteral("SELECT '2026-01-01T00:00:00.000', 'K-' || i, 40, 500, 60, 800, 840, 'S235', "
+                                        "'bulk', 'H-' || (i % 500)");
+    const QString insert = QStringLiteral("INSERT INTO %1 (taken, order_number, material, shaft_distance, roll_radius, "
+                                          "radius_asked, radius_achieved, material_name, station, delivery) ");
+    if (place == u"server")
+        sql(place, {insert.arg(QStringLiteral("trialbends")) + rows + QStringLiteral(" FROM generate_series(1, %1) AS i").arg(Bulk),
+                    QStringLiteral("ANALYZE trialbends")});
+    else
+        sql(place, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(Bulk)
+                    + insert.arg(QStringLiteral("trials")) + rows + QStringLiteral(" FROM n")});
+
+    MemoryJobSheet sheet;
+    sheet.setText(QStringLiteral("txtmat"), QStringLiteral("40"));
+    sheet.setText(QStringLiteral("txtmas"), QStringLiteral("500"));
+    sheet.setText(QStringLiteral("txtrolle"), QStringLiteral("60"));
+    sheet.setText(QStringLiteral("txtwerkstoff"), QStringLiteral("S235"));
+    sheet.setText(QStringLiteral("txtcharge"), delivery);
+    TrialBends bends(sheet, {}, file());
+    const QStringList offered = bends.knownDeliveries();
+    QCOMPARE(offered.size(), 501);
+    QCOMPARE(offered.last(), QStringLiteral("B-7")); // the oldest last
+    QCOMPARE(offered.first(), QStringLiteral("H-%1").arg(Bulk % 500));
+
+    const bool own = delivery != u"H-NEW";
+    const QList<TrialRecord> used = GroupAdvice::trialsOf(bends.log(), {}, bends.currentCombination(), delivery);
+    QCOMPARE(used.size(), own ? 3 : GroupAdvice::TrialsRead);
+    for (const TrialRecord &trial : used)
+        QCOMPARE(trial.delivery, own ? QStringLiteral("B-7") : QStringLiteral("H-%1").arg(trial.order.mid(2).toInt() % 500));
+    bends.beginAdvice();
+    const RadiusAdvice advice = bends.adviceFor(QStringLiteral("1000"));
+    const double loss = own ? 4e-5 : 1 / 780.0 - 1 / 820.0;
+    const double byHand = 1 / (1 / 980.0 + loss) + 20;
+    QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - byHand) < 0.006, qPrintable(advice.text));
+    QVERIFY2(advice.text.contains(own ? QStringLiteral("\nfrom the trials of delivery b-7")
+                                      : QStringLiteral("\nno trial of delivery H-NEW yet: from the trials of every delivery")),
+             qPrintable(advice.text));
 }
 
 void TestTrialPages::kindStationAndRadiusSetShown_data()

@@ -1,0 +1,260 @@
+#include "deliveryfit.h"
+#include "groupadvice.h"
+#include "numberformat.h"
+#include "tubemachine.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double TableYield = 235;
+
+Material tube40x3()
+{
+    return {QStringLiteral("S235 tube 40 \u00d7 3"), TubeMachine::E, TableYield,
+            {Section::Kind::Tube, 40, Section::None, 3}};
+}
+
+const Springback::Combination Group{40, 500, 60, QStringLiteral("S235 tube 40 \u00d7 3")};
+
+// A piece of the delivery bent at the radius set, as the gauge reads it:
+// the radius achieved on the simulated machine to 0.01 mm.
+TrialRecord bent(const TubeMachine &machine, double set, const QString &delivery)
+{
+    TrialRecord record;
+    record.material = Group.material;
+    record.shaftDistance = Group.shaftDistance;
+    record.rolls = Group.rolls;
+    record.materialName = Group.materialName;
+    record.radiusAsked = set;
+    record.radiusSet = set;
+    record.radiusAchieved = std::round(machine.released(set) * 100) / 100;
+    record.delivery = delivery;
+    return record;
+}
+
+// The radius to set on the simulated machine that gives the radius wanted:
+// by bisection on the machine itself.
+double setOnMachine(const TubeMachine &machine, double wanted)
+{
+    double low = 0.5 * wanted, high = wanted;
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (low + high) / 2;
+        (machine.released(middle) > wanted ? high : low) = middle;
+    }
+    return (low + high) / 2;
+}
+
+// The band the advice line states, in mm; NaN without one.
+double statedBand(const QString &text)
+{
+    static const QRegularExpression band(QStringLiteral("\u00b1 ([0-9.]+) mm (their spread|at yield)"));
+    const QRegularExpressionMatch match = band.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : NAN;
+}
+
+} // namespace
+
+// Which trials advise for the job's delivery, and the band of the
+// deliveries, against a ring roller simulated apart from the program.
+class TestDeliveryFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trialsChosen_data();
+    void trialsChosen();
+    void bandOfTheDeliveries_data();
+    void bandOfTheDeliveries();
+    void trialsAloneSayWhose_data();
+    void trialsAloneSayWhose();
+    void namesStayAsTyped_data();
+    void namesStayAsTyped();
+};
+
+void TestDeliveryFit::trialsChosen_data()
+{
+    // The deliveries of the group's trials, newest first; the job's; which
+    // case; the trials chosen by their place; the deliveries named there.
+    QTest::addColumn<QStringList>("trials");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<int>("deliveries");
+    using C = DeliveryFit::Case;
+    QTest::newRow("no delivery on the job: all") << QStringList{"A", "B", ""} << "" << int(C::AllTrials)
+                                                 << QList<int>{0, 1, 2} << 2;
+    QTest::newRow("blanks on the job are none") << QStringList{"A", "B"} << "   " << int(C::AllTrials)
+                                                << QList<int>{0, 1} << 2;
+    QTest::newRow("the job's own") << QStringList{"A", "B", "A"} << "A" << int(C::OwnTrials) << QList<int>{0, 2} << 1;
+    QTest::newRow("case and outer blanks aside") << QStringList{"a ", "B", " A"} << "  A" << int(C::OwnTrials)
+                                                 << QList<int>{0, 2} << 1;
+    QTest::newRow("inner blanks count") << QStringList{"A 1", "A1"} << "A1" << int(C::OwnTrials) << QList<int>{1} << 1;
+    QTest::newRow("a longer number is another delivery") << QStringList{"A1", "A"} << "A" << int(C::OwnTrials)
+                                                         << QList<int>{1} << 1;
+    QTest::newRow("no trial of it: every delivery's") << QStringList{"A", "B", "b"} << "C"
+                                                      << int(C::OtherDeliveries) << QList<int>{0, 1, 2} << 2;
+    QTest::newRow("only trials without a delivery") << QStringList{"", ""} << "C" << int(C::OtherDeliveries)
+                                                    << QList<int>{0, 1} << 0;
+    QTest::newRow("no trials at all") << QStringList{} << "C" << int(C::OtherDeliveries) << QList<int>{} << 0;
+}
+
+void TestDeliveryFit::trialsChosen()
+{
+    QFETCH(QStringList, trials);
+    QFETCH(QString, job);
+    QFETCH(int, which);
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, deliveries);
+    QList<TrialRecord> records;
+    for (qsizetype i = 0; i < trials.size(); ++i) {
+        TrialRecord record;
+        record.id = i + 1;
+        record.delivery = trials[i];
+        records.append(record);
+    }
+    const DeliveryFit::Choice choice = DeliveryFit::choose(records, job);
+    QCOMPARE(int(choice.which), which);
+    QList<int> places;
+    for (const TrialRecord &record : choice.trials)
+        places << int(record.id - 1);
+    QCOMPARE(places, chosen);
+    QCOMPARE(choice.deliveries, deliveries);
+}
+
+void TestDeliveryFit::bandOfTheDeliveries_data()
+{
+    // The deliveries' yield strengths over the table's, three trials each
+    // at 800, 1000 and 1400 mm; the radius wanted for a delivery without
+    // trials yet.
+    QTest::addColumn<QList<double>>("yields");
+    QTest::addColumn<double>("wanted");
+    QTest::newRow("two deliveries 20 % apart, 1000") << QList<double>{1.1, 0.9} << 1000.0;
+    QTest::newRow("three deliveries, 1200") << QList<double>{1.05, 1.2, 0.95} << 1200.0;
+    QTest::newRow("three deliveries, 2500") << QList<double>{1.05, 1.2, 0.95} << 2500.0;
+    QTest::newRow("two close deliveries, 600") << QList<double>{1.0, 1.04} << 600.0;
+    QTest::newRow("one delivery: the table's band around its fit") << QList<double>{1.15} << 1000.0;
+}
+
+// The band of a delivery without trials: the radii to set on the simulated
+// machines of the weakest and the strongest delivery for the radius wanted,
+// half their distance; with one delivery, those of its yield strength
+// ± 15 %. The fit between them is the median trial's.
+void TestDeliveryFit::bandOfTheDeliveries()
+{
+    QFETCH(QList<double>, yields);
+    QFETCH(double, wanted);
+    QList<TrialRecord> trials;
+    for (qsizetype d = 0; d < yields.size(); ++d) {
+        const TubeMachine machine(yields[d] * TableYield);
+        for (const double set : {800.0, 1000.0, 1400.0})
+            trials.prepend(bent(machine, set, QStringLiteral("H-%1").arg(d)));
+    }
+    const Material material = tube40x3();
+    const DeliveryFit::Result result = DeliveryFit::fit(material, trials, Group, QStringLiteral("H-new"));
+    QCOMPARE(result.choice.which, DeliveryFit::Case::OtherDeliveries);
+    QCOMPARE(result.fit.trials, int(trials.size()));
+    QCOMPARE(result.deliveriesFitted, int(yields.size()));
+    const auto [weakest, strongest] = std::minmax_element(yields.cbegin(), yields.cend());
+    double low = *weakest, high = *strongest;
+    if (yields.size() == 1) {
+        low = *weakest * 0.85;
+        high = *weakest * 1.15;
+    }
+    // The factors the trials tell are those of the machines, to the gauge.
+    QVERIFY2(std::abs(result.lowFactor / low - 1) < 0.01, qPrintable(QString::number(result.lowFactor)));
+    QVERIFY2(std::abs(result.highFactor / high - 1) < 0.01, qPrintable(QString::number(result.highFactor)));
+
+    const double expected
+        = std::abs(setOnMachine(TubeMachine(low * TableYield), wanted) - setOnMachine(TubeMachine(high * TableYield), wanted))
+          / 2;
+    const RadiusAdvice advice = GroupAdvice(Group, trials, material, QStringLiteral("H-new"))
+                                    .adviceFor(QString::number(wanted), NumberFormat::point());
+    const double stated = statedBand(advice.text);
+    QVERIFY2(std::abs(stated - expected) <= std::max(0.5, 0.03 * expected),
+             qPrintable(QStringLiteral("%1 stated, %2 on the machines\n%3").arg(stated).arg(expected).arg(advice.text)));
+    QVERIFY2(advice.text.contains(QStringLiteral("no trial of delivery H-new yet: estimate from ")), qPrintable(advice.text));
+    if (yields.size() >= 2)
+        QVERIFY2(advice.text.contains(QStringLiteral("corrected by %1 trials of %2 other deliveries, \u00b1 ")
+                                          .arg(trials.size())
+                                          .arg(yields.size())),
+                 qPrintable(advice.text));
+    else
+        QVERIFY2(advice.text.contains(QStringLiteral("corrected by 3 earlier trials, \u00b1 ")), qPrintable(advice.text));
+
+    // The job's delivery among them: its own trials alone, whatever the others.
+    const DeliveryFit::Result own = DeliveryFit::fit(material, trials, Group, QStringLiteral(" h-0"));
+    QCOMPARE(own.choice.which, DeliveryFit::Case::OwnTrials);
+    QCOMPARE(own.fit.trials, 3);
+    QVERIFY2(std::abs(own.fit.yieldFactor / yields[0] - 1) < 0.01, qPrintable(QString::number(own.fit.yieldFactor)));
+}
+
+void TestDeliveryFit::trialsAloneSayWhose_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("trials"); // that advise
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no delivery") << "" << 6 << "6 trials of S235 tube 40 \u00d7 3, spread";
+    QTest::newRow("the job's delivery") << "h-1" << 3 << "\nfrom the trials of delivery h-1";
+    QTest::newRow("a delivery without trials") << "H-9" << 6
+                                               << "\nno trial of delivery H-9 yet: from the trials of every delivery";
+}
+
+// Without the material in the table the trials alone advise: from those
+// of the job's delivery, else from all, and the line says whose.
+void TestDeliveryFit::trialsAloneSayWhose()
+{
+    QFETCH(QString, job);
+    QFETCH(int, trials);
+    QFETCH(QString, says);
+    QList<TrialRecord> made;
+    for (int d = 0; d < 2; ++d) {
+        const TubeMachine machine((d == 0 ? 1.15 : 0.9) * TableYield);
+        for (const double set : {900.0, 1000.0, 1100.0})
+            made.prepend(bent(machine, set, QStringLiteral("H-%1").arg(d)));
+    }
+    const RadiusAdvice advice = GroupAdvice(Group, made, std::nullopt, job).adviceFor(QStringLiteral("1000"), NumberFormat::point());
+    QVERIFY2(advice.text.contains(says), qPrintable(advice.text));
+    QVERIFY2(advice.text.contains(QStringLiteral("%1 trials of S235").arg(trials)), qPrintable(advice.text));
+    if (job.isEmpty())
+        QVERIFY2(!advice.text.contains(QStringLiteral("delivery")), qPrintable(advice.text));
+    // With the job's delivery, its own machine's piece: the radius to set
+    // is the one that gives 1000 there, within the gauge's reach.
+    if (trials == 3) {
+        const double onMachine = setOnMachine(TubeMachine(0.9 * TableYield), 1000);
+        QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - onMachine) < 2, qPrintable(advice.text));
+    }
+}
+
+void TestDeliveryFit::namesStayAsTyped_data()
+{
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<int>("trials");
+    QTest::newRow("per cent signs, one trial") << "B%2 %1" << 1;
+    QTest::newRow("per cent signs, two trials") << "%3%2" << 2;
+    QTest::newRow("per cent signs, three trials") << "L%4/%1" << 3;
+}
+
+// A delivery holding what looks like a place of the line's figures is
+// shown as typed, and the figures stay in their places.
+void TestDeliveryFit::namesStayAsTyped()
+{
+    QFETCH(QString, delivery);
+    QFETCH(int, trials);
+    const TubeMachine machine(1.1 * TableYield);
+    QList<TrialRecord> made;
+    for (int i = 0; i < trials; ++i)
+        made.prepend(bent(machine, 900 + 100 * i, delivery));
+    const QString text = GroupAdvice(Group, made, tube40x3(), delivery).adviceFor(QStringLiteral("1000"), NumberFormat::point()).text;
+    const QString line = trials == 1 ? QStringLiteral("estimate from S235 tube 40 \u00d7 3, corrected by 1 trial of delivery %1")
+                                     : QStringLiteral("estimate from S235 tube 40 \u00d7 3%1 corrected by %2 trials of delivery ")
+                                           .arg(trials == 2 ? QStringLiteral(",") : QString())
+                                           .arg(trials);
+    QVERIFY2(text.contains(trials == 1 ? line.arg(delivery) : line + delivery), qPrintable(text));
+}
+
+QTEST_MAIN(TestDeliveryFit)
+#include "tst_deliveryfit.moc"
