@@ -1,0 +1,194 @@
+#include "trialplot.h"
+
+#include "trialplotdata.h"
+
+#include <QAreaSeries>
+#include <QBuffer>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor TrialColour(0x1f, 0x4e, 0x9a);
+const QColor NominalColour(0x60, 0x60, 0x60);
+const QColor FitColour(0xc0, 0x30, 0x20);
+
+// A round upper end for the axis: 1, 2 or 5 times a power of ten.
+double roundUp(double value)
+{
+    if (!(value > 0))
+        return 1;
+    const double power = std::pow(10, std::floor(std::log10(value)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0}) {
+        if (step * power >= value)
+            return step * power;
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+TrialPlot::TrialPlot(QWidget *parent)
+    : QChartView(parent), m_chart(new QChart), m_radius(new QValueAxis(m_chart)), m_springback(new QValueAxis(m_chart))
+{
+    setObjectName(QStringLiteral("plot"));
+    setAccessibleName(tr("plot of the trial bends"));
+    setRenderHint(QPainter::Antialiasing);
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->setBackgroundRoundness(0);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->legend()->setShowToolTips(true);
+    // German numbers on the axes in German.
+    m_chart->setLocalizeNumbers(true);
+    m_radius->setTitleText(tr("radius set (mm)"));
+    m_springback->setTitleText(tr("springback (1/m)"));
+    m_radius->setLabelFormat(QStringLiteral("%.0f"));
+    m_springback->setLabelFormat(QStringLiteral("%.3g"));
+    m_chart->addAxis(m_radius, Qt::AlignBottom);
+    m_chart->addAxis(m_springback, Qt::AlignLeft);
+    setChart(m_chart);
+}
+
+void TrialPlot::clear()
+{
+    m_chart->removeAllSeries();
+}
+
+void TrialPlot::show(const TrialPlotData &data)
+{
+    clear();
+    QString title = QStringLiteral("<b>%1</b>").arg(data.title().toHtmlEscaped());
+    if (!data.note().isEmpty())
+        title += QStringLiteral("<br>%1").arg(data.note().toHtmlEscaped());
+    m_chart->setTitle(title);
+    if (data.hasModel()) {
+        addBand(data);
+        addCurve(data.nominal(), tr("model, the table's values"), QPen(NominalColour, 1.5, Qt::DashLine));
+        if (!data.fitted().isEmpty())
+            addCurve(data.fitted(),
+                     data.fit().trials == 1 ? tr("model fitted to 1 trial")
+                                            : tr("model fitted to %1 trials").arg(data.fit().trials),
+                     QPen(FitColour, 2));
+    }
+    const QString current = data.delivery().isEmpty() ? tr("trials") : tr("trials of delivery %1").arg(data.delivery());
+    addTrials(data.current(), current, true);
+    if (!data.delivery().isEmpty())
+        addTrials(data.others(), tr("trials of other deliveries"), false);
+    fitAxes(data);
+}
+
+void TrialPlot::addTrials(const QList<QPointF> &points, const QString &name, bool filled)
+{
+    if (points.isEmpty())
+        return;
+    auto *series = new QScatterSeries;
+    series->setName(name);
+    series->append(points);
+    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    series->setMarkerSize(filled ? 9 : 8);
+    series->setPen(QPen(TrialColour, 1.5));
+    series->setBrush(filled ? QBrush(TrialColour) : QBrush(Qt::white));
+    m_chart->addSeries(series);
+    series->attachAxis(m_radius);
+    series->attachAxis(m_springback);
+}
+
+void TrialPlot::addCurve(const QList<QPointF> &points, const QString &name, const QPen &pen)
+{
+    auto *series = new QLineSeries;
+    series->setName(name);
+    series->append(points);
+    series->setPen(pen);
+    m_chart->addSeries(series);
+    series->attachAxis(m_radius);
+    series->attachAxis(m_springback);
+}
+
+// The band the material's strength lies in, shaded under the curves.
+void TrialPlot::addBand(const TrialPlotData &data)
+{
+    if (data.bandLow().isEmpty())
+        return;
+    auto *low = new QLineSeries(m_chart);
+    auto *high = new QLineSeries(m_chart);
+    low->append(data.bandLow());
+    high->append(data.bandHigh());
+    auto *band = new QAreaSeries(high, low);
+    const TrialPlotData::Fit &fit = data.fit();
+    band->setName(fit.trials == 0 ? tr("band: strength \u00b1 15 %") : tr("band: the trials' spread"));
+    QColor shade = fit.trials == 0 ? NominalColour : FitColour;
+    shade.setAlpha(40);
+    band->setBrush(shade);
+    band->setPen(Qt::NoPen);
+    m_chart->addSeries(band);
+    band->attachAxis(m_radius);
+    band->attachAxis(m_springback);
+}
+
+void TrialPlot::fitAxes(const TrialPlotData &data)
+{
+    double left = INFINITY;
+    double right = 0;
+    double top = 0;
+    for (const QList<QPointF> *points :
+         {&data.current(), &data.others(), &data.nominal(), &data.fitted(), &data.bandHigh()}) {
+        for (const QPointF &point : *points) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::max(top, point.y());
+        }
+    }
+    if (!(right > left)) {
+        left = std::isfinite(left) ? left * 0.8 : 0;
+        right = std::isfinite(left) && right > 0 ? right * 1.25 : 1000;
+    }
+    m_radius->setRange(left, right);
+    m_radius->applyNiceNumbers();
+    m_springback->setRange(0, roundUp(top * 1.1));
+    m_springback->setTickCount(6);
+}
+
+// The chart laid out at the size given, drawn, and laid out again as shown:
+// a picture or a page has the plot at its own size, not at the window's.
+void TrialPlot::renderAt(QPainter &painter, const QSizeF &size) const
+{
+    const QSizeF shown = m_chart->size();
+    m_chart->resize(size);
+    m_chart->scene()->render(&painter, QRectF(QPointF(0, 0), size), QRectF(m_chart->pos(), size));
+    m_chart->resize(shown);
+}
+
+QImage TrialPlot::picture(const QSize &size, qreal scale) const
+{
+    QImage image(size * scale, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    renderAt(painter, size);
+    return image;
+}
+
+QByteArray TrialPlot::svg(const QSize &size) const
+{
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(logicalDpiX());
+    generator.setTitle(tr("springback of the trial bends"));
+    QPainter painter(&generator);
+    renderAt(painter, size);
+    painter.end();
+    return buffer.data();
+}
