@@ -172,6 +172,9 @@ void earlierTrials()
             if (!query.exec())
                 fail(QStringLiteral("an earlier trial was not written"));
         }
+        // Today's trial stays the newest record, as it was taken last.
+        query.exec(QStringLiteral("UPDATE trials SET id = (SELECT MAX(id) FROM trials) + 1 "
+                                  "WHERE id = (SELECT MIN(id) FROM trials)"));
     }
     QSqlDatabase::removeDatabase(name);
 }

@@ -151,8 +151,12 @@ void TrialPlot::fitAxes(const TrialPlotData &data)
         left = std::isfinite(left) ? left * 0.8 : 0;
         right = std::isfinite(left) && right > 0 ? right * 1.25 : 1000;
     }
-    m_radius->setRange(left, right);
-    m_radius->applyNiceNumbers();
+    // Ticks at a round step, four to seven of them.
+    const double step = roundUp((right - left) / 6);
+    const double first = std::floor(left / step) * step;
+    const double last = std::ceil(right / step) * step;
+    m_radius->setRange(first, last);
+    m_radius->setTickCount(int(std::lround((last - first) / step)) + 1);
     m_springback->setRange(0, roundUp(top * 1.1));
     m_springback->setTickCount(6);
 }
