@@ -2154,15 +2154,15 @@ mm</translation>
     </message>
     <message>
         <source>model, the table&apos;s values</source>
-        <translation>Modell, Werte der Tabelle</translation>
+        <translation>Modell (Tabelle)</translation>
     </message>
     <message>
         <source>model fitted to 1 trial</source>
-        <translation>Modell, angepasst an 1 Probebiegung</translation>
+        <translation>Modell (1 Probebiegung)</translation>
     </message>
     <message>
         <source>model fitted to %1 trials</source>
-        <translation>Modell, angepasst an %1 Probebiegungen</translation>
+        <translation>Modell (%1 Probebiegungen)</translation>
     </message>
     <message>
         <source>trials</source>
@@ -2182,7 +2182,7 @@ mm</translation>
     </message>
     <message>
         <source>band: the trials&apos; spread</source>
-        <translation>Band: Streuung der Probebiegungen</translation>
+        <translation>Band: Streuung</translation>
     </message>
     <message>
         <source>springback of the trial bends</source>
