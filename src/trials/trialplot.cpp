@@ -38,7 +38,9 @@ double roundUp(double value)
 } // namespace
 
 TrialPlot::TrialPlot(QWidget *parent)
-    : QChartView(parent), m_chart(new QChart), m_radius(new QValueAxis(m_chart)), m_springback(new QValueAxis(m_chart))
+    : QChartView(parent), m_chart(new QChart), m_radius(new QValueAxis(m_chart)), m_springback(new QValueAxis(m_chart)),
+      m_bandLow(new QLineSeries), m_bandHigh(new QLineSeries), m_nominal(new QLineSeries(m_chart)),
+      m_fitted(new QLineSeries(m_chart)), m_current(new QScatterSeries(m_chart)), m_others(new QScatterSeries(m_chart))
 {
     setObjectName(QStringLiteral("plot"));
     setAccessibleName(tr("plot of the trial bends"));
@@ -55,83 +57,62 @@ TrialPlot::TrialPlot(QWidget *parent)
     m_springback->setLabelFormat(QStringLiteral("%.3g"));
     m_chart->addAxis(m_radius, Qt::AlignBottom);
     m_chart->addAxis(m_springback, Qt::AlignLeft);
+    build();
     setChart(m_chart);
 }
 
-void TrialPlot::clear()
+// Each series made once, in the order they are drawn, the band below the
+// curves and the trials on top; shown again with new points at each look.
+void TrialPlot::build()
 {
-    m_chart->removeAllSeries();
+    m_band = new QAreaSeries(m_bandHigh, m_bandLow);
+    m_bandHigh->setParent(m_band);
+    m_bandLow->setParent(m_band);
+    m_band->setPen(Qt::NoPen);
+    m_nominal->setPen(QPen(NominalColour, 1.5, Qt::DashLine));
+    m_nominal->setName(tr("model, the table's values"));
+    m_fitted->setPen(QPen(FitColour, 2));
+    m_others->setName(tr("trials of other deliveries"));
+    for (QScatterSeries *trials : {m_current, m_others}) {
+        const bool filled = trials == m_current;
+        trials->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        trials->setMarkerSize(filled ? 9 : 8);
+        trials->setPen(QPen(TrialColour, 1.5));
+        trials->setBrush(filled ? QBrush(TrialColour) : QBrush(Qt::white));
+    }
+    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_band, m_nominal, m_fitted, m_others, m_current}) {
+        m_chart->addSeries(series);
+        series->attachAxis(m_radius);
+        series->attachAxis(m_springback);
+    }
 }
 
 void TrialPlot::show(const TrialPlotData &data)
 {
-    clear();
     QString title = QStringLiteral("<b>%1</b>").arg(data.title().toHtmlEscaped());
     if (!data.note().isEmpty())
         title += QStringLiteral("<br>%1").arg(data.note().toHtmlEscaped());
     m_chart->setTitle(title);
-    if (data.hasModel()) {
-        addBand(data);
-        addCurve(data.nominal(), tr("model, the table's values"), QPen(NominalColour, 1.5, Qt::DashLine));
-        if (!data.fitted().isEmpty())
-            addCurve(data.fitted(),
-                     data.fit().trials == 1 ? tr("model fitted to 1 trial")
-                                            : tr("model fitted to %1 trials").arg(data.fit().trials),
-                     QPen(FitColour, 2));
-    }
-    const QString current = data.delivery().isEmpty() ? tr("trials") : tr("trials of delivery %1").arg(data.delivery());
-    addTrials(data.current(), current, true);
-    if (!data.delivery().isEmpty())
-        addTrials(data.others(), tr("trials of other deliveries"), false);
-    fitAxes(data);
-}
-
-void TrialPlot::addTrials(const QList<QPointF> &points, const QString &name, bool filled)
-{
-    if (points.isEmpty())
-        return;
-    auto *series = new QScatterSeries;
-    series->setName(name);
-    series->append(points);
-    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    series->setMarkerSize(filled ? 9 : 8);
-    series->setPen(QPen(TrialColour, 1.5));
-    series->setBrush(filled ? QBrush(TrialColour) : QBrush(Qt::white));
-    m_chart->addSeries(series);
-    series->attachAxis(m_radius);
-    series->attachAxis(m_springback);
-}
-
-void TrialPlot::addCurve(const QList<QPointF> &points, const QString &name, const QPen &pen)
-{
-    auto *series = new QLineSeries;
-    series->setName(name);
-    series->append(points);
-    series->setPen(pen);
-    m_chart->addSeries(series);
-    series->attachAxis(m_radius);
-    series->attachAxis(m_springback);
-}
-
-// The band the material's strength lies in, shaded under the curves.
-void TrialPlot::addBand(const TrialPlotData &data)
-{
-    if (data.bandLow().isEmpty())
-        return;
-    auto *low = new QLineSeries(m_chart);
-    auto *high = new QLineSeries(m_chart);
-    low->append(data.bandLow());
-    high->append(data.bandHigh());
-    auto *band = new QAreaSeries(high, low);
     const TrialPlotData::Fit &fit = data.fit();
-    band->setName(fit.trials == 0 ? tr("band: strength \u00b1 15 %") : tr("band: the trials' spread"));
+    m_bandLow->replace(data.bandLow());
+    m_bandHigh->replace(data.bandHigh());
+    m_band->setName(fit.trials == 0 ? tr("band: strength \u00b1 15 %") : tr("band: the trials' spread"));
     QColor shade = fit.trials == 0 ? NominalColour : FitColour;
     shade.setAlpha(40);
-    band->setBrush(shade);
-    band->setPen(Qt::NoPen);
-    m_chart->addSeries(band);
-    band->attachAxis(m_radius);
-    band->attachAxis(m_springback);
+    m_band->setBrush(shade);
+    m_nominal->replace(data.nominal());
+    m_fitted->replace(data.fitted());
+    m_fitted->setName(fit.trials == 1 ? tr("model fitted to 1 trial") : tr("model fitted to %1 trials").arg(fit.trials));
+    m_current->replace(data.current());
+    m_current->setName(data.delivery().isEmpty() ? tr("trials") : tr("trials of delivery %1").arg(data.delivery()));
+    m_others->replace(data.others());
+    // What has no points has no place in the legend either.
+    m_band->setVisible(!data.bandLow().isEmpty());
+    m_nominal->setVisible(!data.nominal().isEmpty());
+    m_fitted->setVisible(!data.fitted().isEmpty());
+    m_current->setVisible(!data.current().isEmpty());
+    m_others->setVisible(!data.others().isEmpty());
+    fitAxes(data);
 }
 
 void TrialPlot::fitAxes(const TrialPlotData &data)

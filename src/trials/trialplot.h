@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QImage>
 
+class QAreaSeries;
 class QChart;
 class QLineSeries;
 class QScatterSeries;
@@ -30,14 +31,18 @@ public:
     QByteArray svg(const QSize &size) const;
 
 private:
-    void clear();
-    void addTrials(const QList<QPointF> &points, const QString &name, bool filled);
-    void addCurve(const QList<QPointF> &points, const QString &name, const QPen &pen);
-    void addBand(const TrialPlotData &data);
+    void build();
     void fitAxes(const TrialPlotData &data);
     void renderAt(QPainter &painter, const QSizeF &size) const;
 
     QChart *m_chart;
     QValueAxis *m_radius;
     QValueAxis *m_springback;
+    QLineSeries *m_bandLow;
+    QLineSeries *m_bandHigh;
+    QAreaSeries *m_band = nullptr; // between the two above
+    QLineSeries *m_nominal;
+    QLineSeries *m_fitted;
+    QScatterSeries *m_current;
+    QScatterSeries *m_others;
 };

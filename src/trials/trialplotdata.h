@@ -30,7 +30,7 @@ public:
     // months of one kind, few enough to draw at once.
     static constexpr int TrialsShown = 300;
     // The curves' points, evenly spread over the logarithm of the radius.
-    static constexpr int CurvePoints = 96;
+    static constexpr int CurvePoints = 48;
 
     // The factor on the table's strength that the fitted curve is drawn
     // with, and the band's: NaN where there is no band.

@@ -4,16 +4,21 @@
 #include "outputtarget.h"
 #include "ringroller.h"
 #include "trialbends.h"
+#include "trialplot.h"
 #include "trialplotdata.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QScatterSeries>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -126,6 +131,8 @@ private slots:
     void printedToPdf_data();
     void printedToPdf();
     void plotFollowsTheLog();
+    void yearsOfTrials();
+    void printStopped();
 
 private:
     struct Window
@@ -137,6 +144,8 @@ private:
         ~Window() { delete window; }
     };
     std::unique_ptr<Window> openWindow(const QList<TrialRecord> &logged, bool withMaterial = true);
+    // The log with this many trials of the group, written in SQL.
+    bool fillLog(int trials);
 };
 
 void TestTrialPlot::springbackOfTrials_data()
@@ -521,7 +530,11 @@ void TestTrialPlot::printedToPdf()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setPageOrientation(QPageLayout::Landscape);
-    QVERIFY(window->window->printTo(printer));
+    // Under load the progress dialog may show: it runs to the end.
+    GuiTest::answerNextModal(GuiTest::progressRuns());
+    const bool printed = window->window->printTo(printer);
+    GuiTest::answerNextModal(nullptr);
+    QVERIFY(printed);
     if (!qEnvironmentVariableIsEmpty("TRIALPLOT_KEEP"))
         QFile::copy(file, qEnvironmentVariable("TRIALPLOT_KEEP") + QStringLiteral("/trials%1.pdf").arg(trials));
     QFile pdf(file);
@@ -571,6 +584,101 @@ void TestTrialPlot::plotFollowsTheLog()
     window->window->refresh();
     QCOMPARE(marks(), 1);
     QVERIFY(plot->chart()->title().contains(QStringLiteral("trials only")));
+}
+
+bool TestTrialPlot::fillLog(int trials)
+{
+    const QString file = QDir(workDir()).filePath(QStringLiteral("trials.db"));
+    {
+        MemoryJobSheet sheet;
+        TrialBends bends(sheet, {}, file);
+        TrialRecord first = trialOf(Group, 1000, 1100);
+        if (!bends.log().append(first))
+            return false;
+    }
+    bool filled = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        filled = db.open()
+                 && query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                              "INSERT INTO trials (taken, order_number, material, shaft_distance, "
+                                              "roll_radius, radius_asked, radius_set, radius_achieved, material_name) "
+                                              "SELECT '2026-01-01T00:00:00.000', 'K' || i, 40, 500, 60, 700 + i % 1500, "
+                                              "700 + i % 1500, (700 + i % 1500) * 1.08, '%2' FROM n")
+                                   .arg(trials - 1)
+                                   .arg(Group.materialName));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    return filled;
+}
+
+// 100,000 trials of the group in the log: the plot reads only its newest
+// few hundred through the index, so the window opens and refreshes in a
+// moment (the benchmark bench/trialswindow.cpp holds the figures).
+void TestTrialPlot::yearsOfTrials()
+{
+    QVERIFY(fillLog(100000));
+    QElapsedTimer timer;
+    timer.start();
+    auto window = openWindow({});
+    QVERIFY(window->window);
+    const qint64 opening = timer.elapsed();
+    timer.restart();
+    window->window->refresh();
+    const qint64 refresh = timer.elapsed();
+    qInfo("opening %lld ms, refresh %lld ms", opening, refresh);
+    // The plot's part of the refresh: its trials, its figures, its drawing.
+    timer.restart();
+    const QList<TrialRecord> newest = window->bends->newestOf(Group, TrialPlotData::TrialsShown);
+    const qint64 reading = timer.restart();
+    const TrialPlotData data(Group, newest, tube40x3(), QString());
+    const qint64 figures = timer.restart();
+    window->window->findChild<TrialPlot *>()->show(data);
+    const qint64 drawing = timer.elapsed();
+    qInfo("the plot: trials read in %lld ms, figures %lld ms, series %lld ms", reading, figures, drawing);
+    auto *plot = window->window->findChild<QChartView *>(QStringLiteral("plot"));
+    qsizetype points = 0;
+    for (QAbstractSeries *series : plot->chart()->series()) {
+        if (auto *scatter = qobject_cast<QScatterSeries *>(series))
+            points += scatter->count();
+    }
+    QCOMPARE(points, TrialPlotData::TrialsShown);
+    // Far above the benchmark's targets: a test machine under load; reading
+    // all 100,000 for the plot would take seconds.
+    QVERIFY2(opening < 1000, qPrintable(QString::number(opening)));
+    QVERIFY2(refresh < 500, qPrintable(QString::number(refresh)));
+}
+
+// A print of 20,000 trials shows its pages in a progress dialog, and its
+// "stop" ends the print there: the status says so.
+void TestTrialPlot::printStopped()
+{
+    QVERIFY(fillLog(20000));
+    auto window = openWindow({});
+    QVERIFY(window->window);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(workDir()).filePath(QStringLiteral("stopped.pdf")));
+    bool shown = false;
+    GuiTest::answerNextModal([&](QWidget *modal) {
+        auto *progress = qobject_cast<QProgressDialog *>(modal);
+        shown = progress;
+        if (progress)
+            progress->cancel();
+        else
+            modal->close();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const bool printed = window->window->printTo(printer);
+    GuiTest::answerNextModal(nullptr);
+    qInfo("stopped after %lld ms", timer.elapsed());
+    QVERIFY(shown);
+    QVERIFY(!printed);
+    auto *status = window->window->findChild<QLabel *>(QStringLiteral("status"));
+    QCOMPARE(status->text(), QStringLiteral("The print was stopped."));
 }
 
 ARCOVAN_GUI_TEST_MAIN(TestTrialPlot)
