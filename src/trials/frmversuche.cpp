@@ -243,16 +243,30 @@ void FrmVersuche::refresh()
     }
     showStatus(leftOut);
     showKinds(combination.materialName);
-    showPlot(combination);
+    showPlot(combination, filter.group && filter.station.isEmpty());
 }
 
-// The group's newest trials and its material of the table, read again with
-// the list: a trial taken or deleted, the table edited, show at once.
-void FrmVersuche::showPlot(const Springback::Combination &combination)
+// The group's newest trials, and its material of the table read at the
+// window's opening and when the sheet names another group. Where the list
+// shows the group of all stations, its first rows are those trials, read
+// a page at a time as the list reads them.
+void FrmVersuche::showPlot(const Springback::Combination &combination, bool listShowsGroup)
 {
-    const QList<TrialRecord> trials
-        = combination.isComplete() ? m_trials.newestOf(combination, TrialPlotData::TrialsShown) : QList<TrialRecord>();
-    m_plot->show(TrialPlotData(combination, trials, m_trials.materialOf(combination), m_trials.currentDelivery()));
+    QList<TrialRecord> trials;
+    if (listShowsGroup) {
+        for (int row = 0; row < std::min(m_model->rowCount(), TrialPlotData::TrialsShown); ++row) {
+            if (const TrialRecord *trial = m_model->record(row))
+                trials.append(*trial);
+        }
+    } else if (combination.isComplete()) {
+        trials = m_trials.newestOf(combination, TrialPlotData::TrialsShown);
+    }
+    if (!m_materialRead || !m_materialGroup.sameGroup(combination)) {
+        m_material = m_trials.materialOf(combination);
+        m_materialGroup = combination;
+        m_materialRead = true;
+    }
+    m_plot->show(TrialPlotData(combination, trials, m_material, m_trials.currentDelivery()));
 }
 
 // The kinds of earlier trials, each with its material size, and the job's

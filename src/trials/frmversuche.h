@@ -2,10 +2,13 @@
 
 #include "designlayout.h"
 #include "secondarywindow.h"
+#include "section.h"
 #include "springback.h"
 #include "trialrecord.h"
 
 #include <QList>
+
+#include <optional>
 
 class CommandButton;
 class QComboBox;
@@ -62,7 +65,7 @@ private:
     void exportAsked();
     void pictureAsked();
     void printAsked();
-    void showPlot(const Springback::Combination &combination);
+    void showPlot(const Springback::Combination &combination, bool listShowsGroup);
     void fitColumns();
     void showStatus(int leftOut);
     void pageUnread();
@@ -85,6 +88,10 @@ private:
     QTableView *m_list;
     TrialListModel *m_model;
     TrialPlot *m_plot;
+    // The plot's material of the table, for the group it was read for.
+    std::optional<Material> m_material;
+    Springback::Combination m_materialGroup;
+    bool m_materialRead = false;
     QLabel *m_status;
     CommandButton *m_delete;
     CommandButton *m_nextPiece;

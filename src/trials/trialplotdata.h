@@ -27,10 +27,11 @@ class TrialPlotData
 
 public:
     // The group's newest trials the plot shows at most: a workshop's
-    // months of one kind, few enough to draw at once.
-    static constexpr int TrialsShown = 300;
+    // weeks of one kind, few enough to read again at every refresh of the
+    // window (two of the list's pages).
+    static constexpr int TrialsShown = 128;
     // The curves' points, evenly spread over the logarithm of the radius.
-    static constexpr int CurvePoints = 48;
+    static constexpr int CurvePoints = 32;
 
     // The factor on the table's strength that the fitted curve is drawn
     // with, and the band's: NaN where there is no band.
