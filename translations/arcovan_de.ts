@@ -2153,40 +2153,40 @@ mm</translation>
         <translation>Rückfederung (1/m)</translation>
     </message>
     <message>
-        <source>model, the table&apos;s values</source>
-        <translation>Modell (Tabelle)</translation>
-    </message>
-    <message>
-        <source>model fitted to 1 trial</source>
-        <translation>Modell (1 Probebiegung)</translation>
-    </message>
-    <message>
-        <source>model fitted to %1 trials</source>
-        <translation>Modell (%1 Probebiegungen)</translation>
-    </message>
-    <message>
         <source>trials</source>
         <translation>Probebiegungen</translation>
-    </message>
-    <message>
-        <source>trials of delivery %1</source>
-        <translation>Probebiegungen der Charge %1</translation>
-    </message>
-    <message>
-        <source>trials of other deliveries</source>
-        <translation>Probebiegungen anderer Chargen</translation>
     </message>
     <message>
         <source>band: strength ± 15 %</source>
         <translation>Band: Festigkeit ± 15 %</translation>
     </message>
     <message>
-        <source>band: the trials&apos; spread</source>
-        <translation>Band: Streuung</translation>
-    </message>
-    <message>
         <source>springback of the trial bends</source>
         <translation>Rückfederung der Probebiegungen</translation>
+    </message>
+    <message>
+        <source>model (table)</source>
+        <translation>Modell (Tabelle)</translation>
+    </message>
+    <message>
+        <source>other deliveries</source>
+        <translation>andere Chargen</translation>
+    </message>
+    <message>
+        <source>spread of the trials</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>model (1 trial)</source>
+        <translation>Modell (1 Probebiegung)</translation>
+    </message>
+    <message>
+        <source>model (%1 trials)</source>
+        <translation>Modell (%1 Probebiegungen)</translation>
+    </message>
+    <message>
+        <source>delivery %1</source>
+        <translation>Charge %1</translation>
     </message>
 </context>
 <context>

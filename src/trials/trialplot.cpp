@@ -70,9 +70,9 @@ void TrialPlot::build()
     m_bandLow->setParent(m_band);
     m_band->setPen(Qt::NoPen);
     m_nominal->setPen(QPen(NominalColour, 1.5, Qt::DashLine));
-    m_nominal->setName(tr("model, the table's values"));
+    m_nominal->setName(tr("model (table)"));
     m_fitted->setPen(QPen(FitColour, 2));
-    m_others->setName(tr("trials of other deliveries"));
+    m_others->setName(tr("other deliveries"));
     for (QScatterSeries *trials : {m_current, m_others}) {
         const bool filled = trials == m_current;
         trials->setMarkerShape(QScatterSeries::MarkerShapeCircle);
@@ -96,15 +96,15 @@ void TrialPlot::show(const TrialPlotData &data)
     const TrialPlotData::Fit &fit = data.fit();
     m_bandLow->replace(data.bandLow());
     m_bandHigh->replace(data.bandHigh());
-    m_band->setName(fit.trials == 0 ? tr("band: strength \u00b1 15 %") : tr("band: the trials' spread"));
+    m_band->setName(fit.trials == 0 ? tr("band: strength \u00b1 15 %") : tr("spread of the trials"));
     QColor shade = fit.trials == 0 ? NominalColour : FitColour;
     shade.setAlpha(40);
     m_band->setBrush(shade);
     m_nominal->replace(data.nominal());
     m_fitted->replace(data.fitted());
-    m_fitted->setName(fit.trials == 1 ? tr("model fitted to 1 trial") : tr("model fitted to %1 trials").arg(fit.trials));
+    m_fitted->setName(fit.trials == 1 ? tr("model (1 trial)") : tr("model (%1 trials)").arg(fit.trials));
     m_current->replace(data.current());
-    m_current->setName(data.delivery().isEmpty() ? tr("trials") : tr("trials of delivery %1").arg(data.delivery()));
+    m_current->setName(data.delivery().isEmpty() ? tr("trials") : tr("delivery %1").arg(data.delivery()));
     m_others->replace(data.others());
     // What has no points has no place in the legend either.
     m_band->setVisible(!data.bandLow().isEmpty());

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -118,6 +119,7 @@ private slots:
     void fitFollowsAStrongerDelivery();
     void deliveriesApart_data();
     void deliveriesApart();
+    void deliveriesInTheLegend();
     void whatIsMissing_data();
     void whatIsMissing();
     void bandWithoutTrials();
@@ -281,6 +283,34 @@ void TestTrialPlot::deliveriesApart()
     QCOMPARE(data.current().size(), current);
     QCOMPARE(data.others().size(), others);
     QCOMPARE(data.delivery(), delivery.trimmed());
+}
+
+// The plot itself: the job's delivery filled, the others hollow, each
+// named in the legend; a series without points has no place in it.
+void TestTrialPlot::deliveriesInTheLegend()
+{
+    const QList<TrialRecord> trials{trialOf(Group, 900, 990, QStringLiteral("H 5820")),
+                                    trialOf(Group, 1500, 1700, QStringLiteral("H 5820")),
+                                    trialOf(Group, 1200, 1290, QStringLiteral("H 4711"))};
+    TrialPlot plot;
+    plot.resize(800, 500);
+    plot.show(TrialPlotData(Group, trials, tube40x3(), QStringLiteral("h 5820 ")));
+    QStringList shown;
+    QHash<QString, QBrush> brushes;
+    for (QAbstractSeries *series : plot.chart()->series()) {
+        if (!series->isVisible())
+            continue;
+        shown << series->name();
+        if (auto *scatter = qobject_cast<QScatterSeries *>(series))
+            brushes.insert(series->name(), scatter->brush());
+    }
+    QCOMPARE(shown, QStringList({QStringLiteral("spread of the trials"), QStringLiteral("model (table)"),
+                                 QStringLiteral("model (3 trials)"), QStringLiteral("other deliveries"),
+                                 QStringLiteral("delivery h 5820")}));
+    QCOMPARE(brushes.value(QStringLiteral("other deliveries")).color(), QColor(Qt::white));
+    QVERIFY(brushes.value(QStringLiteral("delivery h 5820")).color() != QColor(Qt::white));
+    if (!qEnvironmentVariableIsEmpty("TRIALPLOT_KEEP"))
+        plot.picture(QSize(800, 500)).save(qEnvironmentVariable("TRIALPLOT_KEEP") + QStringLiteral("/deliveries.png"));
 }
 
 void TestTrialPlot::whatIsMissing_data()
