@@ -9,6 +9,9 @@ set -euo pipefail
 
 # mdbtools-dev: the header of MDB Tools' library for reading Access files;
 # libmdb3: the library itself, loaded when the first Access file is opened.
+# qt6-charts-dev: Qt Charts, which draws the trial bends window's plot
+# (loaded with the windows module, never at start-up); libqt6opengl6-dev: the
+# Qt OpenGL module's CMake files, which those of Qt Charts ask for.
 # libpq-dev: libpq's header, for the error codes of a failed connection to
 # the tables' server.
 # locales (tests): localedef, which makes the German and US locales the
@@ -16,7 +19,7 @@ set -euo pipefail
 # groff-base, man-db (tests): groff and man, which read the manual page for
 # warnings; dpkg-dev: dpkg-shlibdeps, which CPack asks for the .deb's
 # dependencies when the tests make the package.
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl-dev fonts-dejavu-core ccache
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl-dev fonts-dejavu-core ccache
           mdbtools-dev libmdb3 pkg-config libpq-dev)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 for flag in "$@"; do

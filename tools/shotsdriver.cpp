@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -124,8 +127,63 @@ void standardInformations(QWidget *main)
     }
 }
 
+// Eleven pieces bent before today's, in the log as the program keeps it in
+// its working folder: S235 tube 40 x 3 on the same machine and rolls, six
+// of an older delivery that springs back a little more than the table's
+// steel, five of today's stronger one, whose trial the picture before took.
+// Written in SQL, the delivery's column added where the log lacks it.
+void earlierTrials()
+{
+    const QString name = QStringLiteral("shots");
+    {
+        QSqlDatabase log = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        log.setDatabaseName(QStringLiteral("trialbends.db"));
+        if (!log.open()) {
+            fail(QStringLiteral("the trial log does not open"));
+            return;
+        }
+        QSqlQuery query(log);
+        bool delivery = false;
+        query.exec(QStringLiteral("PRAGMA table_info(trials)"));
+        while (query.next())
+            delivery = delivery || query.value(1).toString() == QLatin1String("delivery");
+        if (!delivery)
+            query.exec(QStringLiteral("ALTER TABLE trials ADD COLUMN delivery TEXT"));
+        struct Piece { int daysAgo; double set; double springback; const char *delivery; };
+        const Piece pieces[] = {
+            {40, 700, 0.0848, "H 4711"}, {38, 1000, 0.0839, "H 4711"}, {37, 1500, 0.0851, "H 4711"},
+            {33, 2000, 0.0829, "H 4711"}, {30, 1200, 0.0845, "H 4711"}, {29, 850, 0.0858, "H 4711"},
+            {3, 800, 0.1318, "H 5820"}, {3, 1600, 0.1297, "H 5820"}, {2, 1100, 0.1342, "H 5820"},
+            {1, 2200, 0.1305, "H 5820"}, {1, 950, 0.1331, "H 5820"},
+        };
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const Piece &piece : pieces) {
+            // The centre line, 20 mm inside the sheet's radius, loses the springback.
+            const double reached = 1 / (1 / (piece.set - 20) - piece.springback / 1000) + 20;
+            query.prepare(QStringLiteral("INSERT INTO trials (taken, material, shaft_distance, roll_radius, "
+                                         "radius_asked, radius_set, radius_achieved, material_name, delivery) "
+                                         "VALUES (?, 40, 500, 60, ?, ?, ?, ?, ?)"));
+            query.addBindValue(now.addDays(-piece.daysAgo).addSecs(-3600).toString(Qt::ISODateWithMs));
+            query.addBindValue(piece.set);
+            query.addBindValue(piece.set);
+            query.addBindValue(std::round(reached));
+            query.addBindValue(QStringLiteral("S235 tube 40 \u00d7 3"));
+            query.addBindValue(QString::fromLatin1(piece.delivery));
+            if (!query.exec())
+                fail(QStringLiteral("an earlier trial was not written"));
+        }
+        // Today's trial stays the newest record, as it was taken last.
+        query.exec(QStringLiteral("UPDATE trials SET id = (SELECT MAX(id) FROM trials) + 1 "
+                                  "WHERE id = (SELECT MIN(id) FROM trials)"));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 void descentAndTrial(QWidget *main)
 {
+    // Today's delivery on the job sheet, where the sheet has its field.
+    if (main->findChild<QLineEdit *>(QStringLiteral("txtcharge")))
+        enter(main, "txtcharge", QStringLiteral("H 5820"));
     click(main, "zustellung");
     QWidget *radius = window("frmradius");
     enter(radius, "radius", QStringLiteral("1200"));
@@ -141,6 +199,7 @@ void descentAndTrial(QWidget *main)
     enter(main, "txtmw", QStringLiteral("9"));
     click(main, "radius");
     shot(QStringLiteral("main-window-correction"), main, 0);
+    earlierTrials();
     click(main, "versuche");
     QWidget *trials = window("frmversuche");
     shot(QStringLiteral("trial-bends"), trials);

@@ -832,6 +832,50 @@
         <source>the heat or batch number of the tubes or bars: the advice learns from the trials of the job&apos;s delivery; the list offers those of earlier trials, the most recent first</source>
         <translation>die Schmelzen- oder Chargennummer der Rohre oder Stäbe: der Rat lernt aus den Probebiegungen der Charge des Jobs; die Liste bietet die früherer Probebiegungen an, die neueste zuerst</translation>
     </message>
+    <message>
+        <source>print</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>export the plot</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>The plot could not be written to %1.</source>
+        <translation>Das Diagramm konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>printing the trial bends</source>
+        <translation>die Probebiegungen werden gedruckt</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>anhalten</translation>
+    </message>
+    <message>
+        <source>printing the trial bends: page %1 of %2</source>
+        <translation>die Probebiegungen werden gedruckt: Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The print was stopped.</source>
+        <translation>Der Druck wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The trial bends could not be printed.</source>
+        <translation>Die Probebiegungen konnten nicht gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>FrmWendel</name>
@@ -2211,6 +2255,99 @@ mm</translation>
     <message>
         <source>Trial bends moved to the server: %1, there already: %2; %3 is kept as it was.</source>
         <translation>Probebiegungen auf den Server übertragen: %1, schon dort: %2; %3 bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>TrialPlot</name>
+    <message>
+        <source>plot of the trial bends</source>
+        <translation>Diagramm der Probebiegungen</translation>
+    </message>
+    <message>
+        <source>radius set (mm)</source>
+        <translation>Radius eingestellt (mm)</translation>
+    </message>
+    <message>
+        <source>springback (1/m)</source>
+        <translation>Rückfederung (1/m)</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>Probebiegungen</translation>
+    </message>
+    <message>
+        <source>band: strength ± 15 %</source>
+        <translation>Band: Festigkeit ± 15 %</translation>
+    </message>
+    <message>
+        <source>springback of the trial bends</source>
+        <translation>Rückfederung der Probebiegungen</translation>
+    </message>
+    <message>
+        <source>model (table)</source>
+        <translation>Modell (Tabelle)</translation>
+    </message>
+    <message>
+        <source>other deliveries</source>
+        <translation>andere Chargen</translation>
+    </message>
+    <message>
+        <source>spread of the trials</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>model (1 trial)</source>
+        <translation>Modell (1 Probebiegung)</translation>
+    </message>
+    <message>
+        <source>model (%1 trials)</source>
+        <translation>Modell (%1 Probebiegungen)</translation>
+    </message>
+    <message>
+        <source>delivery %1</source>
+        <translation>Charge %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrialPlotData</name>
+    <message>
+        <source>no plot: the job sheet has no material size, machine and rolls yet</source>
+        <translation>kein Diagramm: Material, Maschine und Walzen fehlen noch</translation>
+    </message>
+    <message>
+        <source>nothing to plot: no trials of this group yet, and the figures of %1 in the materials table give no model</source>
+        <translation>nichts zu zeichnen: noch keine Probebiegungen dieser Gruppe, und die Werte von %1 in der Werkstofftabelle ergeben kein Modell</translation>
+    </message>
+    <message>
+        <source>nothing to plot: no trials of this group yet, and no material of this name and size in the materials table</source>
+        <translation>nichts zu zeichnen: noch keine Probebiegungen dieser Gruppe und kein Werkstoff dieses Namens und dieser Stärke in der Werkstofftabelle</translation>
+    </message>
+    <message>
+        <source>trials only: the figures of %1 in the materials table give no model</source>
+        <translation>nur Probebiegungen: die Werte von %1 in der Werkstofftabelle ergeben kein Modell</translation>
+    </message>
+    <message>
+        <source>trials only: no material of this name and size in the materials table</source>
+        <translation>nur Probebiegungen: kein Werkstoff dieses Namens und dieser Stärke in der Werkstofftabelle</translation>
+    </message>
+    <message>
+        <source>the model only: no trials of this group yet</source>
+        <translation>nur das Modell: noch keine Probebiegungen dieser Gruppe</translation>
+    </message>
+    <message>
+        <source>springback of the trial bends</source>
+        <translation>Rückfederung der Probebiegungen</translation>
+    </message>
+    <message>
+        <source>%1 mm, shaft distance %2 mm, rolls %3 mm</source>
+        <translation>%1 mm, Achsabstand %2 mm, Walzen %3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TrialPrint</name>
+    <message>
+        <source>%1 – trial bends %2 to %3 of %4</source>
+        <translation>%1 – Probebiegungen %2 bis %3 von %4</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,18 @@
 #include "triallistmodel.h"
 #include "groupadvice.h"
 #include "regularfile.h"
+#include "trialplot.h"
+#include "trialplotdata.h"
+#include "trialprint.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QSplitter>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -60,12 +69,16 @@ FrmVersuche::FrmVersuche(TrialBends &trials, QWidget *mainWindow)
       m_deliveryLabel(new QLabel(tr("delivery:"), this)),
       m_delivery(new QComboBox(this)),
       m_station(new QComboBox(this)),
-      m_list(new QTableView(this)),
+      m_split(new QSplitter(Qt::Horizontal, this)),
+      m_list(new QTableView(m_split)),
       m_model(new TrialListModel(this)),
+      m_plot(new TrialPlot(m_split)),
       m_status(new QLabel(this)),
       m_delete(new CommandButton(QStringLiteral("loeschen"), tr("delete"), this)),
       m_nextPiece(new CommandButton(QStringLiteral("naechstes"), tr("next piece"), this)),
       m_export(new CommandButton(QStringLiteral("export"), tr("export CSV"), this)),
+      m_print(new CommandButton(QStringLiteral("drucken"), tr("print"), this)),
+      m_picture(new CommandButton(QStringLiteral("bild"), tr("export picture"), this)),
       m_close(new CommandButton(QStringLiteral("Command1"), tr("close"), this))
 {
     build();
@@ -123,7 +136,7 @@ void FrmVersuche::build()
 
     buildList();
 
-    for (CommandButton *button : {m_delete, m_nextPiece, m_export, m_close})
+    for (CommandButton *button : {m_delete, m_nextPiece, m_export, m_print, m_picture, m_close})
         Look::setButtonColor(button, Look::white);
     m_delete->setEnabled(false);
     m_nextPiece->setToolTip(tr("the next reading is of a new piece, even at the same setting"));
@@ -139,11 +152,14 @@ void FrmVersuche::build()
     m_layout.place(m_delivery, 5760, 450, 1560, 360);
     m_layout.place(m_station, 7440, 450, 2280, 360);
     m_layout.place(m_nextPiece, 9840, 120, 1680, 660);
-    m_layout.place(m_list, 120, 840, 11400, 4800);
-    m_layout.place(m_status, 120, 5760, 5880, 720);
-    m_layout.place(m_delete, 6240, 5760, 1680, 720);
-    m_layout.place(m_export, 8040, 5760, 1680, 720);
-    m_layout.place(m_close, 9840, 5760, 1680, 720);
+    m_layout.place(m_split, 120, 840, 11400, 4800);
+    m_layout.place(m_status, 120, 5760, 3960, 720);
+    m_layout.place(m_print, 4200, 5760, 1380, 720);
+    m_layout.place(m_picture, 5670, 5760, 1380, 720);
+    m_layout.place(m_delete, 7200, 5760, 1380, 720);
+    m_layout.place(m_export, 8670, 5760, 1380, 720);
+    m_layout.place(m_close, 10140, 5760, 1380, 720);
+    m_split->setSizes({m_layout.pixels(6000), m_layout.pixels(5400)});
 
     connect(m_current, &QRadioButton::toggled, this, &FrmVersuche::refresh);
     connect(m_kind, &QComboBox::activated, this, &FrmVersuche::kindChosen);
@@ -158,12 +174,21 @@ void FrmVersuche::build()
         m_status->setText(tr("The next reading is recorded as a new piece."));
     });
     connect(m_export, &QPushButton::clicked, this, &FrmVersuche::exportAsked);
+    connect(m_print, &QPushButton::clicked, this, &FrmVersuche::printAsked);
+    connect(m_picture, &QPushButton::clicked, this, &FrmVersuche::pictureAsked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// The list of trial bends: one row a record, read only, chosen by the row.
+// The list of trial bends: one row a record, read only, chosen by the row;
+// the plot beside it, each as wide as the operator drags the handle.
 void FrmVersuche::buildList()
 {
+    m_split->setObjectName(QStringLiteral("teilung"));
+    m_split->setChildrenCollapsible(false);
+    m_split->setStretchFactor(0, 1);
+    m_split->setStretchFactor(1, 1);
+    m_list->setMinimumWidth(m_layout.pixels(3000));
+    m_plot->setMinimumWidth(m_layout.pixels(3000));
     m_list->setModel(m_model);
     Look::setFont(m_list, {7});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -237,6 +262,7 @@ void FrmVersuche::refresh()
     showStatus(leftOut);
     showKinds(combination.materialName);
     showDeliveries();
+    showPlot(combination, filter.group && filter.station.isEmpty());
 }
 
 // The deliveries of the group's earlier trials, the most recent first, and
@@ -271,6 +297,29 @@ void FrmVersuche::deliveryTyped()
         return;
     m_trials.nameDelivery(text);
     refresh();
+}
+
+// The group's newest trials, and its material of the table read at the
+// window's opening and when the sheet names another group. Where the list
+// shows the group of all stations, its first rows are those trials, read
+// a page at a time as the list reads them.
+void FrmVersuche::showPlot(const Springback::Combination &combination, bool listShowsGroup)
+{
+    QList<TrialRecord> trials;
+    if (listShowsGroup) {
+        for (int row = 0; row < std::min(m_model->rowCount(), TrialPlotData::TrialsShown); ++row) {
+            if (const TrialRecord *trial = m_model->record(row))
+                trials.append(*trial);
+        }
+    } else if (combination.isComplete()) {
+        trials = m_trials.newestOf(combination, TrialPlotData::TrialsShown);
+    }
+    if (!m_materialRead || !m_materialGroup.sameGroup(combination)) {
+        m_material = m_trials.materialOf(combination);
+        m_materialGroup = combination;
+        m_materialRead = true;
+    }
+    m_plot->show(TrialPlotData(combination, trials, m_material, m_trials.currentDelivery()));
 }
 
 // The kinds of earlier trials, each with its material size, and the job's
@@ -427,4 +476,77 @@ bool FrmVersuche::exportTo(const QString &file)
         reason[0] = reason[0].toUpper();
     m_status->setText(QStringLiteral("%1 %2").arg(tr("The list could not be written to %1.").arg(file), reason).trimmed());
     return false;
+}
+
+QSize FrmVersuche::pictureSize()
+{
+    return {1200, 800};
+}
+
+void FrmVersuche::pictureAsked()
+{
+    QString filter;
+    const QString file = QFileDialog::getSaveFileName(this, tr("export the plot"), QStringLiteral("trialbends.png"),
+                                                      tr("PNG pictures (*.png)") + QStringLiteral(";;")
+                                                          + tr("SVG pictures (*.svg)"),
+                                                      &filter, QFileDialog::DontUseNativeDialog);
+    if (file.isEmpty())
+        return;
+    exportPicture(file, filter);
+}
+
+// SVG or PNG by the name's ending, else by the filter chosen; written as
+// the list's export writes.
+bool FrmVersuche::exportPicture(const QString &file, const QString &filter)
+{
+    const QString ending = QFileInfo(file).suffix().toLower();
+    const bool svg = ending == QLatin1String("svg") || (ending != QLatin1String("png") && filter.contains(QLatin1String("*.svg")));
+    QByteArray bytes;
+    if (svg) {
+        bytes = m_plot->svg(pictureSize());
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        m_plot->picture(pictureSize()).save(&buffer, "PNG");
+    }
+    QString refusal;
+    QString why;
+    if (!bytes.isEmpty() && RegularFile::write(file, bytes, &refusal, &why))
+        return true;
+    QString reason = refusal.isEmpty() ? why : refusal;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    m_status->setText(QStringLiteral("%1 %2").arg(tr("The plot could not be written to %1.").arg(file), reason).trimmed());
+    return false;
+}
+
+void FrmVersuche::printAsked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("druckdialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printTo(printer);
+}
+
+// A list of years prints for a while: the progress shows the pages, and
+// the operator may stop.
+bool FrmVersuche::printTo(QPrinter &printer)
+{
+    const TrialPrint print(*m_plot, m_combination->text(), m_model->all());
+    QProgressDialog progress(tr("printing the trial bends"), tr("stop"), 0, 1, this);
+    progress.setObjectName(QStringLiteral("druckfortschritt"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const bool printed = print.print(printer, [&](int done, int pages) {
+        progress.setMaximum(pages);
+        progress.setValue(done);
+        progress.setLabelText(tr("printing the trial bends: page %1 of %2").arg(done).arg(pages));
+        return !progress.wasCanceled();
+    });
+    if (!printed)
+        m_status->setText(progress.wasCanceled() ? tr("The print was stopped.") : tr("The trial bends could not be printed."));
+    return printed;
 }

@@ -327,6 +327,38 @@ bool TrialBends::remove(const TrialRecord &trial)
     return removed;
 }
 
+std::optional<Material> TrialBends::materialOf(const Springback::Combination &group) const
+{
+    if (!m_materials || group.materialName.isEmpty() || !group.isComplete())
+        return std::nullopt;
+    return m_materials(group.materialName, group.material);
+}
+
+QList<TrialRecord> TrialBends::newestOf(const Springback::Combination &group, int count)
+{
+    QList<TrialRecord> trials;
+    QSet<qint64> readAgain; // stored pieces whose new reading waits: it stands for their record
+    for (auto trial = m_waiting.crbegin(); trial != m_waiting.crend(); ++trial) {
+        if (trial->id > 0)
+            readAgain.insert(trial->id);
+        if (group.matches(*trial) && trials.size() < count)
+            trials.append(*trial);
+    }
+    if (trials.size() < count && group.isComplete()) {
+        QList<TrialRecord> logged = log().newestOf(group, count - int(trials.size()) + int(readAgain.size()));
+        logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+        trials += logged.mid(0, count - trials.size());
+    }
+    return trials;
+}
+
+QString TrialBends::currentDelivery() const
+{
+    QString delivery;
+    step([&] { delivery = m_sheet.text(QStringLiteral("txtcharge")).trimmed(); });
+    return delivery;
+}
+
 SecondaryWindow *TrialBends::makeWindow(QWidget *mainWindow)
 {
     auto *window = new FrmVersuche(*this, mainWindow);

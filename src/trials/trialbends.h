@@ -92,6 +92,13 @@ public:
     // in the materials table; nothing when the table has none.
     using MaterialLookup = std::function<std::optional<Material>(const QString &name, double size)>;
     void setMaterialLookup(MaterialLookup lookup) { m_materials = std::move(lookup); }
+    // The group's material in the materials table, or nothing.
+    std::optional<Material> materialOf(const Springback::Combination &group) const;
+    // The group's newest trials, at most count, newest first: those waiting
+    // for the log, then the log's, read through its index.
+    QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
+    // The delivery the job sheet names (txtcharge), or empty.
+    QString currentDelivery() const;
 
     void corrected(const CorrectionFigures &figures) override;
     void beginAdvice() override;

@@ -79,6 +79,8 @@ void TestStartLibraries::nothingLoadedBeforeFirstUse_data()
     QTest::newRow("PostgreSQL client") << QStringLiteral("libpq.so");
     QTest::newRow("Access files") << QStringLiteral("libmdb");
     QTest::newRow("Qt SVG") << QStringLiteral("libQt6Svg");
+    QTest::newRow("Qt Charts") << QStringLiteral("libQt6Charts");
+    QTest::newRow("OpenGL") << QStringLiteral("libQt6OpenGL");
     QTest::newRow("the windows loaded on first use") << QStringLiteral("libarcovan_windows");
 }
 

@@ -45,6 +45,12 @@ void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
         files->reject();
         return;
     }
+    // So does the export of the trial bends' plot as a picture.
+    if (auto *files = qobject_cast<QFileDialog *>(modal); files && files->nameFilters().join(u' ').contains(u"*.png")) {
+        m_told = QStringLiteral(", picture export cancelled");
+        files->reject();
+        return;
+    }
     if (auto *files = qobject_cast<QFileDialog *>(modal)) {
         // The reference tables' export and import (CSV) are cancelled: the
         // run writes no file beside the tables and reads none.
@@ -86,6 +92,8 @@ void ModalAnswer::answer(QWidget *modal, bool print, const QString &file)
         m_pdf = file;
         ++m_printed;
         m_told = QStringLiteral(", printed to ") + file;
+        // A long print shows its pages in a progress dialog: it runs to the end.
+        GuiTest::answerNextModal(GuiTest::progressRuns());
         dialog->accept();
     } else {
         m_told = QStringLiteral(", printer dialog cancelled");

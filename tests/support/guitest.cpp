@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QDir>
 #include <QSettings>
 #include <QStyleFactory>
@@ -105,6 +106,20 @@ void answerNextModal(std::function<void(QWidget *)> answer)
     // loop runs, not only at the next round of the watch.
     if (g_answer)
         QTimer::singleShot(0, qApp, [] { answerWaitingModal(); });
+}
+
+std::function<void(QWidget *)> progressRuns()
+{
+    return [](QWidget *modal) {
+        // Asked again at the watch's next round, while the dialog shows.
+        if (qobject_cast<QProgressDialog *>(modal)) {
+            g_answer = progressRuns();
+            return;
+        }
+        ++g_unexpected;
+        qWarning("Unexpected modal dialog \"%s\" closed by the test fixture", qPrintable(modal->windowTitle()));
+        modal->close();
+    };
 }
 
 int unexpectedModals()

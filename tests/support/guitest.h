@@ -42,6 +42,9 @@ int run(int argc, char *argv[], QObject &testObject);
 // empty answer withdraws one that no dialog took.
 void answerNextModal(std::function<void(QWidget *)> answer);
 
+// An answer that lets a progress dialog run to its end, as long as it
+// shows, and closes any other dialog as unexpected.
+std::function<void(QWidget *)> progressRuns();
 // Number of modal dialogs that were open without being expected.
 int unexpectedModals();
 
