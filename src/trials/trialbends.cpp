@@ -352,13 +352,6 @@ QList<TrialRecord> TrialBends::newestOf(const Springback::Combination &group, in
     return trials;
 }
 
-QString TrialBends::currentDelivery() const
-{
-    QString delivery;
-    step([&] { delivery = m_sheet.text(QStringLiteral("txtcharge")).trimmed(); });
-    return delivery;
-}
-
 SecondaryWindow *TrialBends::makeWindow(QWidget *mainWindow)
 {
     auto *window = new FrmVersuche(*this, mainWindow);

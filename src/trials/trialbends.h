@@ -97,8 +97,6 @@ public:
     // The group's newest trials, at most count, newest first: those waiting
     // for the log, then the log's, read through its index.
     QList<TrialRecord> newestOf(const Springback::Combination &group, int count);
-    // The delivery the job sheet names (txtcharge), or empty.
-    QString currentDelivery() const;
 
     void corrected(const CorrectionFigures &figures) override;
     void beginAdvice() override;

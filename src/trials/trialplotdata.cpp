@@ -1,6 +1,7 @@
 #include "trialplotdata.h"
 
 #include "bendcurvature.h"
+#include "deliveryfit.h"
 #include "fieldtext.h"
 #include "groupadvice.h"
 #include "materialcheck.h"
@@ -45,18 +46,22 @@ bool TrialPlotData::sameDelivery(const QString &a, const QString &b)
 TrialPlotData::Fit TrialPlotData::fitOf(const Material &material, const QList<TrialRecord> &trials,
                                         const Springback::Combination &group, const QString &delivery)
 {
-    Q_UNUSED(delivery)
-    const SpringbackEstimate::Fit estimate = SpringbackEstimate::fit(material, trials.mid(0, GroupAdvice::TrialsRead), group);
-    Fit fit;
-    fit.factor = estimate.yieldFactor;
-    fit.trials = estimate.trials;
-    if (estimate.trials == 0) {
-        fit.low = 1 - SpringbackEstimate::YieldSpread;
-        fit.high = 1 + SpringbackEstimate::YieldSpread;
-    } else if (std::isfinite(estimate.spread)) {
-        fit.low = estimate.yieldFactor - estimate.spread;
-        fit.high = estimate.yieldFactor + estimate.spread;
+    // The trials the advice learns from: the newest of the job's delivery,
+    // else the group's newest of every delivery.
+    const QString key = DeliveryFit::keyOf(delivery);
+    QList<TrialRecord> used;
+    for (const TrialRecord &trial : trials) {
+        if (!key.isEmpty() && used.size() < GroupAdvice::TrialsRead && DeliveryFit::keyOf(trial.delivery) == key)
+            used.append(trial);
     }
+    if (used.isEmpty())
+        used = trials.mid(0, GroupAdvice::TrialsRead);
+    const DeliveryFit::Result result = DeliveryFit::fit(material, used, group, delivery);
+    Fit fit;
+    fit.factor = result.fit.yieldFactor;
+    fit.trials = result.fit.trials;
+    fit.low = result.lowFactor;
+    fit.high = result.highFactor;
     return fit;
 }
 

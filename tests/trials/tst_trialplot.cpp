@@ -3,6 +3,7 @@
 #include "memoryjobsheet.h"
 #include "outputtarget.h"
 #include "ringroller.h"
+#include "springbackestimate.h"
 #include "trialbends.h"
 #include "trialplot.h"
 #include "trialplotdata.h"
@@ -120,6 +121,8 @@ private slots:
     void deliveriesApart_data();
     void deliveriesApart();
     void deliveriesInTheLegend();
+    void fitOfTheJobsDelivery_data();
+    void fitOfTheJobsDelivery();
     void whatIsMissing_data();
     void whatIsMissing();
     void bandWithoutTrials();
@@ -304,13 +307,48 @@ void TestTrialPlot::deliveriesInTheLegend()
         if (auto *scatter = qobject_cast<QScatterSeries *>(series))
             brushes.insert(series->name(), scatter->brush());
     }
-    QCOMPARE(shown, QStringList({QStringLiteral("spread of the trials"), QStringLiteral("model (table)"),
-                                 QStringLiteral("model (3 trials)"), QStringLiteral("other deliveries"),
-                                 QStringLiteral("delivery h 5820")}));
+    // The fit is of the job's delivery alone: its two trials show no spread.
+    QCOMPARE(shown, QStringList({QStringLiteral("model (table)"), QStringLiteral("model (2 trials)"),
+                                 QStringLiteral("other deliveries"), QStringLiteral("delivery h 5820")}));
     QCOMPARE(brushes.value(QStringLiteral("other deliveries")).color(), QColor(Qt::white));
     QVERIFY(brushes.value(QStringLiteral("delivery h 5820")).color() != QColor(Qt::white));
     if (!qEnvironmentVariableIsEmpty("TRIALPLOT_KEEP"))
         plot.picture(QSize(800, 500)).save(qEnvironmentVariable("TRIALPLOT_KEEP") + QStringLiteral("/deliveries.png"));
+}
+
+// The fitted curve is the advice's: the job's delivery's own trials where
+// it has some, else every delivery's with the spread between them as band.
+void TestTrialPlot::fitOfTheJobsDelivery_data()
+{
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<QList<int>>("used"); // the trials of the list that tell the factor
+    QTest::addColumn<bool>("band");
+    QTest::newRow("none on the job: all three") << QString() << QList<int>{0, 1, 2} << true;
+    QTest::newRow("B: its own one") << QStringLiteral(" b ") << QList<int>{1} << false;
+    QTest::newRow("A: its own two") << QStringLiteral("A") << QList<int>{0, 2} << false;
+    QTest::newRow("C, no trial yet: all, the deliveries' band") << QStringLiteral("C") << QList<int>{0, 1, 2} << true;
+}
+
+void TestTrialPlot::fitOfTheJobsDelivery()
+{
+    QFETCH(QString, delivery);
+    QFETCH(QList<int>, used);
+    QFETCH(bool, band);
+    // B springs back far more than A: a stronger heat.
+    const QList<TrialRecord> trials{trialOf(Group, 1000, 1080, QStringLiteral("A")),
+                                    trialOf(Group, 1000, 1200, QStringLiteral("B")),
+                                    trialOf(Group, 1000, 1085, QStringLiteral("A"))};
+    QList<TrialRecord> chosen;
+    for (int i : std::as_const(used))
+        chosen.append(trials[i]);
+    const TrialPlotData::Fit fit = TrialPlotData::fitOf(tube40x3(), trials, Group, delivery);
+    QCOMPARE(fit.trials, int(used.size()));
+    QCOMPARE(fit.factor, SpringbackEstimate::fit(tube40x3(), chosen, Group).yieldFactor);
+    QCOMPARE(std::isfinite(fit.low) && std::isfinite(fit.high), band);
+    if (delivery == u"C") { // the band runs from A's factor to B's
+        QCOMPARE(fit.low, SpringbackEstimate::fit(tube40x3(), {trials[0], trials[2]}, Group).yieldFactor);
+        QCOMPARE(fit.high, SpringbackEstimate::fit(tube40x3(), {trials[1]}, Group).yieldFactor);
+    }
 }
 
 void TestTrialPlot::whatIsMissing_data()
