@@ -349,6 +349,7 @@ TrialLog::Update TrialLog::update(const TrialRecord &record)
         query.addBindValue(text.isNull() ? QStringLiteral("") : text);
     m_rewritten = true; // counts of the window count afresh
     m_kindsRewritten = true;
+    m_deliveriesRewritten = true;
     if (!commit(query, tr("the trial bend was not recorded (%1)")))
         return Update::Failed;
     return query.numRowsAffected() == 1 ? Update::Done : Update::Missing;
@@ -480,6 +481,7 @@ bool TrialLog::remove(qint64 id)
     query.addBindValue(id);
     m_rewritten = true;
     m_kindsRewritten = true;
+    m_deliveriesRewritten = true;
     if (!commit(query, tr("the record was not deleted (%1)")))
         return false;
     return query.numRowsAffected() == 1;
@@ -771,7 +773,34 @@ QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &
 {
     if (!group.isComplete() || !open(false) || m_missing.contains(QStringLiteral("delivery")))
         return {};
-    return deliveriesOf({group, {}}, knownKeysOf({group, {}}));
+    // Kept while only records were added since (the window asks at every
+    // refresh): those are merged in, newest first.
+    const qint64 newest = newestId();
+    const Version version = m_server && m_changes.isEmpty()
+                                ? Version{}
+                                : fileVersion(m_deliveries ? m_deliveries->newest : newest, newest);
+    if (m_deliveries && !m_deliveriesRewritten && m_deliveries->group.sameGroup(group)
+        && m_deliveries->group.isComplete() && newest >= m_deliveries->newest && newest >= 0 && version.known >= 0
+        && version.known == m_deliveries->version) {
+        m_deliveries->version = version.now;
+        if (newest > m_deliveries->newest) {
+            QList<Delivery> &known = m_deliveries->deliveries;
+            for (const TrialRecord &trial : recordsAfter(m_deliveries->newest, newest)) {
+                if (!group.matches(trial) || trial.delivery.trimmed().isEmpty())
+                    continue;
+                known.removeIf([&](const Delivery &delivery) { return delivery.name == trial.delivery; });
+                known.append({trial.delivery, trial.id});
+            }
+            std::sort(known.begin(), known.end(),
+                      [](const Delivery &a, const Delivery &b) { return a.newest > b.newest; });
+            m_deliveries->newest = newest;
+        }
+        return m_deliveries->deliveries;
+    }
+    m_deliveriesRewritten = false;
+    const QList<Delivery> found = deliveriesOf({group, {}}, knownKeysOf({group, {}}));
+    m_deliveries = KnownDeliveries{group, found, newest, version.now};
+    return found;
 }
 
 // For each of the group's keys, each delivery found by a step through the

@@ -79,6 +79,7 @@ public:
     {
         m_counted.reset();
         m_kinds.reset();
+        m_deliveries.reset();
     }
     // Up to rows records the filter lets through, newest first, from the
     // offset-th on; rows < 0: all of them from there. The pages after a
@@ -227,6 +228,17 @@ private:
     };
     std::optional<KnownKinds> m_kinds;
     bool m_kindsRewritten = false;
+    // The deliveries of a group last read, the newest id and the file's
+    // version then: kept, as the kinds are, while only records were added.
+    struct KnownDeliveries
+    {
+        Springback::Combination group;
+        QList<Delivery> deliveries;
+        qint64 newest = 0;
+        qint64 version = 0;
+    };
+    std::optional<KnownDeliveries> m_deliveries;
+    bool m_deliveriesRewritten = false;
     // On a server, the statement that reads its count of changes, or empty
     // without one.
     QString m_changes;

@@ -80,6 +80,8 @@ private slots:
     void firstRecordMakesTheLog();
     void deliveriesOfAGroup_data();
     void deliveriesOfAGroup();
+    void deliveriesFollowTheLog_data();
+    void deliveriesFollowTheLog();
     void recordsComeBackNewestFirst();
     void removeDeletesOnlyThatRecord();
     void updateRewritesOnlyThatRecord();
@@ -543,6 +545,62 @@ void TestTrialLog::deliveriesOfAGroup()
         QCOMPARE(newest.size(), 1);
         QCOMPARE(newest[0].id, trials[0].id);
     }
+}
+
+// The deliveries are kept between two looks while only records were added;
+// whatever this or another program changes shows at the next look.
+void TestTrialLog::deliveriesFollowTheLog_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("nothing") << "" << QStringList{"B", "A"};
+    QTest::newRow("added here") << "add C" << QStringList{"C", "B", "A"};
+    QTest::newRow("A again here") << "add A" << QStringList{"A", "B"};
+    QTest::newRow("added by another program")
+        << "INSERT INTO trials (taken, material, shaft_distance, roll_radius, radius_asked, material_name, delivery) "
+           "SELECT taken, material, shaft_distance, roll_radius, radius_asked, material_name, 'D' FROM trials LIMIT 1"
+        << QStringList{"D", "B", "A"};
+    QTest::newRow("renamed by another program") << "UPDATE trials SET delivery = 'Z' WHERE delivery = 'B'"
+                                                << QStringList{"Z", "A"};
+    QTest::newRow("deleted by another program") << "DELETE FROM trials WHERE delivery = 'B'" << QStringList{"A"};
+    QTest::newRow("deleted here, not the newest") << "remove A" << QStringList{"B"};
+    QTest::newRow("deleted by another program, not the newest") << "DELETE FROM trials WHERE delivery = 'A'"
+                                                                << QStringList{"B"};
+}
+
+void TestTrialLog::deliveriesFollowTheLog()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, offered);
+    TrialLog log(m_file);
+    qint64 ofA = 0;
+    for (const QString &delivery : {QStringLiteral("A"), QStringLiteral("B")}) {
+        TrialRecord trial = someTrial(17);
+        trial.materialName = QStringLiteral("S235");
+        trial.delivery = delivery;
+        QVERIFY(log.append(trial));
+        if (delivery == u"A")
+            ofA = trial.id;
+    }
+    const Springback::Combination group{40, 500, 60, QStringLiteral("S235")};
+    const auto names = [&] {
+        QStringList found;
+        for (const TrialLog::Delivery &delivery : log.deliveriesOf(group))
+            found << delivery.name;
+        return found;
+    };
+    QCOMPARE(names(), (QStringList{"B", "A"}));
+    if (change.startsWith(u"add ")) {
+        TrialRecord trial = someTrial(18);
+        trial.materialName = QStringLiteral("S235");
+        trial.delivery = change.mid(4);
+        QVERIFY(log.append(trial));
+    } else if (change == u"remove A") {
+        QVERIFY(log.remove(ofA));
+    } else if (!change.isEmpty()) {
+        execute(m_file, {change});
+    }
+    QCOMPARE(names(), offered);
 }
 
 QTEST_GUILESS_MAIN(TestTrialLog)
