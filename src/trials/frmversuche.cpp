@@ -305,6 +305,7 @@ void FrmVersuche::deliveryTyped()
 // a page at a time as the list reads them.
 void FrmVersuche::showPlot(const Springback::Combination &combination, bool listShowsGroup)
 {
+    static_assert(TrialPlotData::TrialsShown <= TrialListModel::PageSize, "the plot's trials are on the list's first page");
     QList<TrialRecord> trials;
     if (listShowsGroup) {
         for (int row = 0; row < std::min(m_model->rowCount(), TrialPlotData::TrialsShown); ++row) {

@@ -28,8 +28,8 @@ class TrialPlotData
 public:
     // The group's newest trials the plot shows at most: a workshop's
     // weeks of one kind, few enough to read again at every refresh of the
-    // window (two of the list's pages).
-    static constexpr int TrialsShown = 128;
+    // window (the list's first page: read once for both).
+    static constexpr int TrialsShown = 64;
     // The curves' points, evenly spread over the logarithm of the radius.
     static constexpr int CurvePoints = 32;
 
