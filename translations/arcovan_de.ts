@@ -1192,6 +1192,10 @@
         <source>no trial of delivery %1 yet: from the trials of every delivery</source>
         <translation>noch keine Probebiegung der Charge %1: aus den Probebiegungen aller Chargen</translation>
     </message>
+    <message>
+        <source>too few trials of delivery %1 yet: from the trials of every delivery</source>
+        <translation>noch zu wenige Probebiegungen der Charge %1: aus den Probebiegungen aller Chargen</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -71,6 +71,23 @@ Choice choose(const QList<TrialRecord> &groupTrials, const QString &delivery)
     return choice;
 }
 
+Choice chooseForTrials(const QList<TrialRecord> &groupTrials, const QString &delivery,
+                       const Springback::Combination &group, qsizetype newest)
+{
+    Choice choice = choose(groupTrials, delivery);
+    if (choice.which != Case::OwnTrials)
+        return choice;
+    const auto usable = std::count_if(choice.trials.cbegin(), choice.trials.cend(), [&](const TrialRecord &trial) {
+        return group.matches(trial) && std::isfinite(Springback::curvatureLost(trial));
+    });
+    if (usable >= Springback::TrialsNeeded)
+        return choice;
+    choice.which = Case::FewOwnTrials;
+    choice.trials = groupTrials.mid(0, newest);
+    choice.deliveries = namedDeliveries(choice.trials);
+    return choice;
+}
+
 Result fit(const Material &material, const QList<TrialRecord> &groupTrials, const Springback::Combination &group,
            const QString &delivery)
 {

@@ -16,7 +16,10 @@
 // delivery and no trial of it yet, the group's trials of every delivery
 // count, and the band the piece may land in is the spread between the
 // deliveries: from the lowest to the highest delivery's median factor on
-// the yield strength.
+// the yield strength. The trials alone, which need Springback::TrialsNeeded
+// usable trials, advise from the delivery's own once it has that many;
+// before that from the group's newest of every delivery, so that a new
+// delivery costs one trial of it, not a new start of the learning.
 namespace DeliveryFit {
 
 // Two deliveries are one when they are the same but for case and outer
@@ -28,6 +31,7 @@ enum class Case {
     AllTrials,       // no delivery on the job: every trial of the group
     OwnTrials,       // the trials of the job's delivery
     OtherDeliveries, // the job's delivery has no trial yet: those of the others
+    FewOwnTrials,    // too few of the job's delivery for the trials alone: every delivery's
 };
 
 struct Choice
@@ -39,6 +43,11 @@ struct Choice
 };
 // From the group's trials, newest first, for the job's delivery.
 Choice choose(const QList<TrialRecord> &groupTrials, const QString &delivery);
+// The same for the trials alone: the delivery's own trials once
+// Springback::TrialsNeeded of them give a curvature, else the newest
+// `newest` of the group's trials, of every delivery (FewOwnTrials).
+Choice chooseForTrials(const QList<TrialRecord> &groupTrials, const QString &delivery,
+                       const Springback::Combination &group, qsizetype newest);
 
 struct Result
 {

@@ -25,37 +25,54 @@ QList<TrialRecord> GroupAdvice::trialsOf(TrialLog &log, const QList<TrialRecord>
 {
     const QString key = DeliveryFit::keyOf(delivery);
     const auto ofDelivery = [&](const TrialRecord &trial) { return DeliveryFit::keyOf(trial.delivery) == key; };
-    QList<TrialRecord> trials;
+    QList<TrialRecord> trials; // the group's newest of every delivery
     QList<TrialRecord> own; // of the delivery, when there is one
+    QList<TrialRecord> ownBeyond; // of those waiting, the delivery's that trials has no room for
     QList<qint64> readAgain; // stored pieces whose new reading waits: it stands for their record
     for (auto trial = waiting.crbegin(); trial != waiting.crend(); ++trial) {
         if (trial->id > 0)
             readAgain.append(trial->id);
-        if (group.matches(*trial) && trials.size() < TrialsRead)
+        if (!group.matches(*trial))
+            continue;
+        const bool kept = trials.size() < TrialsRead;
+        if (kept)
             trials.append(*trial);
-        if (!key.isEmpty() && group.matches(*trial) && ofDelivery(*trial) && own.size() < TrialsRead)
+        if (!key.isEmpty() && ofDelivery(*trial) && own.size() < TrialsRead) {
             own.append(*trial);
-    }
-    const int wanted = TrialsRead + int(readAgain.size());
-    QList<TrialRecord> logged;
-    if (key.isEmpty()) {
-        if (trials.size() < TrialsRead)
-            logged = log.newestOf(group, wanted - int(trials.size()));
-    } else {
-        // The log's texts for the delivery, whatever their case and outer
-        // blanks; without any, the group's newest of every delivery.
-        TrialLog::Newest newest = log.newestOfDelivery(
-            group, [&](const QString &name) { return DeliveryFit::keyOf(name) == key; }, wanted);
-        if (newest.ofDelivery || !own.isEmpty()) {
-            trials = own;
-            if (newest.ofDelivery)
-                logged = std::move(newest.records);
-        } else {
-            logged = std::move(newest.records);
+            if (!kept)
+                ownBeyond.append(*trial);
         }
     }
-    logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
-    trials += logged.mid(0, std::max<qsizetype>(0, TrialsRead - trials.size()));
+    const int wanted = TrialsRead + int(readAgain.size());
+    const auto stored = [&](QList<TrialRecord> logged, qsizetype room) {
+        logged.removeIf([&](const TrialRecord &trial) { return readAgain.contains(trial.id); });
+        return logged.mid(0, std::max<qsizetype>(0, room));
+    };
+    if (key.isEmpty()) {
+        if (trials.size() < TrialsRead)
+            trials += stored(log.newestOf(group, wanted - int(trials.size())), TrialsRead - trials.size());
+        return trials;
+    }
+    // The log's texts for the delivery, whatever their case and outer
+    // blanks; without any, the group's newest of every delivery.
+    TrialLog::Newest newest = log.newestOfDelivery(
+        group, [&](const QString &name) { return DeliveryFit::keyOf(name) == key; }, wanted);
+    if (!newest.ofDelivery) {
+        trials += stored(std::move(newest.records), TrialsRead - trials.size());
+        return trials + ownBeyond;
+    }
+    trials += stored(std::move(newest.everyDelivery), TrialsRead - trials.size());
+    // Then the delivery's own that are older than those, once each: the
+    // trials alone advise from every delivery's newest until the delivery
+    // has enough of its own.
+    QList<qint64> ids;
+    for (const TrialRecord &trial : std::as_const(trials))
+        ids.append(trial.id);
+    trials += ownBeyond;
+    for (const TrialRecord &trial : stored(std::move(newest.records), TrialsRead - own.size())) {
+        if (!ids.contains(trial.id))
+            trials.append(trial);
+    }
     return trials;
 }
 
@@ -73,7 +90,7 @@ GroupAdvice::GroupAdvice(const Springback::Combination &group, QList<TrialRecord
     if (m_material)
         m_fit = DeliveryFit::fit(*m_material, trials, m_group, m_delivery);
     else
-        m_fit.choice = DeliveryFit::choose(trials, m_delivery);
+        m_fit.choice = DeliveryFit::chooseForTrials(trials, m_delivery, m_group, TrialsRead);
     m_trials = m_fit.choice.trials;
 }
 
@@ -236,6 +253,8 @@ QString GroupAdvice::trialsLine() const
     switch (m_fit.choice.which) {
     case DeliveryFit::Case::OwnTrials:
         return QLatin1Char('\n') + tr("from the trials of delivery %1").arg(delivery);
+    case DeliveryFit::Case::FewOwnTrials:
+        return QLatin1Char('\n') + tr("too few trials of delivery %1 yet: from the trials of every delivery").arg(delivery);
     case DeliveryFit::Case::OtherDeliveries:
         if (!m_trials.isEmpty())
             return QLatin1Char('\n') + tr("no trial of delivery %1 yet: from the trials of every delivery").arg(delivery);

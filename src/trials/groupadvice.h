@@ -28,7 +28,9 @@ struct NumberFormat;
 //
 // With a delivery on the job, the trials of that delivery advise; without
 // a trial of it yet, the trials of the other deliveries, with the spread
-// between them as the band (deliveryfit.h). The advice line says which.
+// between them as the band (deliveryfit.h). The trials alone keep to the
+// group's newest of every delivery until the delivery has the trials they
+// need of its own. The advice line says which.
 class GroupAdvice
 {
     Q_DECLARE_TR_FUNCTIONS(GroupAdvice)
@@ -44,8 +46,10 @@ public:
     // The group's newest TrialsRead trials, newest first: of those waiting
     // for the log (oldest first), then the log's, read through its index;
     // a new reading waiting for a stored piece (its id) stands for its record.
-    // With a delivery, the newest of that delivery, through the log's index
-    // on the deliveries; without a trial of it, the group's newest.
+    // With a delivery that has trials, the newest TrialsRead of that
+    // delivery follow, through the log's index on the deliveries, each
+    // record once: the trials alone advise from the group's newest until
+    // the delivery has enough of its own.
     static QList<TrialRecord> trialsOf(TrialLog &log, const QList<TrialRecord> &waiting,
                                        const Springback::Combination &group, const QString &delivery = QString());
 

@@ -885,8 +885,8 @@ TrialLog::Newest TrialLog::newestOfDelivery(const Springback::Combination &group
         }
     }
     if (!names.isEmpty())
-        return {newestOf(filter, keys, names, count), true};
-    return {newestOf(filter, keys, {}, count), false};
+        return {newestOf(filter, keys, names, count), true, newestOf(filter, keys, {}, count)};
+    return {newestOf(filter, keys, {}, count), false, {}};
 }
 
 // Each station found by a step through the index to the next: as many

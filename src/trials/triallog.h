@@ -108,11 +108,13 @@ public:
     // The newest records of a group of one delivery, whichever of the
     // texts the log holds for it isDelivery accepts, at most count; when it
     // has none, the group's newest of every delivery (ofDelivery false).
-    // The group's part of the index is looked up once for both.
+    // With some, the group's newest of every delivery besides, at most
+    // count. The group's part of the index is looked up once for all.
     struct Newest
     {
         QList<TrialRecord> records;
         bool ofDelivery = false;
+        QList<TrialRecord> everyDelivery; // with ofDelivery
     };
     Newest newestOfDelivery(const Springback::Combination &group, const std::function<bool(const QString &)> &isDelivery,
                             int count);

@@ -1,11 +1,14 @@
 #include "deliveryfit.h"
 #include "groupadvice.h"
 #include "numberformat.h"
+#include "triallog.h"
 #include "tubemachine.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,6 +59,24 @@ double statedBand(const QString &text)
     return match.hasMatch() ? match.captured(1).toDouble() : NAN;
 }
 
+// The radius to set by hand from the trials alone: each trial's curvature
+// lost on the centre line, 1/(R_set - T/2) - 1/(R_achieved - T/2), their
+// median, and the centre line 1 / (1/(R - T/2) + median) + T/2; NaN for a
+// trial without a radius achieved, which gives none.
+double byHand(const QList<TrialRecord> &trials, double wanted)
+{
+    const double half = Group.material / 2;
+    QList<double> lost;
+    for (const TrialRecord &trial : trials) {
+        if (trial.radiusAchieved > 0)
+            lost.append(1 / (trial.radiusSet - half) - 1 / (trial.radiusAchieved - half));
+    }
+    std::sort(lost.begin(), lost.end());
+    const qsizetype n = lost.size();
+    const double median = n % 2 ? lost[n / 2] : (lost[n / 2 - 1] + lost[n / 2]) / 2;
+    return 1 / (1 / (wanted - half) + median) + half;
+}
+
 } // namespace
 
 // Which trials advise for the job's delivery, and the band of the
@@ -73,6 +94,10 @@ private slots:
     void trialsAloneSayWhose();
     void namesStayAsTyped_data();
     void namesStayAsTyped();
+    void trialsAloneLearnOnAcrossDeliveries_data();
+    void trialsAloneLearnOnAcrossDeliveries();
+    void trialsAloneFindOlderTrialsOfTheDelivery_data();
+    void trialsAloneFindOlderTrialsOfTheDelivery();
 };
 
 void TestDeliveryFit::trialsChosen_data()
@@ -254,6 +279,135 @@ void TestDeliveryFit::namesStayAsTyped()
                                            .arg(trials == 2 ? QStringLiteral(",") : QString())
                                            .arg(trials);
     QVERIFY2(text.contains(trials == 1 ? line.arg(delivery) : line + delivery), qPrintable(text));
+}
+
+void TestDeliveryFit::trialsAloneLearnOnAcrossDeliveries_data()
+{
+    // Three pieces of delivery A (15 % strong), then some of B (10 % weak)
+    // as the log keeps them; the delivery on the job; how many of B's give
+    // no curvature (no radius achieved); whether B's own advise.
+    QTest::addColumn<int>("ofB");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("unread");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("1 of B: every delivery's") << 1 << "B" << 0 << false;
+    QTest::newRow("2 of B: every delivery's") << 2 << "B" << 0 << false;
+    QTest::newRow("3 of B: B's own") << 3 << "B" << 0 << true;
+    QTest::newRow("4 of B: B's own") << 4 << "B" << 0 << true;
+    QTest::newRow("1 of B typed in other case with blanks") << 1 << "  b " << 0 << false;
+    QTest::newRow("3 of B typed in other case with blanks") << 3 << " b" << 0 << true;
+    QTest::newRow("3 of B, one without a reading") << 3 << "B" << 1 << false;
+    QTest::newRow("4 of B, one without a reading") << 4 << "B" << 1 << true;
+}
+
+// Without the material in the table the trials alone advise, from three
+// on: a new delivery with one or two trials goes on from the group's
+// newest of every delivery, and says so, until it has three of its own.
+// The radius to set checked by hand from the trials that advise.
+void TestDeliveryFit::trialsAloneLearnOnAcrossDeliveries()
+{
+    QFETCH(int, ofB);
+    QFETCH(QString, job);
+    QFETCH(int, unread);
+    QFETCH(bool, own);
+    const TubeMachine a(1.15 * TableYield);
+    const TubeMachine b(0.9 * TableYield);
+    QList<TrialRecord> made;
+    for (const double set : {900.0, 1000.0, 1100.0})
+        made.prepend(bent(a, set, QStringLiteral("A")));
+    QList<TrialRecord> ofDelivery;
+    for (int i = 0; i < ofB; ++i) {
+        TrialRecord piece = bent(b, 850 + 100 * i, QStringLiteral("B"));
+        if (i < unread)
+            piece.radiusAchieved = TrialRecord::None;
+        made.prepend(piece);
+        ofDelivery.prepend(piece);
+    }
+    const RadiusAdvice advice
+        = GroupAdvice(Group, made, std::nullopt, job).adviceFor(QStringLiteral("1000"), NumberFormat::point());
+    const QString name = job.trimmed();
+    const int usable = (own ? ofB : 3 + ofB) - unread;
+    QVERIFY2(advice.text.contains(QStringLiteral("\n%1 trials of S235 tube 40 \u00d7 3, spread").arg(usable)),
+             qPrintable(advice.text));
+    QVERIFY2(advice.text.contains(own ? QStringLiteral("\nfrom the trials of delivery %1").arg(name)
+                                      : QStringLiteral("\ntoo few trials of delivery %1 yet: from the trials of every "
+                                                       "delivery")
+                                            .arg(name)),
+             qPrintable(advice.text));
+    QVERIFY2(advice.text.contains(QStringLiteral("(records left out: %1)").arg(unread)) == (unread > 0),
+             qPrintable(advice.text));
+    const double expected = byHand(own ? ofDelivery : made, 1000);
+    QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - expected) < 0.006,
+             qPrintable(QStringLiteral("%1 by hand\n%2").arg(expected).arg(advice.text)));
+    // From B's own, the piece of B's machine lands at 1000 within the gauge.
+    if (own)
+        QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - setOnMachine(b, 1000)) < 2, qPrintable(advice.text));
+
+    // The estimate keeps to the delivery's own from its first trial.
+    const QString estimate
+        = GroupAdvice(Group, made, tube40x3(), job).adviceFor(QStringLiteral("1000"), NumberFormat::point()).text;
+    QVERIFY2(estimate.contains(QStringLiteral("of delivery %1").arg(name)) && !estimate.contains(QStringLiteral("every")),
+             qPrintable(estimate));
+}
+
+void TestDeliveryFit::trialsAloneFindOlderTrialsOfTheDelivery_data()
+{
+    // Pieces of delivery B, then 30 of A in the log; B on the job.
+    QTest::addColumn<int>("ofB");
+    QTest::addColumn<QString>("job");
+    QTest::newRow("1 of B under 30 of A") << 1 << "B";
+    QTest::newRow("2 of B under 30 of A, typed in lower case") << 2 << "b ";
+    QTest::newRow("3 of B under 30 of A") << 3 << "B";
+}
+
+// B's pieces older than the group's newest 25 still come from the log,
+// once each beside those 25: with fewer than three of B the 25 of every
+// delivery advise, with three B's own.
+void TestDeliveryFit::trialsAloneFindOlderTrialsOfTheDelivery()
+{
+    QFETCH(int, ofB);
+    QFETCH(QString, job);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TrialLog log(dir.filePath(QStringLiteral("trials.sqlite")));
+    const TubeMachine a(1.15 * TableYield);
+    const TubeMachine b(0.9 * TableYield);
+    QList<TrialRecord> ofDelivery;
+    QList<TrialRecord> newestA;
+    for (int i = 0; i < ofB; ++i) {
+        TrialRecord piece = bent(b, 900 + 100 * i, QStringLiteral("B"));
+        QVERIFY(log.append(piece));
+        ofDelivery.prepend(piece);
+    }
+    for (int i = 0; i < 30; ++i) {
+        TrialRecord piece = bent(a, 800 + 20 * i, QStringLiteral("A"));
+        QVERIFY(log.append(piece));
+        newestA.prepend(piece);
+    }
+    newestA = newestA.mid(0, GroupAdvice::TrialsRead);
+    const QList<TrialRecord> read = GroupAdvice::trialsOf(log, {}, Group, job);
+    QCOMPARE(read.size(), GroupAdvice::TrialsRead + ofB);
+    QList<qint64> ids;
+    for (const TrialRecord &trial : read) {
+        QVERIFY(!ids.contains(trial.id));
+        ids.append(trial.id);
+    }
+    for (const TrialRecord &trial : std::as_const(newestA))
+        QVERIFY(ids.contains(trial.id));
+    for (const TrialRecord &trial : std::as_const(ofDelivery))
+        QVERIFY(ids.contains(trial.id));
+
+    const bool own = ofB >= Springback::TrialsNeeded;
+    const RadiusAdvice advice
+        = GroupAdvice(Group, read, std::nullopt, job).adviceFor(QStringLiteral("1000"), NumberFormat::point());
+    QVERIFY2(advice.text.contains(QStringLiteral("\n%1 trials of S235").arg(own ? ofB : GroupAdvice::TrialsRead)),
+             qPrintable(advice.text));
+    QVERIFY2(advice.text.contains(own ? QStringLiteral("from the trials of delivery ")
+                                      : QStringLiteral("too few trials of delivery ")),
+             qPrintable(advice.text));
+    const double expected = byHand(own ? ofDelivery : newestA, 1000);
+    QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - expected) < 0.006,
+             qPrintable(QStringLiteral("%1 by hand\n%2").arg(expected).arg(advice.text)));
 }
 
 QTEST_MAIN(TestDeliveryFit)

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -890,7 +891,15 @@ void TestTrialBends::deliveriesOfferedAgain()
     FrmRadius *dialog = openDescent();
     typeInto(dialog->radius(), QStringLiteral("1000"));
     const QString advice = dialog->findChild<QLabel *>(QStringLiteral("advice"))->text();
-    QVERIFY2(advice.contains(QStringLiteral("1 of the 3 trials needed")) && advice.contains(QStringLiteral("delivery b-2")),
+    // One trial of b-2 is too few for the trials alone: the group's four of
+    // every delivery advise, their median loss 4e-5, by hand
+    // 1 / (1/980 + 4e-5) + 20 = 963.03 mm, to the gauge's reading.
+    QVERIFY2(advice.contains(QStringLiteral("\n4 trials of S235 tube 40x3, spread"))
+                 && advice.contains(QStringLiteral("\ntoo few trials of delivery b-2 yet: from the trials of every delivery")),
+             qPrintable(advice));
+    static const QRegularExpression asked(QStringLiteral("^ask for ([0-9.]+) mm to get 1000 mm"));
+    const QRegularExpressionMatch match = asked.match(advice);
+    QVERIFY2(match.hasMatch() && std::abs(match.captured(1).toDouble() - (1 / (1 / 980.0 + 4e-5) + 20)) < 0.1,
              qPrintable(advice));
     pressOK(dialog);
 }

@@ -331,9 +331,10 @@ void TestTrialPages::adviceOfOneDeliveryAmong100000_data()
 // Three pieces of delivery B-7 that lost 4e-5 of their curvature, then
 // 100,000 of 500 other deliveries that lost 1/780 - 1/820 = 6.2539e-5
 // (bent at 800, 840 achieved). With B-7 on the sheet the advice finds its
-// three through the index and advises from them; with a delivery without
-// trials, from the group's newest 25. The radius to set for 1000 by hand:
-// the centre line 980 mm, 1 / (1/980 + loss) + 20.
+// three through the index, beside the group's newest 25, and advises from
+// them; with a delivery without trials, from the group's newest 25. The
+// radius to set for 1000 by hand: the centre line 980 mm,
+// 1 / (1/980 + loss) + 20.
 void TestTrialPages::adviceOfOneDeliveryAmong100000()
 {
     QFETCH(QString, place);
@@ -370,9 +371,12 @@ void TestTrialPages::adviceOfOneDeliveryAmong100000()
 
     const bool own = delivery != u"H-NEW";
     const QList<TrialRecord> used = GroupAdvice::trialsOf(bends.log(), {}, bends.currentCombination(), delivery);
-    QCOMPARE(used.size(), own ? 3 : GroupAdvice::TrialsRead);
-    for (const TrialRecord &trial : used)
-        QCOMPARE(trial.delivery, own ? QStringLiteral("B-7") : QStringLiteral("H-%1").arg(trial.order.mid(2).toInt() % 500));
+    // The group's newest 25 of every delivery, and B-7's three besides:
+    // the trials alone need three of a delivery before it advises alone.
+    QCOMPARE(used.size(), own ? GroupAdvice::TrialsRead + 3 : GroupAdvice::TrialsRead);
+    for (qsizetype i = 0; i < used.size(); ++i)
+        QCOMPARE(used[i].delivery,
+                 i >= GroupAdvice::TrialsRead ? QStringLiteral("B-7") : QStringLiteral("H-%1").arg(used[i].order.mid(2).toInt() % 500));
     bends.beginAdvice();
     const RadiusAdvice advice = bends.adviceFor(QStringLiteral("1000"));
     const double loss = own ? 4e-5 : 1 / 780.0 - 1 / 820.0;
