@@ -773,6 +773,12 @@ QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &
 {
     if (!group.isComplete() || !open(false) || m_missing.contains(QStringLiteral("delivery")))
         return {};
+    return keptDeliveriesOf(group, {});
+}
+
+QList<TrialLog::Delivery> TrialLog::keptDeliveriesOf(const Springback::Combination &group,
+                                                     const std::optional<QList<Key>> &keys)
+{
     // Kept while only records were added since (the window asks at every
     // refresh): those are merged in, newest first.
     const qint64 newest = newestId();
@@ -798,7 +804,7 @@ QList<TrialLog::Delivery> TrialLog::deliveriesOf(const Springback::Combination &
         return m_deliveries->deliveries;
     }
     m_deliveriesRewritten = false;
-    const QList<Delivery> found = deliveriesOf({group, {}}, knownKeysOf({group, {}}));
+    const QList<Delivery> found = deliveriesOf({group, {}}, keys ? *keys : knownKeysOf({group, {}}));
     m_deliveries = KnownDeliveries{group, found, newest, version.now};
     return found;
 }
@@ -879,7 +885,7 @@ TrialLog::Newest TrialLog::newestOfDelivery(const Springback::Combination &group
     const QList<Key> keys = knownKeysOf(filter);
     QStringList names;
     if (!m_missing.contains(QStringLiteral("delivery"))) {
-        for (const Delivery &delivery : deliveriesOf(filter, keys)) {
+        for (const Delivery &delivery : keptDeliveriesOf(group, keys)) {
             if (isDelivery(delivery.name))
                 names << delivery.name;
         }

@@ -177,6 +177,9 @@ private:
         int records = 0;
     };
     QList<Delivery> deliveriesOf(const Filter &filter, const QList<Key> &keys);
+    // deliveriesOf(group) kept between two looks (m_deliveries); the keys
+    // where the caller has read them already.
+    QList<Delivery> keptDeliveriesOf(const Springback::Combination &group, const std::optional<QList<Key>> &keys);
     QList<TrialRecord> newestOf(const Filter &filter, const QList<Key> &keys, const QStringList &deliveries, int count);
     // The keys of the records after an id up to another; after 0: all of
     // them up to upTo, or all in the log without it.
