@@ -1,6 +1,7 @@
 #include "deliveryfit.h"
 
 #include <QMap>
+#include <QPair>
 #include <QSet>
 
 #include <algorithm>
@@ -31,17 +32,12 @@ int namedDeliveries(const QList<TrialRecord> &trials)
     return int(keys.size());
 }
 
-// The median factor of each named delivery among the group's trials.
-QList<double> deliveryFactors(const Material &material, const QList<TrialRecord> &trials,
-                              const Springback::Combination &group)
+// The median factor of each named delivery among the trials that told one.
+QList<double> deliveryFactors(const QList<QPair<QString, double>> &told)
 {
     QMap<QString, QList<double>> byDelivery;
-    for (const TrialRecord &trial : trials) {
-        const QString key = keyOf(trial.delivery);
-        if (key.isEmpty() || !group.matches(trial))
-            continue;
-        const double factor = SpringbackEstimate::yieldFactor(material, trial);
-        if (std::isfinite(factor))
+    for (const auto &[key, factor] : told) {
+        if (!key.isEmpty())
             byDelivery[key].append(factor);
     }
     QList<double> medians;
@@ -93,14 +89,30 @@ Result fit(const Material &material, const QList<TrialRecord> &groupTrials, cons
 {
     Result result;
     result.choice = choose(groupTrials, delivery);
-    result.fit = SpringbackEstimate::fit(material, result.choice.trials, group);
+    // Each trial's factor worked out once, for the fit and for the band of
+    // the deliveries: on a rounded curve each is a search over the section.
+    QList<QPair<QString, double>> told;
+    int leftOut = 0;
+    for (const TrialRecord &trial : std::as_const(result.choice.trials)) {
+        if (!group.matches(trial))
+            continue;
+        const double factor = SpringbackEstimate::yieldFactor(material, trial);
+        if (std::isfinite(factor))
+            told.append({keyOf(trial.delivery), factor});
+        else
+            ++leftOut;
+    }
+    QList<double> factors;
+    for (const auto &entry : std::as_const(told))
+        factors.append(entry.second);
+    result.fit = SpringbackEstimate::fitOf(factors, leftOut);
     const double f = result.fit.yieldFactor;
     const double spread = SpringbackEstimate::YieldSpread;
     if (result.choice.which == Case::OtherDeliveries && result.fit.trials > 0) {
-        const QList<double> factors = deliveryFactors(material, result.choice.trials, group);
-        result.deliveriesFitted = int(factors.size());
-        if (factors.size() >= 2) {
-            const auto [low, high] = std::minmax_element(factors.cbegin(), factors.cend());
+        const QList<double> medians = deliveryFactors(told);
+        result.deliveriesFitted = int(medians.size());
+        if (medians.size() >= 2) {
+            const auto [low, high] = std::minmax_element(medians.cbegin(), medians.cend());
             result.lowFactor = *low;
             result.highFactor = *high;
             return result;

@@ -109,8 +109,8 @@ double yieldFactor(const Material &material, const TrialRecord &trial)
 
 Fit fit(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group)
 {
-    Fit fit;
     QList<double> factors;
+    int leftOut = 0;
     for (const TrialRecord &trial : trials) {
         if (!group.matches(trial))
             continue;
@@ -118,8 +118,15 @@ Fit fit(const Material &material, const QList<TrialRecord> &trials, const Spring
         if (std::isfinite(factor))
             factors.append(factor);
         else
-            ++fit.leftOut;
+            ++leftOut;
     }
+    return fitOf(factors, leftOut);
+}
+
+Fit fitOf(const QList<double> &factors, int leftOut)
+{
+    Fit fit;
+    fit.leftOut = leftOut;
     fit.trials = int(factors.size());
     if (factors.isEmpty())
         return fit;

@@ -82,6 +82,9 @@ struct Fit
     double spread = TrialRecord::None; // median deviation of the factors, from three trials
 };
 Fit fit(const Material &material, const QList<TrialRecord> &trials, const Springback::Combination &group);
+// The same from the factors the group's trials told (yieldFactor), and
+// how many of its trials told none.
+Fit fitOf(const QList<double> &factors, int leftOut);
 
 // The advice for the radius wanted, from the material and the trials of
 // its group (others are passed over).
