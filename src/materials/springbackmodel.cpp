@@ -4,6 +4,10 @@
 #include "stressstrain.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <map>
 #include <cmath>
 
 namespace SpringbackModel {
@@ -85,7 +89,9 @@ Material withYieldFactor(Material material, double factor)
     return material;
 }
 
-double yieldFactor(const Material &material, double curvatureSet, double curvatureReached)
+namespace {
+
+double solveFactor(const Material &material, double curvatureSet, double curvatureReached)
 {
     const double limit = SectionBending::elasticLimit(material);
     if (!std::isfinite(limit) || !std::isfinite(curvatureSet) || !std::isfinite(curvatureReached)
@@ -118,6 +124,30 @@ double yieldFactor(const Material &material, double curvatureSet, double curvatu
     if (!(atLow < target))
         return None;
     return solveRising(lost, target, low, high, atLow, atHigh);
+}
+
+} // namespace
+
+double yieldFactor(const Material &material, double curvatureSet, double curvatureReached)
+{
+    // The bend radius dialog fits the same trials at each opening, and on a
+    // rounded curve each factor is a search over the section: the factors
+    // told are kept, by every figure they depend on, bit for bit.
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const Section &section = material.section;
+    const std::array<std::uint64_t, 11> key{
+        bits(material.modulus),     bits(material.yield),    bits(material.tensile),
+        bits(material.exponent),    std::uint64_t(material.curve), std::uint64_t(section.kind),
+        bits(section.height),       bits(section.width),     bits(section.wall),
+        bits(curvatureSet),         bits(curvatureReached)};
+    thread_local std::map<std::array<std::uint64_t, 11>, double> told;
+    if (const auto known = told.find(key); known != told.end())
+        return known->second;
+    const double factor = solveFactor(material, curvatureSet, curvatureReached);
+    if (told.size() >= 4096) // a long day of trials of many kinds
+        told.clear();
+    told.emplace(key, factor);
+    return factor;
 }
 
 } // namespace SpringbackModel

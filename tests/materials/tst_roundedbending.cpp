@@ -119,6 +119,8 @@ private slots:
     void curvatureToBendAgainstCells();
     void factorAgainstCells_data();
     void factorAgainstCells();
+    void factorsOfOtherFiguresApart_data();
+    void factorsOfOtherFiguresApart();
     void largeExponentNearsThePlateau();
     void plateauRecordsUnchanged_data();
     void plateauRecordsUnchanged();
@@ -197,6 +199,51 @@ void TestRoundedBending::factorAgainstCells()
     QCOMPARE(fitted.tensile, factor * 620);
     QVERIFY(std::isnan(SpringbackModel::yieldFactor(material, set, set)));
     QVERIFY(std::isnan(SpringbackModel::yieldFactor(material, set, 1.1 * set)));
+}
+
+// The factors are kept between two fits: one figure changed is another
+// material, whose factor is worked out afresh, never the first one's.
+void TestRoundedBending::factorsOfOtherFiguresApart_data()
+{
+    QTest::addColumn<QString>("figure");
+    for (const char *figure : {"E", "Rp0.2", "Rm", "n", "curve", "kind", "height", "width", "wall"})
+        QTest::newRow(figure) << QString::fromLatin1(figure);
+}
+
+void TestRoundedBending::factorsOfOtherFiguresApart()
+{
+    QFETCH(QString, figure);
+    const Material first = materialOf(rectangularTube(40, 20, 2), Curve{290, 620, 7});
+    Material other = first;
+    if (figure == u"E")
+        other.modulus = 190000;
+    else if (figure == u"Rp0.2")
+        other.yield = 300;
+    else if (figure == u"Rm")
+        other.tensile = 700;
+    else if (figure == u"n")
+        other.exponent = 5;
+    else if (figure == u"curve")
+        other.curve = Material::Curve::Plateau;
+    else if (figure == u"kind")
+        other.section.kind = Section::Kind::FlatBar;
+    else if (figure == u"height")
+        other.section.height = 42;
+    else if (figure == u"width")
+        other.section.width = 30;
+    else
+        other.section.wall = 3;
+    const double set = 1 / 800.0;
+    const double kept = keptBySimulation(first, set, 1.1);
+    const double ofFirst = SpringbackModel::yieldFactor(first, set, kept);
+    QVERIFY2(std::abs(ofFirst / 1.1 - 1) < 1e-3, qPrintable(QString::number(ofFirst)));
+    // The other material's factor: what its own section, cut into cells,
+    // needs to lose what the first one lost.
+    const double ofOther = SpringbackModel::yieldFactor(other, set, kept);
+    QVERIFY2(std::isfinite(ofOther) && std::abs(ofOther / ofFirst - 1) > 1e-3,
+             qPrintable(QStringLiteral("%1 against %2").arg(ofOther).arg(ofFirst)));
+    QCOMPARE(SpringbackModel::yieldFactor(first, set, kept), ofFirst);
+    QCOMPARE(SpringbackModel::yieldFactor(other, set, kept), ofOther);
 }
 
 // As n grows the rounded curve nears the plateau at Rp0.2: its moment
