@@ -1,14 +1,15 @@
 #include "springbackmodel.h"
 
+#include "materialbits.h"
 #include "sectionbending.h"
 #include "stressstrain.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <map>
-#include <cmath>
+#include <tuple>
 
 namespace SpringbackModel {
 
@@ -133,14 +134,10 @@ double yieldFactor(const Material &material, double curvatureSet, double curvatu
     // The bend radius dialog fits the same trials at each opening, and on a
     // rounded curve each factor is a search over the section: the factors
     // told are kept, by every figure they depend on, bit for bit.
-    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
-    const Section &section = material.section;
-    const std::array<std::uint64_t, 11> key{
-        bits(material.modulus),     bits(material.yield),    bits(material.tensile),
-        bits(material.exponent),    std::uint64_t(material.curve), std::uint64_t(section.kind),
-        bits(section.height),       bits(section.width),     bits(section.wall),
-        bits(curvatureSet),         bits(curvatureReached)};
-    thread_local std::map<std::array<std::uint64_t, 11>, double> told;
+    using Key = std::tuple<MaterialBits, std::uint64_t, std::uint64_t>;
+    const Key key{bitsOf(material), std::bit_cast<std::uint64_t>(curvatureSet),
+                  std::bit_cast<std::uint64_t>(curvatureReached)};
+    thread_local std::map<Key, double> told;
     if (const auto known = told.find(key); known != told.end())
         return known->second;
     const double factor = solveFactor(material, curvatureSet, curvatureReached);

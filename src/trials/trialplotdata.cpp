@@ -4,6 +4,7 @@
 #include "deliveryfit.h"
 #include "fieldtext.h"
 #include "groupadvice.h"
+#include "materialbits.h"
 #include "materialcheck.h"
 #include "sectionbending.h"
 #include "springbackestimate.h"
@@ -13,7 +14,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -67,11 +72,23 @@ TrialPlotData::Fit TrialPlotData::fitOf(const Material &material, const QList<Tr
 
 double TrialPlotData::modelSpringback(const Material &material, double factor, double radius)
 {
+    // The curves are drawn again at each refresh of the window, mostly at
+    // the same radii with the same factors: on a rounded curve each point
+    // is a sum over the section, so the points worked out are kept.
+    using Key = std::tuple<MaterialBits, std::uint64_t, std::uint64_t>;
+    const Key key{bitsOf(material), std::bit_cast<std::uint64_t>(factor), std::bit_cast<std::uint64_t>(radius)};
+    thread_local std::map<Key, double> drawn;
+    if (const auto known = drawn.find(key); known != drawn.end())
+        return known->second;
     const double centre = BendCurvature::centreLine(radius, material.section.height);
-    if (!(centre > 0))
-        return TrialRecord::None;
-    const double lost = SectionBending::curvatureLost(SpringbackModel::withYieldFactor(material, factor), 1 / centre);
-    return lost * 1000;
+    const double springback
+        = centre > 0
+              ? SectionBending::curvatureLost(SpringbackModel::withYieldFactor(material, factor), 1 / centre) * 1000
+              : TrialRecord::None;
+    if (drawn.size() >= 4096)
+        drawn.clear();
+    drawn.emplace(key, springback);
+    return springback;
 }
 
 TrialPlotData::TrialPlotData(const Springback::Combination &group, const QList<TrialRecord> &trials,

@@ -122,6 +122,7 @@ private slots:
     void deliveriesApart();
     void deliveriesInTheLegend();
     void fitOfTheJobsDelivery_data();
+    void curvesOfTwoMaterialsApart();
     void fitOfTheJobsDelivery();
     void whatIsMissing_data();
     void whatIsMissing();
@@ -348,6 +349,28 @@ void TestTrialPlot::fitOfTheJobsDelivery()
     if (delivery == u"C") { // the band runs from A's factor to B's
         QCOMPARE(fit.low, SpringbackEstimate::fit(tube40x3(), {trials[0], trials[2]}, Group).yieldFactor);
         QCOMPARE(fit.high, SpringbackEstimate::fit(tube40x3(), {trials[1]}, Group).yieldFactor);
+    }
+}
+
+// The curves' points are kept from one refresh to the next: another
+// material at the same radii and factor has its own springback.
+void TestTrialPlot::curvesOfTwoMaterialsApart()
+{
+    Material weaker = tube40x3();
+    Material stronger = weaker;
+    stronger.yield = 355;
+    for (const Material &material : {weaker, stronger, weaker}) {
+        const RingRoller machine = machineFor(material, material.yield);
+        for (const double radius : {800.0, 1600.0}) {
+            const double drawn = TrialPlotData::modelSpringback(material, 1, radius);
+            const double simulated = simulatedSpringback(machine, material.section.height, radius);
+            QVERIFY2(std::abs(drawn / simulated - 1) < 2e-3,
+                     qPrintable(QStringLiteral("yield %1 at %2 mm: %3 against %4")
+                                    .arg(material.yield)
+                                    .arg(radius)
+                                    .arg(drawn)
+                                    .arg(simulated)));
+        }
     }
 }
 
