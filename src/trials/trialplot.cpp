@@ -47,7 +47,8 @@ TrialPlot::TrialPlot(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setBackgroundRoundness(0);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot, one entry a line: each name whole, however long.
+    m_chart->legend()->setAlignment(Qt::AlignRight);
     m_chart->legend()->setShowToolTips(true);
     // German numbers on the axes in German.
     m_chart->setLocalizeNumbers(true);
