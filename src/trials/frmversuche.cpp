@@ -15,6 +15,7 @@
 #include "trialplotdata.h"
 #include "trialprint.h"
 
+#include <QEvent>
 #include <QBuffer>
 #include <QComboBox>
 #include <QPrintDialog>
@@ -278,8 +279,22 @@ void FrmVersuche::showDeliveries()
         m_delivery->clear();
         m_delivery->addItems(deliveries);
     }
-    m_delivery->setCurrentIndex(-1);
-    m_delivery->setEditText(m_trials.currentDelivery());
+    // The entry of the sheet's delivery current where the list has it: a
+    // box left as shown then activates no entry of its own (the combo box
+    // activates one whose text the box holds when it is left).
+    m_shownDelivery = m_trials.currentDelivery();
+    m_delivery->setCurrentIndex(m_delivery->findText(m_shownDelivery));
+    m_delivery->setEditText(m_shownDelivery);
+}
+
+void FrmVersuche::changeEvent(QEvent *event)
+{
+    SecondaryWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (m_trials.currentDelivery() != m_shownDelivery
+        || m_trials.currentCombination().materialName != m_shownKind)
+        refresh();
 }
 
 void FrmVersuche::deliveryChosen(int index)
@@ -292,6 +307,12 @@ void FrmVersuche::deliveryChosen(int index)
 
 void FrmVersuche::deliveryTyped()
 {
+    // Only what the operator typed here goes onto the sheet: a box left
+    // as the window showed it never writes back a delivery the sheet has
+    // changed since.
+    if (!m_delivery->lineEdit()->isModified())
+        return;
+    m_delivery->lineEdit()->setModified(false);
     const QString text = m_delivery->currentText();
     if (text.trimmed() == m_trials.currentDelivery())
         return;
@@ -320,13 +341,20 @@ void FrmVersuche::showPlot(const Springback::Combination &combination, bool list
         m_materialGroup = combination;
         m_materialRead = true;
     }
-    m_plot->show(TrialPlotData(combination, trials, m_material, m_trials.currentDelivery()));
+    // The fitted curve is the advice's: from the trials it learns from.
+    const QString delivery = m_trials.currentDelivery();
+    const QList<TrialRecord> learnedFrom
+        = combination.isComplete()
+              ? GroupAdvice::trialsOf(m_trials.log(), m_trials.waitingTrials(), combination, delivery)
+              : QList<TrialRecord>();
+    m_plot->show(TrialPlotData(combination, trials, m_material, delivery, learnedFrom));
 }
 
 // The kinds of earlier trials, each with its material size, and the job's
 // own in the box.
 void FrmVersuche::showKinds(const QString &current)
 {
+    m_shownKind = current;
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
     QStringList items;
     QList<TrialBends::MaterialKind> kinds = m_trials.knownMaterials();
@@ -384,6 +412,9 @@ void FrmVersuche::kindChosen(int index)
 
 void FrmVersuche::kindTyped()
 {
+    if (!m_kind->lineEdit()->isModified())
+        return;
+    m_kind->lineEdit()->setModified(false);
     const QString text = m_kind->currentText();
     if (text.trimmed() == m_trials.currentCombination().materialName)
         return;

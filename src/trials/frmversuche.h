@@ -59,6 +59,10 @@ public:
     // The plot's picture as exported, in pixels.
     static QSize pictureSize();
 
+protected:
+    // Back to the window: a delivery or kind the sheet names since is shown.
+    void changeEvent(QEvent *event) override;
+
 private:
     void build();
     void buildList();
@@ -97,6 +101,9 @@ private:
     std::optional<Material> m_material;
     Springback::Combination m_materialGroup;
     bool m_materialRead = false;
+    // The sheet's delivery and kind as the window last showed them.
+    QString m_shownDelivery;
+    QString m_shownKind;
     QLabel *m_status;
     CommandButton *m_delete;
     CommandButton *m_nextPiece;

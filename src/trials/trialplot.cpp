@@ -105,7 +105,9 @@ void TrialPlot::show(const TrialPlotData &data)
     m_fitted->replace(data.fitted());
     m_fitted->setName(fit.trials == 1 ? tr("model (1 trial)") : tr("model (%1 trials)").arg(fit.trials));
     m_current->replace(data.current());
-    m_current->setName(data.delivery().isEmpty() ? tr("trials") : tr("delivery %1").arg(data.delivery()));
+    // The legend reads its names as rich text: a delivery is shown as typed.
+    m_current->setName(data.delivery().isEmpty() ? tr("trials")
+                                                 : tr("delivery %1").arg(data.delivery().toHtmlEscaped()));
     m_others->replace(data.others());
     // What has no points has no place in the legend either.
     m_band->setVisible(!data.bandLow().isEmpty());

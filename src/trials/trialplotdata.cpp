@@ -92,7 +92,8 @@ double TrialPlotData::modelSpringback(const Material &material, double factor, d
 }
 
 TrialPlotData::TrialPlotData(const Springback::Combination &group, const QList<TrialRecord> &trials,
-                             const std::optional<Material> &material, const QString &delivery)
+                             const std::optional<Material> &material, const QString &delivery,
+                             const std::optional<QList<TrialRecord>> &learnedFrom)
     : m_group(group), m_delivery(delivery.trimmed())
 {
     if (!group.isComplete()) {
@@ -107,7 +108,7 @@ TrialPlotData::TrialPlotData(const Springback::Combination &group, const QList<T
     placeTrials(ofGroup);
     const bool usable = material && givesModel(*material);
     if (usable)
-        drawModel(*material, ofGroup);
+        drawModel(*material, learnedFrom ? *learnedFrom : ofGroup);
     if (!hasTrials() && !usable)
         m_note = material ? tr("nothing to plot: no trials of this group yet, and the figures of %1 in the materials "
                                "table give no model").arg(material->name)

@@ -54,9 +54,13 @@ public:
     static bool sameDelivery(const QString &a, const QString &b);
 
     // trials: the group's, newest first; material: the group's material of
-    // the table, or nothing; delivery: the job's, or empty.
+    // the table, or nothing; delivery: the job's, or empty; learnedFrom:
+    // the trials the bend radius dialog's advice learns from
+    // (GroupAdvice::trialsOf), which the fitted curve is drawn from as well;
+    // without them, the fit is of the trials plotted.
     TrialPlotData(const Springback::Combination &group, const QList<TrialRecord> &trials,
-                  const std::optional<Material> &material, const QString &delivery);
+                  const std::optional<Material> &material, const QString &delivery,
+                  const std::optional<QList<TrialRecord>> &learnedFrom = std::nullopt);
 
     // Trials of the job's delivery (every trial while the job names none),
     // and those of the others, as (radius set, springback).

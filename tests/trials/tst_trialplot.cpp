@@ -8,7 +8,10 @@
 #include "trialplot.h"
 #include "trialplotdata.h"
 
+#include <QApplication>
 #include <QChart>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QChartView>
 #include <QDir>
 #include <QHash>
@@ -123,6 +126,9 @@ private slots:
     void deliveriesInTheLegend();
     void fitOfTheJobsDelivery_data();
     void curvesOfTwoMaterialsApart();
+    void fitOfADeliveryBelowThePlottedTrials();
+    void deliveryShownAsTyped();
+    void windowFollowsTheSheetsDelivery();
     void fitOfTheJobsDelivery();
     void whatIsMissing_data();
     void whatIsMissing();
@@ -372,6 +378,67 @@ void TestTrialPlot::curvesOfTwoMaterialsApart()
                                     .arg(simulated)));
         }
     }
+}
+
+// The job's delivery's only trial lies below the newest trials the plot
+// shows: the fitted curve is still the advice's, from that trial alone.
+void TestTrialPlot::fitOfADeliveryBelowThePlottedTrials()
+{
+    QList<TrialRecord> logged{trialOf(Group, 1000, 1200, QStringLiteral("B"))};
+    for (int i = 0; i < TrialPlotData::TrialsShown + 10; ++i)
+        logged.append(trialOf(Group, 1000, 1080, QStringLiteral("A")));
+    auto window = openWindow(logged);
+    QVERIFY(window->window);
+    const auto fittedName = [&] {
+        for (QAbstractSeries *series : window->window->findChild<QChartView *>(QStringLiteral("plot"))->chart()->series()) {
+            if (series->isVisible() && series->name().startsWith(QStringLiteral("model (")) && series->name() != u"model (table)")
+                return series->name();
+        }
+        return QString();
+    };
+    QCOMPARE(fittedName(), QStringLiteral("model (25 trials)"));
+    window->sheet.setText(QStringLiteral("txtcharge"), QStringLiteral("b"));
+    window->window->refresh();
+    QCOMPARE(fittedName(), QStringLiteral("model (1 trial)"));
+}
+
+// The legend reads rich text: a delivery with markup shows as typed.
+void TestTrialPlot::deliveryShownAsTyped()
+{
+    const QString typed = QStringLiteral("<h1>H</h1><img src=x>");
+    TrialPlot plot;
+    plot.show(TrialPlotData(Group, {trialOf(Group, 1000, 1100, typed)}, tube40x3(), typed));
+    QStringList names;
+    for (QAbstractSeries *series : plot.chart()->series())
+        names << series->name();
+    QVERIFY2(names.contains(QStringLiteral("delivery &lt;h1&gt;H&lt;/h1&gt;&lt;img src=x&gt;")), qPrintable(names.join(u'|')));
+}
+
+// The delivery box shows what the sheet names when the operator comes
+// back to the window, and a box left as shown writes nothing back.
+void TestTrialPlot::windowFollowsTheSheetsDelivery()
+{
+    auto window = openWindow({trialOf(Group, 1000, 1100, QStringLiteral("A"))});
+    window->sheet.setText(QStringLiteral("txtcharge"), QStringLiteral("A"));
+    window->window->refresh();
+    auto *box = window->window->findChild<QComboBox *>(QStringLiteral("charge"));
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), QStringLiteral("A"));
+    window->sheet.setText(QStringLiteral("txtcharge"), QStringLiteral("C")); // typed on the sheet
+    emit box->lineEdit()->editingFinished(); // the box left without a key typed
+    QCOMPARE(window->sheet.text(QStringLiteral("txtcharge")), QStringLiteral("C"));
+    // To the main window and back.
+    window->main.show();
+    window->main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window->main));
+    window->window->show();
+    window->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->window));
+    QTRY_COMPARE(box->currentText(), QStringLiteral("C"));
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("D"));
+    emit box->lineEdit()->editingFinished();
+    QCOMPARE(window->sheet.text(QStringLiteral("txtcharge")), QStringLiteral("D"));
 }
 
 void TestTrialPlot::whatIsMissing_data()
