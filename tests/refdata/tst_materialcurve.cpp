@@ -15,6 +15,7 @@
 #include "tabledefinitions.h"
 #include "tableexchange.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +120,8 @@ private slots:
     void tableOfAnotherProgramIsStillRefused();
     void lookupReadsTheCurve_data();
     void lookupReadsTheCurve();
+    void lookupInAReadOnlyOlderFile_data();
+    void lookupInAReadOnlyOlderFile();
     void dialogRefusesValuesNoMetalHas_data();
     void dialogRefusesValuesNoMetalHas();
     void roundedCurveWithoutRmIsStoredAndSaid();
@@ -327,6 +330,70 @@ void TestMaterialCurve::lookupReadsTheCurve()
     // Only read: an older table stays one.
     if (stored.isEmpty())
         QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields);
+}
+
+void TestMaterialCurve::lookupInAReadOnlyOlderFile_data()
+{
+    // What is read-only; the material looked up as typed, its height; the
+    // figures of its record in the older file.
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("stored"); // the name as the record has it
+    QTest::addColumn<double>("modulus");
+    QTest::addColumn<double>("yield");
+    QTest::addColumn<double>("wall");
+    QTest::newRow("read-only file, the steel tube") << false << "S235 tube 40 × 3" << 40.0 << "S235 tube 40 × 3" << 210000.0 << 235.0 << 3.0;
+    QTest::newRow("read-only file, the stainless tube in capitals")
+        << false << " 1.4301 TUBE 42.4 × 2" << 42.4 << "1.4301 tube 42.4 × 2" << 200000.0 << 230.0 << 2.0;
+    QTest::newRow("read-only folder, the steel tube") << true << "s235 tube 40 × 3 " << 40.0 << "S235 tube 40 × 3" << 210000.0 << 235.0 << 3.0;
+    QTest::newRow("read-only folder, the stainless tube")
+        << true << "1.4301 tube 42.4 × 2" << 42.4 << "1.4301 tube 42.4 × 2" << 200000.0 << 230.0 << 2.0;
+}
+
+// The bend radius dialog's lookup in a file of the older version that
+// cannot take the three fields: the material is found from the seven old
+// ones, with no Rm nor n and the plateau, and the file is left as it was,
+// byte for byte, its table without the new columns.
+void TestMaterialCurve::lookupInAReadOnlyOlderFile()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, name);
+    QFETCH(double, height);
+    QFETCH(QString, stored);
+    QFETCH(double, modulus);
+    QFETCH(double, yield);
+    QFETCH(double, wall);
+    createTable(Werkstoff, Table, OldFields, oldRecords());
+    const QByteArray before = bytes(Werkstoff);
+    const QString where = folder ? QDir::currentPath() : Werkstoff;
+    QFile path(where);
+    const QFileDevice::Permissions writable = path.permissions();
+    QVERIFY(path.setPermissions(folder ? QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                             | QFileDevice::ExeGroup
+                                       : QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const auto restore = qScopeGuard([&] { path.setPermissions(writable); });
+
+    for (int lookup = 0; lookup < 2; ++lookup) { // the dialog opened twice
+        const std::optional<Material> found = MaterialTable().find(name, height);
+        QVERIFY2(found, qPrintable(name));
+        QCOMPARE(found->name, stored);
+        QCOMPARE(found->modulus, modulus);
+        QCOMPARE(found->yield, yield);
+        QVERIFY(found->section.kind == Section::Kind::Tube);
+        QCOMPARE(found->section.height, height);
+        QCOMPARE(found->section.wall, wall);
+        QVERIFY2(std::isnan(found->tensile), qPrintable(QString::number(found->tensile)));
+        QVERIFY2(std::isnan(found->exponent), qPrintable(QString::number(found->exponent)));
+        QVERIFY(found->curve == Material::Curve::Plateau);
+    }
+    // Another size of the same name is not it.
+    QVERIFY(!MaterialTable().find(name, height + 1));
+
+    QCOMPARE(bytes(Werkstoff), before);
+    QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields);
+    const QStringList files = QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(files, QStringList{Werkstoff}); // no journal nor lock file left beside it
 }
 
 // Values typed into the stainless grade (E 200000, Rp0.2 230): refused

@@ -5,6 +5,10 @@
 #include "tubemachine.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +102,8 @@ private slots:
     void trialsAloneLearnOnAcrossDeliveries();
     void trialsAloneFindOlderTrialsOfTheDelivery_data();
     void trialsAloneFindOlderTrialsOfTheDelivery();
+    void firstTrialWaitingWhileTheLogIsLocked_data();
+    void firstTrialWaitingWhileTheLogIsLocked();
 };
 
 void TestDeliveryFit::trialsChosen_data()
@@ -408,6 +414,71 @@ void TestDeliveryFit::trialsAloneFindOlderTrialsOfTheDelivery()
     const double expected = byHand(own ? ofDelivery : newestA, 1000);
     QVERIFY2(std::abs(advice.radiusToAsk.toDouble() - expected) < 0.006,
              qPrintable(QStringLiteral("%1 by hand\n%2").arg(expected).arg(advice.text)));
+}
+
+void TestDeliveryFit::firstTrialWaitingWhileTheLogIsLocked_data()
+{
+    // Delivery A's yield strength and B's over the table's; B's first piece
+    // set at; the radius wanted next.
+    QTest::addColumn<double>("yieldA");
+    QTest::addColumn<double>("yieldB");
+    QTest::addColumn<double>("firstSet");
+    QTest::addColumn<double>("wanted");
+    QTest::newRow("A 15 % strong, B 10 % weak, next at 1000") << 1.15 << 0.9 << 1000.0 << 1000.0;
+    QTest::newRow("next at 600") << 1.15 << 0.9 << 1000.0 << 600.0;
+    QTest::newRow("next at 2500") << 1.15 << 0.9 << 1000.0 << 2500.0;
+    QTest::newRow("A weak, B strong, next at 1200") << 0.95 << 1.2 << 900.0 << 1200.0;
+}
+
+// Three pieces of delivery A in the log, then another program locks the
+// log and the first piece of delivery B waits in memory. The estimate
+// follows B's own piece at once, and B's next piece on the simulated
+// machine lands within 0.5 % of the radius wanted.
+void TestDeliveryFit::firstTrialWaitingWhileTheLogIsLocked()
+{
+    QFETCH(double, yieldA);
+    QFETCH(double, yieldB);
+    QFETCH(double, firstSet);
+    QFETCH(double, wanted);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("trials.sqlite"));
+    TrialLog log(file);
+    const TubeMachine a(yieldA * TableYield);
+    const TubeMachine b(yieldB * TableYield);
+    for (const double set : {800.0, 1000.0, 1200.0}) {
+        TrialRecord piece = bent(a, set, QStringLiteral("A-1187"));
+        QVERIFY(log.append(piece));
+    }
+    const QString other = QStringLiteral("the other program, %1").arg(QString::fromUtf8(QTest::currentDataTag()));
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        locker.setDatabaseName(file);
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY2(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(lock.lastError().text()));
+        const auto release = qScopeGuard([&] {
+            lock.exec(QStringLiteral("ROLLBACK"));
+            locker.close();
+        });
+        TrialRecord first = bent(b, firstSet, QStringLiteral("B-2211"));
+        QVERIFY(!log.append(first)); // the log cannot take it: it waits
+
+        const QList<TrialRecord> read = GroupAdvice::trialsOf(log, {first}, Group, QStringLiteral(" b-2211"));
+        const RadiusAdvice advice = GroupAdvice(Group, read, tube40x3(), QStringLiteral(" b-2211"))
+                                        .adviceFor(QString::number(wanted), NumberFormat::point());
+        QVERIFY2(advice.text.contains(QStringLiteral("corrected by 1 trial of delivery b-2211")), qPrintable(advice.text));
+        QVERIFY2(!advice.text.contains(QStringLiteral("no trial of delivery")), qPrintable(advice.text));
+        const double toSet = advice.radiusToAsk.toDouble();
+        const double piece = b.released(toSet);
+        QVERIFY2(std::abs(piece / wanted - 1) <= 0.005,
+                 qPrintable(QStringLiteral("%1 set, %2 bent on B's machine for %3\n%4")
+                                .arg(toSet)
+                                .arg(piece)
+                                .arg(wanted)
+                                .arg(advice.text)));
+    }
+    QSqlDatabase::removeDatabase(other);
 }
 
 QTEST_MAIN(TestDeliveryFit)
