@@ -38,7 +38,9 @@ double roundUp(double value)
 } // namespace
 
 TrialPlot::TrialPlot(QWidget *parent)
-    : QChartView(parent), m_chart(new QChart), m_radius(new QValueAxis(m_chart)), m_springback(new QValueAxis(m_chart)),
+    // The view made with its chart: a view made without one makes a chart
+    // of its own, which setChart() would leave behind undeleted.
+    : QChartView(new QChart, parent), m_chart(chart()), m_radius(new QValueAxis(m_chart)), m_springback(new QValueAxis(m_chart)),
       m_bandLow(new QLineSeries), m_bandHigh(new QLineSeries), m_nominal(new QLineSeries(m_chart)),
       m_fitted(new QLineSeries(m_chart)), m_current(new QScatterSeries(m_chart)), m_others(new QScatterSeries(m_chart))
 {
@@ -59,7 +61,6 @@ TrialPlot::TrialPlot(QWidget *parent)
     m_chart->addAxis(m_radius, Qt::AlignBottom);
     m_chart->addAxis(m_springback, Qt::AlignLeft);
     build();
-    setChart(m_chart);
 }
 
 // Each series made once, in the order they are drawn, the band below the
