@@ -4,9 +4,11 @@
 #include "guitest.h"
 #include "secondarywindow.h"
 #include "survey.h"
+#include "trialcolumns.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -33,14 +35,27 @@ const QRegularExpression &notANumberWord()
 }
 
 // Boxes that show what the operator named, not a number: the material
-// kind's name on the sheet and in the trial bends window, with its list.
+// kind's name and the delivery on the sheet and in the trial bends window,
+// with their lists, and the order on the print dialog. Text pasted or added
+// to there may read "-inf" as any heat number may.
 bool showsOperatorName(const QWidget *widget)
 {
+    static const QStringList names{QStringLiteral("txtwerkstoff"), QStringLiteral("werkstoff"),
+                                   QStringLiteral("txtcharge"), QStringLiteral("charge"),
+                                   QStringLiteral("auftrag")};
     for (const QObject *object = widget; object; object = object->parent()) {
-        if (object->objectName() == QLatin1String("txtwerkstoff") || object->objectName() == QLatin1String("werkstoff"))
+        if (names.contains(object->objectName()))
             return true;
     }
     return false;
+}
+
+// The trial bends list's columns of names (the order, the material kind,
+// the station, the delivery) show what was typed; its figures are checked.
+bool showsOperatorText(const QAbstractItemView *grid, int column)
+{
+    return grid->objectName() == QLatin1String("liste") && grid->window()->objectName() == QLatin1String("frmversuche")
+           && TrialColumns::isText(column);
 }
 
 QString key(const char *window, const char *field)
@@ -130,7 +145,9 @@ QString RunChecks::nanProblem() const
         }
         const QList<QAbstractItemView *> grids = window->findChildren<QAbstractItemView *>();
         for (const QAbstractItemView *grid : grids) {
-            if (showsOperatorName(grid))
+            // A table's headers are views of the table's own cells:
+            // those are checked through the table, column by column.
+            if (showsOperatorName(grid) || qobject_cast<const QHeaderView *>(grid))
                 continue;
             if (const QString problem = gridProblem(grid); !problem.isEmpty())
                 return problem;
@@ -148,6 +165,8 @@ QString RunChecks::gridProblem(const QAbstractItemView *grid) const
     const int rows = qMin(model->rowCount(), GridRowsChecked);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
+            if (showsOperatorText(grid, column))
+                continue;
             const QModelIndex cell = model->index(row, column);
             const auto *delegate = qobject_cast<const QStyledItemDelegate *>(grid->itemDelegateForIndex(cell));
             const QString text = delegate ? delegate->displayText(cell.data(), grid->locale()) : cell.data().toString();

@@ -8,13 +8,18 @@
 #include "referencetable.h"
 #include "tabledefinitions.h"
 #include "tablelocation.h"
+#include "trialcolumns.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <random>
@@ -68,6 +73,8 @@ private slots:
     void initTestCase();
     void programTexts_data();
     void programTexts();
+    void notANumberShown_data();
+    void notANumberShown();
     void run_data();
     void run();
 
@@ -113,6 +120,62 @@ void TestRandomActions::programTexts()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(ProgramTexts::literalsOf(source).contains(text), found);
+}
+
+// The check for "nan" and "inf": a figure showing one is a fault, a name
+// the operator gave (pasted or typed in pieces) is not.
+void TestRandomActions::notANumberShown_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("column"); // a cell of the grid "field", or -1: a line edit
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fault");
+
+    const int delivery = TrialColumns::deliveryColumn();
+    const int achieved = 10;
+    QTest::newRow("a result") << "Eingang" << "txtradius" << -1 << "-inf" << true;
+    QTest::newRow("the sheet's delivery") << "Eingang" << "txtcharge" << -1 << "500.7493.4-inf" << false;
+    QTest::newRow("the delivery box") << "frmversuche" << "charge" << -1 << "B-nan" << false;
+    QTest::newRow("the material kind") << "Eingang" << "txtwerkstoff" << -1 << "inf" << false;
+    QTest::newRow("the order") << "frmdruck" << "auftrag" << -1 << "A-inf" << false;
+    QTest::newRow("a field of the print dialog") << "frmdruck" << "bemerkung" << -1 << "nan" << true;
+    QTest::newRow("the list's delivery") << "frmversuche" << "liste" << delivery << "7-inf" << false;
+    QTest::newRow("the list's order") << "frmversuche" << "liste" << 1 << "nan" << false;
+    QTest::newRow("the list's radius") << "frmversuche" << "liste" << achieved << "inf" << true;
+    QTest::newRow("another grid's last column") << "frmmas" << "DataGrid1" << delivery << "inf" << true;
+}
+
+void TestRandomActions::notANumberShown()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, fault);
+
+    QWidget shown;
+    shown.setObjectName(window);
+    auto *layout = new QVBoxLayout(&shown);
+    QStandardItemModel cells(1, TrialColumns::titles().size());
+    if (column < 0) {
+        auto *edit = new QLineEdit(text, &shown);
+        edit->setObjectName(field);
+        layout->addWidget(edit);
+    } else {
+        auto *grid = new QTableView(&shown);
+        grid->setObjectName(field);
+        cells.setItem(0, column, new QStandardItem(text));
+        grid->setModel(&cells);
+        layout->addWidget(grid);
+    }
+    shown.show();
+    RunChecks checks(m_programTexts);
+    checks.before();
+    const QString problem = checks.after(nullptr, QString());
+    QVERIFY2(problem.isEmpty() != fault, qPrintable(problem.isEmpty() ? QStringLiteral("nothing found") : problem));
+    if (fault)
+        QVERIFY2(problem.contains(text), qPrintable(problem));
 }
 
 void TestRandomActions::run_data()
