@@ -35,7 +35,7 @@ struct TrialPrint::Layout
 };
 
 TrialPrint::TrialPrint(const TrialPlot &plot, QString heading, QList<TrialRecord> trials)
-    : m_plot(plot), m_heading(std::move(heading)), m_trials(std::move(trials)), m_titles(TrialColumns::titles())
+    : m_plot(plot), m_heading(std::move(heading)), m_trials(std::move(trials)), m_titles(TrialColumns::shortTitles())
 {
 }
 
@@ -50,8 +50,17 @@ TrialPrint::Layout TrialPrint::layoutFor(QPrinter &printer, QPainter *painter) c
     layout.rowHeight = metrics.height() * 1.25;
     layout.headingHeight = metrics.height() * 2;
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    for (const QString &title : m_titles)
-        layout.widths.append(metrics.horizontalAdvance(title) + 2 * pad);
+    // The titles a word a line, as in the window: a column is as wide as
+    // its longest word or its widest figure.
+    qsizetype titleLines = 1;
+    for (const QString &title : m_titles) {
+        const QStringList lines = title.split(QLatin1Char('\n'));
+        titleLines = std::max(titleLines, lines.size());
+        qreal widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        layout.widths.append(widest + 2 * pad);
+    }
     for (int row = 0; row < std::min<int>(int(m_trials.size()), RowsMeasured); ++row) {
         const QStringList texts = TrialColumns::texts(m_trials[row], format);
         for (int column = 0; column < std::min<int>(int(texts.size()), int(layout.widths.size())); ++column)
@@ -60,12 +69,12 @@ TrialPrint::Layout TrialPrint::layoutFor(QPrinter &printer, QPainter *painter) c
     qreal total = 0;
     for (const qreal width : std::as_const(layout.widths))
         total += width;
-    // Wider than the page: every column narrower in proportion, titles on
-    // two lines.
+    // Wider than the page: every column narrower in proportion, a title's
+    // words wrapped within it onto a line more.
     const qreal shrink = total > layout.page.width() ? layout.page.width() / total : 1;
     for (qreal &width : layout.widths)
         width *= shrink;
-    layout.titleHeight = layout.rowHeight * (shrink < 1 ? 3 : 1.5);
+    layout.titleHeight = layout.rowHeight * (qreal(titleLines) + (shrink < 1 ? 1.5 : 0.5));
     const qreal room = layout.page.height() - layout.headingHeight - layout.titleHeight;
     layout.rowsPerPage = std::max(1, int(std::floor(room / layout.rowHeight)));
     return layout;

@@ -710,7 +710,9 @@ void TestTrialPlot::printedToPdf()
     QVERIFY(!texts[0].contains(QStringLiteral("K1X")));
     QString rows;
     for (int page = 1; page < pages; ++page) {
-        QVERIFY2(texts[page].contains(QStringLiteral("radius achieved")), qPrintable(QString::number(page)));
+        // The titles a word a line, none broken within a word ("1/" and "m").
+        for (const QString &word : {QStringLiteral("achieved"), QStringLiteral("1/m"), QStringLiteral("delivery")})
+            QVERIFY2(texts[page].contains(word), qPrintable(QStringLiteral("%1 on page %2").arg(word).arg(page)));
         rows += texts[page];
     }
     if (trials == 0)
