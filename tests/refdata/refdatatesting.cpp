@@ -385,4 +385,19 @@ Records machineRecords()
     return records(Maschine, QStringLiteral("maschine"), ShaftDistance);
 }
 
+Records oldMaterialRecords()
+{
+    const QVariant none;
+    return {{QStringLiteral("S235 tube 40 × 3"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, none, 3.0},
+            {QStringLiteral("1.4301 tube 42.4 × 2"), 200000.0, 230.0, QStringLiteral("tube"), 42.4, none, 2.0},
+            {QStringLiteral("S355 flat bar 60 × 8"), 210000.0, 355.0, QStringLiteral("flat bar"), 8.0, none, none}};
+}
+
+Records withEmptyCurves(Records records)
+{
+    for (QVariantList &record : records)
+        record << QVariant() << QVariant() << QVariant();
+    return records;
+}
+
 } // namespace RefdataTesting

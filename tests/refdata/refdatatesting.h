@@ -106,4 +106,18 @@ inline const QStringList ShaftDistance{QStringLiteral("shaft distance")};
 void machines(const Records &records);
 Records machineRecords();
 
+// The materials table werkstoff.mdb as the version before the stress-strain
+// curve wrote it: its fields, three records of it, and the three fields
+// that version did not have.
+inline const QString Werkstoff = QStringLiteral("werkstoff.mdb");
+inline const QStringList OldMaterialFields{QStringLiteral("name"),      QStringLiteral("modulus E"),
+                                           QStringLiteral("yield strength"), QStringLiteral("section"),
+                                           QStringLiteral("height"),    QStringLiteral("width"),
+                                           QStringLiteral("wall")};
+inline const QStringList CurveFields{QStringLiteral("tensile strength"), QStringLiteral("exponent n"),
+                                     QStringLiteral("curve")};
+Records oldMaterialRecords();
+// The records with the three fields added, empty.
+Records withEmptyCurves(Records records);
+
 } // namespace RefdataTesting

@@ -33,28 +33,13 @@ using namespace RefdataTesting;
 
 namespace {
 
-const QString Werkstoff = QStringLiteral("werkstoff.mdb");
 const QString Table = QStringLiteral("werkstoff");
-// The fields of the older version, as it wrote and checked them.
-const QStringList OldFields{QStringLiteral("name"),   QStringLiteral("modulus E"), QStringLiteral("yield strength"),
-                            QStringLiteral("section"), QStringLiteral("height"),   QStringLiteral("width"),
-                            QStringLiteral("wall")};
-const QStringList CurveFields{QStringLiteral("tensile strength"), QStringLiteral("exponent n"), QStringLiteral("curve")};
+const QStringList &OldFields = OldMaterialFields;
 const QVariant None = QVariant();
 
 Records oldRecords()
 {
-    return {{QStringLiteral("S235 tube 40 × 3"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, None, 3.0},
-            {QStringLiteral("1.4301 tube 42.4 × 2"), 200000.0, 230.0, QStringLiteral("tube"), 42.4, None, 2.0},
-            {QStringLiteral("S355 flat bar 60 × 8"), 210000.0, 355.0, QStringLiteral("flat bar"), 8.0, None, None}};
-}
-
-// The records with the three fields added, empty.
-Records withEmptyCurves(Records records)
-{
-    for (QVariantList &record : records)
-        record << None << None << None;
-    return records;
+    return oldMaterialRecords();
 }
 
 // The table's columns as SQLite lists them.

@@ -26,25 +26,13 @@ namespace {
 
 const QString Database = QStringLiteral("arcovan_materialcurveserver");
 const QString Clerk = QStringLiteral("arcovan_curve_clerk");
-const QString Werkstoff = QStringLiteral("werkstoff.mdb");
 const QString Table = QStringLiteral("werkstoff");
-const QStringList OldFields{QStringLiteral("name"),   QStringLiteral("modulus E"), QStringLiteral("yield strength"),
-                            QStringLiteral("section"), QStringLiteral("height"),   QStringLiteral("width"),
-                            QStringLiteral("wall")};
-const QStringList CurveFields{QStringLiteral("tensile strength"), QStringLiteral("exponent n"), QStringLiteral("curve")};
+const QStringList &OldFields = OldMaterialFields;
 const QVariant None = QVariant();
 
 Records oldRecords()
 {
-    return {{QStringLiteral("S235 tube 40 × 3"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, None, 3.0},
-            {QStringLiteral("1.4301 tube 42.4 × 2"), 200000.0, 230.0, QStringLiteral("tube"), 42.4, None, 2.0}};
-}
-
-Records withEmptyCurves(Records records)
-{
-    for (QVariantList &record : records)
-        record << None << None << None;
-    return records;
+    return oldMaterialRecords();
 }
 
 // The columns of the server's table, by a connection of the test's own.
@@ -160,8 +148,9 @@ void TestMaterialCurveServer::olderTableOnTheServer()
     const QStringList columns = serverColumns(m_owner);
     for (const QString &field : CurveFields)
         QCOMPARE(columns.contains(field), owner);
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).size(), 3);
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).first(2), oldRecords());
+    // The old records as they were, and the one added after them.
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).size(), oldRecords().size() + 1);
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).first(oldRecords().size()), oldRecords());
 
     const std::optional<Material> found = MaterialTable(user).find(QStringLiteral("1.4404 tube 33.7 × 2"), 33.7);
     QVERIFY(found);

@@ -34,7 +34,6 @@ using namespace RefdataTesting;
 
 namespace {
 
-const QString Werkstoff = QStringLiteral("werkstoff.mdb");
 const QString Table = QStringLiteral("werkstoff");
 const QStringList Fields{QStringLiteral("name"),    QStringLiteral("modulus E"), QStringLiteral("yield strength"),
                          QStringLiteral("section"), QStringLiteral("height"),    QStringLiteral("width"),

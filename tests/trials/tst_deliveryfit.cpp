@@ -1,5 +1,6 @@
 #include "deliveryfit.h"
 #include "groupadvice.h"
+#include "grouptrial.h"
 #include "numberformat.h"
 #include "triallog.h"
 #include "tubemachine.h"
@@ -31,16 +32,7 @@ const Springback::Combination Group{40, 500, 60, QStringLiteral("S235 tube 40 \u
 // the radius achieved on the simulated machine to 0.01 mm.
 TrialRecord bent(const TubeMachine &machine, double set, const QString &delivery)
 {
-    TrialRecord record;
-    record.material = Group.material;
-    record.shaftDistance = Group.shaftDistance;
-    record.rolls = Group.rolls;
-    record.materialName = Group.materialName;
-    record.radiusAsked = set;
-    record.radiusSet = set;
-    record.radiusAchieved = std::round(machine.released(set) * 100) / 100;
-    record.delivery = delivery;
-    return record;
+    return groupTrial(Group, set, std::round(machine.released(set) * 100) / 100, delivery);
 }
 
 // The radius to set on the simulated machine that gives the radius wanted:

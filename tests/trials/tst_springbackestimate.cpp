@@ -1,5 +1,6 @@
 #include "descent.h"
 #include "groupadvice.h"
+#include "grouptrial.h"
 #include "numberformat.h"
 #include "ringroller.h"
 #include "rollconstruction.h"
@@ -79,15 +80,7 @@ double statedMove(const QString &text)
 
 TrialRecord trial(double set, double achieved)
 {
-    TrialRecord record;
-    record.material = Group.material;
-    record.shaftDistance = Group.shaftDistance;
-    record.rolls = Group.rolls;
-    record.materialName = Group.materialName;
-    record.radiusAsked = set;
-    record.radiusSet = set;
-    record.radiusAchieved = achieved;
-    return record;
+    return groupTrial(Group, set, achieved);
 }
 
 double offBy(double achieved, double wanted)

@@ -1,4 +1,5 @@
 #include "frmversuche.h"
+#include "grouptrial.h"
 #include "guitest.h"
 #include "memoryjobsheet.h"
 #include "outputtarget.h"
@@ -58,20 +59,6 @@ Material flatBar50x8()
 Springback::Combination groupOf(const Material &material)
 {
     return {material.section.height, Group.shaftDistance, Group.rolls, material.name};
-}
-
-TrialRecord trialOf(const Springback::Combination &group, double set, double achieved, const QString &delivery = {})
-{
-    TrialRecord record;
-    record.material = group.material;
-    record.shaftDistance = group.shaftDistance;
-    record.rolls = group.rolls;
-    record.materialName = group.materialName;
-    record.radiusAsked = set;
-    record.radiusSet = set;
-    record.radiusAchieved = achieved;
-    record.delivery = delivery;
-    return record;
 }
 
 // The simulated machine bent to a radius: the descent of that arc between
@@ -187,9 +174,9 @@ void TestTrialPlot::springbackOfTrials()
     QFETCH(double, radius);
     QFETCH(double, springback);
     const Springback::Combination group{material, 500, 60, QStringLiteral("kind")};
-    TrialRecord trial = trialOf(group, set, achieved);
+    TrialRecord trial = groupTrial(group, set, achieved);
     trial.radiusAsked = asked;
-    TrialRecord unread = trialOf(group, set, NAN); // no reading: left out
+    TrialRecord unread = groupTrial(group, set, NAN); // no reading: left out
     const TrialPlotData data(group, {trial, unread}, std::nullopt, QString());
     QCOMPARE(data.current().size(), 1);
     QCOMPARE(data.current()[0].x(), radius);
@@ -243,7 +230,7 @@ void TestTrialPlot::fitFollowsAStrongerDelivery()
     QList<TrialRecord> trials;
     for (const double set : {600.0, 900.0, 1400.0}) {
         const double released = machine.released(descentOf(set));
-        trials.append(trialOf(group, set, released));
+        trials.append(groupTrial(group, set, released));
     }
     const TrialPlotData data(group, trials, material, QString());
     QCOMPARE(data.fit().trials, 3);
@@ -288,7 +275,7 @@ void TestTrialPlot::deliveriesApart()
     const QStringList deliveries{QStringLiteral("A"), QStringLiteral(" a "), QStringLiteral("a"), QStringLiteral("B"),
                                  QStringLiteral("B"), QString()};
     for (qsizetype i = 0; i < deliveries.size(); ++i)
-        trials.append(trialOf(Group, 800 + 100 * double(i), 880 + 110 * double(i), deliveries[i]));
+        trials.append(groupTrial(Group, 800 + 100 * double(i), 880 + 110 * double(i), deliveries[i]));
     const TrialPlotData data(Group, trials, tube40x3(), delivery);
     QCOMPARE(data.current().size(), current);
     QCOMPARE(data.others().size(), others);
@@ -299,9 +286,9 @@ void TestTrialPlot::deliveriesApart()
 // named in the legend; a series without points has no place in it.
 void TestTrialPlot::deliveriesInTheLegend()
 {
-    const QList<TrialRecord> trials{trialOf(Group, 900, 990, QStringLiteral("H 5820")),
-                                    trialOf(Group, 1500, 1700, QStringLiteral("H 5820")),
-                                    trialOf(Group, 1200, 1290, QStringLiteral("H 4711"))};
+    const QList<TrialRecord> trials{groupTrial(Group, 900, 990, QStringLiteral("H 5820")),
+                                    groupTrial(Group, 1500, 1700, QStringLiteral("H 5820")),
+                                    groupTrial(Group, 1200, 1290, QStringLiteral("H 4711"))};
     TrialPlot plot;
     plot.resize(800, 500);
     plot.show(TrialPlotData(Group, trials, tube40x3(), QStringLiteral("h 5820 ")));
@@ -342,9 +329,9 @@ void TestTrialPlot::fitOfTheJobsDelivery()
     QFETCH(QList<int>, used);
     QFETCH(bool, band);
     // B springs back far more than A: a stronger heat.
-    const QList<TrialRecord> trials{trialOf(Group, 1000, 1080, QStringLiteral("A")),
-                                    trialOf(Group, 1000, 1200, QStringLiteral("B")),
-                                    trialOf(Group, 1000, 1085, QStringLiteral("A"))};
+    const QList<TrialRecord> trials{groupTrial(Group, 1000, 1080, QStringLiteral("A")),
+                                    groupTrial(Group, 1000, 1200, QStringLiteral("B")),
+                                    groupTrial(Group, 1000, 1085, QStringLiteral("A"))};
     QList<TrialRecord> chosen;
     for (int i : std::as_const(used))
         chosen.append(trials[i]);
@@ -384,9 +371,9 @@ void TestTrialPlot::curvesOfTwoMaterialsApart()
 // shows: the fitted curve is still the advice's, from that trial alone.
 void TestTrialPlot::fitOfADeliveryBelowThePlottedTrials()
 {
-    QList<TrialRecord> logged{trialOf(Group, 1000, 1200, QStringLiteral("B"))};
+    QList<TrialRecord> logged{groupTrial(Group, 1000, 1200, QStringLiteral("B"))};
     for (int i = 0; i < TrialPlotData::TrialsShown + 10; ++i)
-        logged.append(trialOf(Group, 1000, 1080, QStringLiteral("A")));
+        logged.append(groupTrial(Group, 1000, 1080, QStringLiteral("A")));
     auto window = openWindow(logged);
     QVERIFY(window->window);
     const auto fittedName = [&] {
@@ -407,7 +394,7 @@ void TestTrialPlot::deliveryShownAsTyped()
 {
     const QString typed = QStringLiteral("<h1>H</h1><img src=x>");
     TrialPlot plot;
-    plot.show(TrialPlotData(Group, {trialOf(Group, 1000, 1100, typed)}, tube40x3(), typed));
+    plot.show(TrialPlotData(Group, {groupTrial(Group, 1000, 1100, typed)}, tube40x3(), typed));
     QStringList names;
     for (QAbstractSeries *series : plot.chart()->series())
         names << series->name();
@@ -418,7 +405,7 @@ void TestTrialPlot::deliveryShownAsTyped()
 // back to the window, and a box left as shown writes nothing back.
 void TestTrialPlot::windowFollowsTheSheetsDelivery()
 {
-    auto window = openWindow({trialOf(Group, 1000, 1100, QStringLiteral("A"))});
+    auto window = openWindow({groupTrial(Group, 1000, 1100, QStringLiteral("A"))});
     window->sheet.setText(QStringLiteral("txtcharge"), QStringLiteral("A"));
     window->window->refresh();
     auto *box = window->window->findChild<QComboBox *>(QStringLiteral("charge"));
@@ -473,7 +460,7 @@ void TestTrialPlot::whatIsMissing()
         group.shaftDistance = NAN;
     QList<TrialRecord> records;
     if (trials)
-        records = {trialOf(Group, 1000, 1100), trialOf(Group, 1500, 1700)};
+        records = {groupTrial(Group, 1000, 1100), groupTrial(Group, 1500, 1700)};
     std::optional<Material> table;
     if (material > 0)
         table = tube40x3();
@@ -510,7 +497,7 @@ void TestTrialPlot::otherGroupsLeftOut()
     other.rolls = 80;
     Springback::Combination named = Group;
     named.materialName = QStringLiteral("S355 tube 40 \u00d7 3");
-    const QList<TrialRecord> trials{trialOf(Group, 1000, 1100), trialOf(other, 1000, 1100), trialOf(named, 1000, 1100)};
+    const QList<TrialRecord> trials{groupTrial(Group, 1000, 1100), groupTrial(other, 1000, 1100), groupTrial(named, 1000, 1100)};
     const TrialPlotData data(Group, trials, tube40x3(), QString());
     QCOMPARE(data.current().size(), 1);
 }
@@ -557,7 +544,7 @@ void TestTrialPlot::pictureWritten()
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(bool, svg);
-    auto window = openWindow({trialOf(Group, 1000, 1100), trialOf(Group, 1500, 1700)});
+    auto window = openWindow({groupTrial(Group, 1000, 1100), groupTrial(Group, 1500, 1700)});
     QVERIFY(window->window);
     const QString file = QDir(workDir()).filePath(name);
     QVERIFY(window->window->exportPicture(file, filter));
@@ -602,7 +589,7 @@ void TestTrialPlot::pictureNotWritten()
     QFETCH(QString, where);
     if (where == u"locked" && geteuid() == 0)
         QSKIP("root writes into any folder");
-    auto window = openWindow({trialOf(Group, 1000, 1100)});
+    auto window = openWindow({groupTrial(Group, 1000, 1100)});
     QVERIFY(window->window);
     const QDir dir(workDir());
     QString file;
@@ -643,7 +630,7 @@ void TestTrialPlot::pictureGoesOnlyToAFile()
     const OutputTarget target(OutputTarget::Kind(kind), QDir(workDir()).filePath(QStringLiteral("target")));
     if (!target.problem().isEmpty())
         QSKIP(qPrintable(target.problem()));
-    auto window = openWindow({trialOf(Group, 1000, 1100)});
+    auto window = openWindow({groupTrial(Group, 1000, 1100)});
     QVERIFY(window->window);
     QCOMPARE(window->window->exportPicture(target.path(), QStringLiteral("PNG pictures (*.png)")),
              target.refusal().isEmpty());
@@ -677,7 +664,7 @@ void TestTrialPlot::printedToPdf()
         QSKIP("no pdftotext (poppler-utils) to read the PDF back");
     QList<TrialRecord> logged;
     for (int i = 0; i < trials; ++i) {
-        TrialRecord trial = trialOf(Group, 900 + i, 990 + 1.1 * i);
+        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i);
         trial.order = QStringLiteral("K%1X").arg(i + 1);
         logged.append(trial);
     }
@@ -739,7 +726,7 @@ void TestTrialPlot::plotFollowsTheLog()
     };
     QCOMPARE(marks(), 0);
     QVERIFY(plot->chart()->title().contains(QStringLiteral("nothing to plot")));
-    TrialRecord trial = trialOf(Group, 1000, 1100);
+    TrialRecord trial = groupTrial(Group, 1000, 1100);
     QVERIFY(window->bends->log().append(trial));
     window->window->refresh();
     QCOMPARE(marks(), 1);
@@ -752,7 +739,7 @@ bool TestTrialPlot::fillLog(int trials)
     {
         MemoryJobSheet sheet;
         TrialBends bends(sheet, {}, file);
-        TrialRecord first = trialOf(Group, 1000, 1100);
+        TrialRecord first = groupTrial(Group, 1000, 1100);
         if (!bends.log().append(first))
             return false;
     }
