@@ -393,6 +393,24 @@ Records oldMaterialRecords()
             {QStringLiteral("S355 flat bar 60 × 8"), 210000.0, 355.0, QStringLiteral("flat bar"), 8.0, none, none}};
 }
 
+QStringList columnsOf(const QString &driver, const std::function<void(QSqlDatabase &)> &setUp, const QString &table)
+{
+    QStringList columns;
+    const QString name = QStringLiteral("columns-of");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
+        setUp(db);
+        if (db.open()) {
+            const QSqlRecord record = db.record(table);
+            for (int i = 0; i < record.count(); ++i)
+                columns << record.fieldName(i);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return columns;
+}
+
 Records withEmptyCurves(Records records)
 {
     for (QVariantList &record : records)

@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <QWidget>
 
+class QSqlDatabase;
+
+#include <functional>
 #include <memory>
 
 class Eingang;
@@ -119,5 +122,8 @@ inline const QStringList CurveFields{QStringLiteral("tensile strength"), QString
 Records oldMaterialRecords();
 // The records with the three fields added, empty.
 Records withEmptyCurves(Records records);
+// The columns of a table as the driver lists them, through a connection of
+// the test's own that setUp points at the database.
+QStringList columnsOf(const QString &driver, const std::function<void(QSqlDatabase &)> &setUp, const QString &table);
 
 } // namespace RefdataTesting

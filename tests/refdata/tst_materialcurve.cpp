@@ -34,32 +34,15 @@ using namespace RefdataTesting;
 namespace {
 
 const QString Table = QStringLiteral("werkstoff");
-const QStringList &OldFields = OldMaterialFields;
 const QVariant None = QVariant();
-
-Records oldRecords()
-{
-    return oldMaterialRecords();
-}
 
 // The table's columns as SQLite lists them.
 QStringList columnsOf(const QString &file)
 {
-    QStringList columns;
-    const QString name = QStringLiteral("columns-of");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    return RefdataTesting::columnsOf(QStringLiteral("QSQLITE"), [&file](QSqlDatabase &db) {
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            const QSqlRecord record = db.record(Table);
-            for (int i = 0; i < record.count(); ++i)
-                columns << record.fieldName(i);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return columns;
+    }, Table);
 }
 
 // What the older version checks before it uses a file: every one of its
@@ -67,7 +50,7 @@ QStringList columnsOf(const QString &file)
 bool olderVersionTakes(const QString &file)
 {
     const QStringList columns = columnsOf(file);
-    for (const QString &field : OldFields) {
+    for (const QString &field : OldMaterialFields) {
         if (!columns.contains(field))
             return false;
     }
@@ -131,14 +114,14 @@ void TestMaterialCurve::olderFileGetsTheFieldsOnFirstWritableUse_data()
 void TestMaterialCurve::olderFileGetsTheFieldsOnFirstWritableUse()
 {
     QFETCH(bool, withKey);
-    createTable(Werkstoff, Table, OldFields, oldRecords(), withKey);
+    createTable(Werkstoff, Table, OldMaterialFields, oldMaterialRecords(), withKey);
     {
         ReferenceTable table(TableDefinitions::materials());
         QVERIFY2(table.model(), qPrintable(table.problem()));
         QCOMPARE(table.problem(), QString());
         for (const QString &field : CurveFields)
             QVERIFY2(columnsOf(Werkstoff).contains(field), qPrintable(columnsOf(Werkstoff).join(u',')));
-        QCOMPARE(plainNulls(table.records()), withEmptyCurves(oldRecords()));
+        QCOMPARE(plainNulls(table.records()), withEmptyCurves(oldMaterialRecords()));
         QVERIFY(table.column(QStringLiteral("tensile strength")) >= 0);
 
         QVariantList rounded{QStringLiteral("1.4404 tube 33.7 × 2"), 200000.0, 240.0, QStringLiteral("tube"), 33.7, None,
@@ -146,14 +129,14 @@ void TestMaterialCurve::olderFileGetsTheFieldsOnFirstWritableUse()
         const StoreOutcome outcome = table.addRecords({rounded}, {});
         QVERIFY2(outcome.stored, qPrintable(outcome.problem));
     }
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).first(3), oldRecords());
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldMaterialFields)).first(3), oldMaterialRecords());
     const Records curves = records(Werkstoff, Table, CurveFields);
     QCOMPARE(curves.size(), 4);
     QCOMPARE(plainNulls(curves.first(3)), (Records{{None, None, None}, {None, None, None}, {None, None, None}}));
     QCOMPARE(curves[3], (QVariantList{530.0, 7.0, QStringLiteral("rounded")}));
 
     // The second opening finds the columns there: nothing more is done.
-    const QStringList columns = (withKey ? QStringList{QStringLiteral("ID")} : QStringList()) + OldFields + CurveFields;
+    const QStringList columns = (withKey ? QStringList{QStringLiteral("ID")} : QStringList()) + OldMaterialFields + CurveFields;
     QCOMPARE(columnsOf(Werkstoff), columns);
     const QByteArray before = bytes(Werkstoff);
     {
@@ -180,7 +163,7 @@ void TestMaterialCurve::olderFileThatCannotTakeThemIsReadWithout()
 {
     QFETCH(bool, readOnly);
     QFETCH(QString, problem);
-    createTable(Werkstoff, Table, OldFields, oldRecords());
+    createTable(Werkstoff, Table, OldMaterialFields, oldMaterialRecords());
     const QByteArray before = bytes(Werkstoff);
     QFile file(Werkstoff);
     const QString lock = QStringLiteral("other-program");
@@ -201,7 +184,7 @@ void TestMaterialCurve::olderFileThatCannotTakeThemIsReadWithout()
             ReferenceTable table(TableDefinitions::materials());
             QVERIFY2(table.model(), qPrintable(table.problem()));
             QCOMPARE(table.problem(), problem);
-            QCOMPARE(plainNulls(table.records()), withEmptyCurves(oldRecords()));
+            QCOMPARE(plainNulls(table.records()), withEmptyCurves(oldMaterialRecords()));
             QCOMPARE(table.column(QStringLiteral("curve")), -1);
         }
         const std::optional<Material> found = MaterialTable().find(QStringLiteral("1.4301 tube 42.4 × 2"), 42.4);
@@ -210,13 +193,13 @@ void TestMaterialCurve::olderFileThatCannotTakeThemIsReadWithout()
         QVERIFY(std::isnan(found->tensile) && std::isnan(found->exponent));
         QVERIFY(found->curve == Material::Curve::Plateau);
         QCOMPARE(bytes(Werkstoff), before);
-        QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields);
+        QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldMaterialFields);
         other.close();
     }
     QSqlDatabase::removeDatabase(lock);
     { ReferenceTable table(TableDefinitions::materials()); QCOMPARE(table.problem(), QString()); }
-    QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields + CurveFields);
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)), oldRecords());
+    QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldMaterialFields + CurveFields);
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldMaterialFields)), oldMaterialRecords());
 }
 
 // The dialog over an older file: writable, the three fields are there,
@@ -232,7 +215,7 @@ void TestMaterialCurve::dialogOfAnOlderFile_data()
 void TestMaterialCurve::dialogOfAnOlderFile()
 {
     QFETCH(bool, readOnly);
-    createTable(Werkstoff, Table, OldFields, oldRecords());
+    createTable(Werkstoff, Table, OldMaterialFields, oldMaterialRecords());
     QFile file(Werkstoff);
     if (readOnly)
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -302,9 +285,9 @@ void TestMaterialCurve::lookupReadsTheCurve()
 
     const QVariantList record{QStringLiteral("1.4301 tube 42.4 × 2"), 200000.0, 230.0, QStringLiteral("tube"), 42.4, None, 2.0};
     if (stored.isEmpty())
-        createTable(Werkstoff, Table, OldFields, {record});
+        createTable(Werkstoff, Table, OldMaterialFields, {record});
     else
-        createTable(Werkstoff, Table, OldFields + CurveFields, {record + stored});
+        createTable(Werkstoff, Table, OldMaterialFields + CurveFields, {record + stored});
     const std::optional<Material> found = MaterialTable().find(QStringLiteral("1.4301 TUBE 42.4 × 2 "), 42.4);
     QVERIFY(found);
     QCOMPARE(found->modulus, 200000.0);
@@ -314,7 +297,7 @@ void TestMaterialCurve::lookupReadsTheCurve()
     QCOMPARE(found->curve == Material::Curve::Rounded, rounded);
     // Only read: an older table stays one.
     if (stored.isEmpty())
-        QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields);
+        QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldMaterialFields);
 }
 
 void TestMaterialCurve::lookupInAReadOnlyOlderFile_data()
@@ -349,7 +332,7 @@ void TestMaterialCurve::lookupInAReadOnlyOlderFile()
     QFETCH(double, modulus);
     QFETCH(double, yield);
     QFETCH(double, wall);
-    createTable(Werkstoff, Table, OldFields, oldRecords());
+    createTable(Werkstoff, Table, OldMaterialFields, oldMaterialRecords());
     const QByteArray before = bytes(Werkstoff);
     const QString where = folder ? QDir::currentPath() : Werkstoff;
     QFile path(where);
@@ -376,7 +359,7 @@ void TestMaterialCurve::lookupInAReadOnlyOlderFile()
     QVERIFY(!MaterialTable().find(name, height + 1));
 
     QCOMPARE(bytes(Werkstoff), before);
-    QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldFields);
+    QCOMPARE(columnsOf(Werkstoff), QStringList{QStringLiteral("ID")} + OldMaterialFields);
     const QStringList files = QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(files, QStringList{Werkstoff}); // no journal nor lock file left beside it
 }
@@ -417,7 +400,7 @@ void TestMaterialCurve::dialogRefusesValuesNoMetalHas()
                               42.4, None, 2.0, 540.0, 7.0, QStringLiteral("rounded")};
     const QVariantList other{QStringLiteral("S235 tube 40 × 3"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, None, 3.0,
                              None, None, QStringLiteral("plateau")};
-    createTable(Werkstoff, Table, OldFields + CurveFields, {record, other});
+    createTable(Werkstoff, Table, OldMaterialFields + CurveFields, {record, other});
     auto main = showMain();
     QWidget *window = openMaterials(*main);
     QVERIFY(window);
@@ -435,7 +418,7 @@ void TestMaterialCurve::dialogRefusesValuesNoMetalHas()
         QVERIFY2(status(window).contains(says) && status(window).contains(QStringLiteral("not saved")),
                  qPrintable(status(window)));
     }
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields + CurveFields)), plainNulls(Records{expected, other}));
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldMaterialFields + CurveFields)), plainNulls(Records{expected, other}));
 }
 
 // A rounded curve on a record without Rm is stored as chosen, and the
@@ -444,7 +427,7 @@ void TestMaterialCurve::roundedCurveWithoutRmIsStoredAndSaid()
 {
     const QVariantList record{QStringLiteral("S235 tube 40 × 3"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, None, 3.0,
                               None, None, QStringLiteral("plateau")};
-    createTable(Werkstoff, Table, OldFields + CurveFields, {record, record});
+    createTable(Werkstoff, Table, OldMaterialFields + CurveFields, {record, record});
     auto main = showMain();
     QWidget *window = openMaterials(*main);
     QVERIFY(window);
@@ -474,7 +457,7 @@ void TestMaterialCurve::curveIsStoredAsItsWordWhateverTheLanguage()
 {
     const QVariantList record{QStringLiteral("1.4301 tube 42.4 × 2"), 200000.0, 230.0, QStringLiteral("tube"), 42.4, None,
                               2.0, 540.0, 7.0, QStringLiteral("gerundet")};
-    createTable(Werkstoff, Table, OldFields + CurveFields, {record, record});
+    createTable(Werkstoff, Table, OldMaterialFields + CurveFields, {record, record});
     auto main = showMain();
     QWidget *window = openMaterials(*main);
     QVERIFY(window);
@@ -542,7 +525,7 @@ void TestMaterialCurve::importWithAndWithoutTheFields()
     QLocale::setDefault(locale);
     const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
 
-    createTable(Werkstoff, Table, OldFields + CurveFields, {});
+    createTable(Werkstoff, Table, OldMaterialFields + CurveFields, {});
     writeFile(QStringLiteral("in.csv"), csv);
     auto main = showMain();
     auto *dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
@@ -550,7 +533,7 @@ void TestMaterialCurve::importWithAndWithoutTheFields()
     QPointer<ImportWindow> window = dialog->exchange()->importFrom(QStringLiteral("in.csv"));
     QVERIFY(readWhole(window));
     QVERIFY(confirmImport(window));
-    const Records stored = plainNulls(records(Werkstoff, Table, OldFields + CurveFields));
+    const Records stored = plainNulls(records(Werkstoff, Table, OldMaterialFields + CurveFields));
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().first(7).value(2), QVariant(csv.contains("240,5") || csv.contains("240.5") ? 240.5 : 240.0));
     QCOMPARE(stored.first().sliced(7), plainNulls(Records{curve}).first());
@@ -580,7 +563,7 @@ void TestMaterialCurve::importRefusesValuesNoMetalHas()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
 
-    createTable(Werkstoff, Table, OldFields, oldRecords());
+    createTable(Werkstoff, Table, OldMaterialFields, oldMaterialRecords());
     writeFile(QStringLiteral("in.csv"), csv);
     auto main = showMain();
     auto *dialog = qobject_cast<FrmWerkstoff *>(openMaterials(*main));
@@ -593,7 +576,7 @@ void TestMaterialCurve::importRefusesValuesNoMetalHas()
     QVERIFY(window && window->isVisible());
     const QString notice = control<QLabel>(window, "notice")->text();
     QVERIFY2(notice.contains(says) && notice.contains(QStringLiteral("nothing imported")), qPrintable(notice));
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields + CurveFields)), withEmptyCurves(oldRecords()));
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldMaterialFields + CurveFields)), withEmptyCurves(oldMaterialRecords()));
 }
 
 // A table written now, with a record of the older kind stored by the older
@@ -626,7 +609,7 @@ void TestMaterialCurve::olderVersionOpensWhatThisOneWrites()
 void TestMaterialCurve::commonGradesCarryTheirCurve()
 {
     { ReferenceTable table(TableDefinitions::materials()); QVERIFY2(table.model(), qPrintable(table.problem())); }
-    const Records stored = plainNulls(records(Werkstoff, Table, OldFields + CurveFields));
+    const Records stored = plainNulls(records(Werkstoff, Table, OldMaterialFields + CurveFields));
     QVERIFY(!stored.isEmpty());
     for (const QVariantList &grade : stored) {
         const QString name = grade[0].toString();

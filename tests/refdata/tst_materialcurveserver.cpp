@@ -27,34 +27,17 @@ namespace {
 const QString Database = QStringLiteral("arcovan_materialcurveserver");
 const QString Clerk = QStringLiteral("arcovan_curve_clerk");
 const QString Table = QStringLiteral("werkstoff");
-const QStringList &OldFields = OldMaterialFields;
 const QVariant None = QVariant();
-
-Records oldRecords()
-{
-    return oldMaterialRecords();
-}
 
 // The columns of the server's table, by a connection of the test's own.
 QStringList serverColumns(const TableLocation &location)
 {
-    QStringList columns;
-    const QString name = QStringLiteral("curve-columns");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    return columnsOf(QStringLiteral("QPSQL"), [&location](QSqlDatabase &db) {
         db.setHostName(location.host);
         db.setPort(location.port);
         db.setUserName(qEnvironmentVariable("ARCOVAN_PG_USER"));
         db.setDatabaseName(location.database);
-        if (db.open()) {
-            const QSqlRecord record = db.record(Table);
-            for (int i = 0; i < record.count(); ++i)
-                columns << record.fieldName(i);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return columns;
+    }, Table);
 }
 
 QByteArray serverLog()
@@ -117,7 +100,7 @@ void TestMaterialCurveServer::olderTableOnTheServer_data()
 void TestMaterialCurveServer::olderTableOnTheServer()
 {
     QFETCH(bool, owner);
-    createTable(Werkstoff, Table, OldFields, oldRecords());
+    createTable(Werkstoff, Table, OldMaterialFields, oldMaterialRecords());
     execute(Database, QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(Clerk));
     execute(Database, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1 TO %2").arg(Table, Clerk));
     execute(Database, QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1").arg(Clerk));
@@ -131,7 +114,7 @@ void TestMaterialCurveServer::olderTableOnTheServer()
         ReferenceTable table(TableDefinitions::materials());
         QVERIFY2(table.model(), qPrintable(table.problem()));
         QCOMPARE(table.problem(), QString());
-        QCOMPARE(plainNulls(table.records()), withEmptyCurves(oldRecords()));
+        QCOMPARE(plainNulls(table.records()), withEmptyCurves(oldMaterialRecords()));
         const QVariantList curve{QStringLiteral("1.4404 tube 33.7 × 2"), 200000.0, 240.0, QStringLiteral("tube"), 33.7, None,
                                  2.0, 530.0, 7.0, QStringLiteral("rounded")};
         const StoreOutcome withCurve = table.addRecords({curve}, {});
@@ -149,8 +132,8 @@ void TestMaterialCurveServer::olderTableOnTheServer()
     for (const QString &field : CurveFields)
         QCOMPARE(columns.contains(field), owner);
     // The old records as they were, and the one added after them.
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).size(), oldRecords().size() + 1);
-    QCOMPARE(plainNulls(records(Werkstoff, Table, OldFields)).first(oldRecords().size()), oldRecords());
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldMaterialFields)).size(), oldMaterialRecords().size() + 1);
+    QCOMPARE(plainNulls(records(Werkstoff, Table, OldMaterialFields)).first(oldMaterialRecords().size()), oldMaterialRecords());
 
     const std::optional<Material> found = MaterialTable(user).find(QStringLiteral("1.4404 tube 33.7 × 2"), 33.7);
     QVERIFY(found);
@@ -180,8 +163,8 @@ void TestMaterialCurveServer::fileToServerToFile_data()
          QStringLiteral("rounded")},
         {QStringLiteral("S235 tube 40 × 3, own stock"), 210000.0, 235.0, QStringLiteral("tube"), 40.0, None, 3.0, None, None,
          QStringLiteral("plateau")}};
-    QTest::newRow("with the curve's fields") << OldFields + CurveFields << curves << curves;
-    QTest::newRow("of the older version") << OldFields << oldRecords() << withEmptyCurves(oldRecords());
+    QTest::newRow("with the curve's fields") << OldMaterialFields + CurveFields << curves << curves;
+    QTest::newRow("of the older version") << OldMaterialFields << oldMaterialRecords() << withEmptyCurves(oldMaterialRecords());
 }
 
 void TestMaterialCurveServer::fileToServerToFile()
