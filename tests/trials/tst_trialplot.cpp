@@ -1,6 +1,7 @@
 #include "frmversuche.h"
 #include "grouptrial.h"
 #include "guitest.h"
+#include "job.h"
 #include "memoryjobsheet.h"
 #include "outputtarget.h"
 #include "ringroller.h"
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -129,6 +131,8 @@ private slots:
     void pictureGoesOnlyToAFile();
     void printedToPdf_data();
     void printedToPdf();
+    void printedTitlesApart_data();
+    void printedTitlesApart();
     void plotFollowsTheLog();
     void yearsOfTrials();
     void printStopped();
@@ -706,6 +710,77 @@ void TestTrialPlot::printedToPdf()
         QCOMPARE(pages, 1);
     for (int i = 1; i <= trials; ++i)
         QVERIFY2(rows.count(QStringLiteral("K%1X").arg(i)) == 1, qPrintable(QStringLiteral("K%1X").arg(i)));
+}
+
+void TestTrialPlot::printedTitlesApart_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QString>("delivery");
+    QTest::newRow("landscape") << true << "500.7493.4";
+    QTest::newRow("portrait") << false << "500.7493.4";
+    QTest::newRow("landscape, the longest delivery") << true << QString(Job::MaxDeliveryLength, QLatin1Char('W'));
+}
+
+// On the list's pages no word is printed over or against another (the
+// titles' words each within its column), and no figure is cut short.
+void TestTrialPlot::printedTitlesApart()
+{
+    QFETCH(bool, landscape);
+    QFETCH(QString, delivery);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("no pdftotext (poppler-utils) to read the PDF back");
+    QList<TrialRecord> logged;
+    for (int i = 0; i < 20; ++i) {
+        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i, delivery);
+        trial.order = QStringLiteral("K%1X").arg(i + 1);
+        trial.taken = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+        logged.append(trial);
+    }
+    auto window = openWindow(logged);
+    QVERIFY(window->window);
+    const QString file = QDir(workDir()).filePath(QStringLiteral("apart.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    GuiTest::answerNextModal(GuiTest::progressRuns());
+    const bool printed = window->window->printTo(printer);
+    GuiTest::answerNextModal(nullptr);
+    QVERIFY(printed);
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                             QStringLiteral("2"), file, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression wordBox(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    struct Word { QRectF box; QString text; };
+    QList<Word> words;
+    for (const QRegularExpressionMatch &m : wordBox.globalMatch(boxes))
+        words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())), m.captured(5)});
+    QVERIFY(words.size() > 100);
+    static const QRegularExpression pageBox(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpressionMatch page = pageBox.match(boxes);
+    QVERIFY(page.hasMatch());
+    const QRectF paper(0, 0, page.captured(1).toDouble(), page.captured(2).toDouble());
+    static const QRegularExpression cutFigure(QStringLiteral("^[-+]?[0-9][0-9.,]*\u2026$"));
+    QStringList problems;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (cutFigure.match(words[i].text).hasMatch())
+            problems << words[i].text + QStringLiteral(" cut short");
+        if (!paper.contains(words[i].box))
+            problems << words[i].text + QStringLiteral(" off the page");
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            // A point apart at least, or two words read as one.
+            const QRectF both = words[i].box.adjusted(-0.5, 0, 0.5, 0).intersected(words[j].box.adjusted(-0.5, 0, 0.5, 0));
+            if (both.width() > 0 && both.height() >= 0.5)
+                problems << words[i].text + QStringLiteral(" over ") + words[j].text;
+        }
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 8).join(QStringLiteral("; "))));
 }
 
 // A trial taken while the window is open shows in the plot at the next
