@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -20,19 +21,53 @@ constexpr int RowsMeasured = 200;
 constexpr int PlotWidth = 1000;
 constexpr int PlotHeight = 640;
 constexpr qreal PlotScale = 2.5;
+// The list's type, and the smallest it is made to fit the page's width.
+constexpr qreal ListPoints = 7;
+constexpr qreal SmallestPoints = 5;
+
+// The width no column may pass for all of them to take no more than room:
+// the widest cut first, the narrow ones left whole as long as they can be.
+qreal widestAllowed(QList<qreal> widths, qreal room)
+{
+    std::sort(widths.begin(), widths.end());
+    qreal taken = 0; // by the columns narrower than the one at hand
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const qreal share = (room - taken) / qreal(widths.size() - i);
+        if (widths[i] >= share)
+            return std::max(qreal(0), share);
+        taken += widths[i];
+    }
+    return widths.isEmpty() ? room : widths.last();
+}
 
 } // namespace
 
 struct TrialPrint::Layout
 {
     QRectF page;
-    QFont font;
+    QFont headingFont;
+    QFont font; // the list's
     qreal rowHeight = 0;
     qreal titleHeight = 0;
     qreal headingHeight = 0;
     int rowsPerPage = 1;
     QList<qreal> widths;
 };
+
+// A page's heading in its room at the top: on two lines where the page is
+// narrow, cut short only where two do not hold it.
+void TrialPrint::drawHeading(QPainter &painter, const Layout &layout, const QString &text)
+{
+    painter.setFont(layout.headingFont);
+    const QRectF room(0, 0, layout.page.width(), layout.headingHeight);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QFontMetricsF metrics(layout.headingFont, painter.device());
+    const QRectF needed = metrics.boundingRect(room, flags, text);
+    if (needed.height() <= room.height() && needed.width() <= room.width())
+        painter.drawText(room, flags, text);
+    else
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, room.width()));
+}
 
 TrialPrint::TrialPrint(const TrialPlot &plot, QString heading, QList<TrialRecord> trials)
     : m_plot(plot), m_heading(std::move(heading)), m_trials(std::move(trials)), m_titles(TrialColumns::shortTitles())
@@ -44,37 +79,53 @@ TrialPrint::Layout TrialPrint::layoutFor(QPrinter &printer, QPainter *painter) c
     Layout layout;
     layout.page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
         -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    layout.font = QFont(QStringLiteral("DejaVu Sans"), 7);
-    const QFontMetricsF metrics(layout.font, painter ? painter->device() : &printer);
-    const qreal pad = metrics.averageCharWidth();
-    layout.rowHeight = metrics.height() * 1.25;
-    layout.headingHeight = metrics.height() * 2;
-    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    QPaintDevice *device = painter ? painter->device() : &printer;
+    layout.headingFont = QFont(QStringLiteral("DejaVu Sans"), ListPoints);
+    layout.headingHeight = QFontMetricsF(layout.headingFont, device).lineSpacing() * 2.25;
     // The titles a word a line, as in the window: a column is as wide as
     // its longest word or its widest figure.
+    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    QList<QStringList> rows;
+    for (int row = 0; row < std::min<int>(int(m_trials.size()), RowsMeasured); ++row)
+        rows.append(TrialColumns::texts(m_trials[row], format));
     qsizetype titleLines = 1;
-    for (const QString &title : m_titles) {
-        const QStringList lines = title.split(QLatin1Char('\n'));
-        titleLines = std::max(titleLines, lines.size());
-        qreal widest = 0;
-        for (const QString &line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        layout.widths.append(widest + 2 * pad);
+    for (const QString &title : m_titles)
+        titleLines = std::max(titleLines, title.split(QLatin1Char('\n')).size());
+    const auto measure = [&](const QFont &font) {
+        const QFontMetricsF metrics(font, device);
+        const qreal pad = metrics.averageCharWidth();
+        QList<qreal> widths;
+        for (const QString &title : m_titles) {
+            qreal widest = 0;
+            for (const QString &line : title.split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            widths.append(widest + 2 * pad);
+        }
+        for (const QStringList &texts : std::as_const(rows)) {
+            for (int column = 0; column < std::min<int>(int(texts.size()), int(widths.size())); ++column)
+                widths[column] = std::max(widths[column], metrics.horizontalAdvance(texts[column]) + 2 * pad);
+        }
+        return widths;
+    };
+    const auto sum = [](const QList<qreal> &widths) { return std::accumulate(widths.cbegin(), widths.cend(), qreal(0)); };
+    layout.font = QFont(QStringLiteral("DejaVu Sans"), ListPoints);
+    layout.widths = measure(layout.font);
+    // Wider than the page (portrait, a small page, long names): the list in
+    // a smaller type, down to what is still read at the machine; only past
+    // that the widest columns cut to one width, their texts short.
+    if (const qreal total = sum(layout.widths); total > layout.page.width()) {
+        const qreal points = std::max(SmallestPoints, ListPoints * layout.page.width() / total * 0.99);
+        layout.font.setPointSizeF(points);
+        layout.widths = measure(layout.font);
+        if (sum(layout.widths) > layout.page.width()) {
+            const qreal widest = widestAllowed(layout.widths, layout.page.width());
+            for (qreal &width : layout.widths)
+                width = std::min(width, widest);
+        }
     }
-    for (int row = 0; row < std::min<int>(int(m_trials.size()), RowsMeasured); ++row) {
-        const QStringList texts = TrialColumns::texts(m_trials[row], format);
-        for (int column = 0; column < std::min<int>(int(texts.size()), int(layout.widths.size())); ++column)
-            layout.widths[column] = std::max(layout.widths[column], metrics.horizontalAdvance(texts[column]) + 2 * pad);
-    }
-    qreal total = 0;
-    for (const qreal width : std::as_const(layout.widths))
-        total += width;
-    // Wider than the page: every column narrower in proportion, a title's
-    // words wrapped within it onto a line more.
-    const qreal shrink = total > layout.page.width() ? layout.page.width() / total : 1;
-    for (qreal &width : layout.widths)
-        width *= shrink;
-    layout.titleHeight = layout.rowHeight * (qreal(titleLines) + (shrink < 1 ? 1.5 : 0.5));
+    const QFontMetricsF metrics(layout.font, device);
+    layout.rowHeight = metrics.height() * 1.25;
+    layout.titleHeight = layout.rowHeight * (qreal(titleLines) + 0.5);
     const qreal room = layout.page.height() - layout.headingHeight - layout.titleHeight;
     layout.rowsPerPage = std::max(1, int(std::floor(room / layout.rowHeight)));
     return layout;
@@ -112,9 +163,7 @@ bool TrialPrint::print(QPrinter &printer, const Progress &progress) const
 
 void TrialPrint::printPlot(QPainter &painter, const Layout &layout) const
 {
-    painter.setFont(layout.font);
-    painter.drawText(QRectF(0, 0, layout.page.width(), layout.headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_heading);
+    drawHeading(painter, layout, m_heading);
     const QRectF room(0, layout.headingHeight, layout.page.width(), layout.page.height() - layout.headingHeight);
     const QImage image = m_plot.picture(QSize(PlotWidth, PlotHeight), PlotScale);
     QSizeF size = image.size();
@@ -124,16 +173,24 @@ void TrialPrint::printPlot(QPainter &painter, const Layout &layout) const
 
 void TrialPrint::printRows(QPainter &painter, const Layout &layout, int first) const
 {
-    painter.setFont(layout.font);
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
     const int last = std::min<int>(int(m_trials.size()), first + layout.rowsPerPage);
-    painter.drawText(QRectF(0, 0, layout.page.width(), layout.headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("%1 \u2013 trial bends %2 to %3 of %4").arg(m_heading).arg(first + 1).arg(last).arg(m_trials.size()));
+    drawHeading(painter, layout,
+                tr("%1 \u2013 trial bends %2 to %3 of %4").arg(m_heading).arg(first + 1).arg(last).arg(m_trials.size()));
+    painter.setFont(layout.font);
+    const QFontMetricsF metrics(layout.font, painter.device());
     qreal x = 0;
-    const qreal pad = QFontMetricsF(layout.font, painter.device()).averageCharWidth();
+    const qreal pad = metrics.averageCharWidth();
     for (int column = 0; column < layout.widths.size(); ++column) {
-        const QRectF cell(x + pad / 2, layout.headingHeight, layout.widths[column] - pad, layout.titleHeight);
-        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, m_titles.value(column));
+        // A title's words a line each, the last on the line above the rule;
+        // each within its column.
+        const QStringList lines = m_titles.value(column).split(QLatin1Char('\n'));
+        for (int line = 0; line < lines.size(); ++line) {
+            const qreal bottom = layout.headingHeight + layout.titleHeight - (lines.size() - 1 - line) * layout.rowHeight;
+            const QRectF cell(x + pad / 2, bottom - layout.rowHeight, layout.widths[column] - pad, layout.rowHeight);
+            painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom,
+                             metrics.elidedText(lines[line], Qt::ElideRight, cell.width()));
+        }
         x += layout.widths[column];
     }
     const qreal top = layout.headingHeight + layout.titleHeight;
@@ -145,8 +202,7 @@ void TrialPrint::printRows(QPainter &painter, const Layout &layout, int first) c
         for (int column = 0; column < layout.widths.size(); ++column) {
             const QRectF cell(left + pad / 2, y, layout.widths[column] - pad, layout.rowHeight);
             const Qt::Alignment align = TrialColumns::isText(column) ? Qt::AlignLeft : Qt::AlignRight;
-            const QString text = QFontMetricsF(layout.font, painter.device())
-                                     .elidedText(texts.value(column), Qt::ElideRight, cell.width());
+            const QString text = metrics.elidedText(texts.value(column), Qt::ElideRight, cell.width());
             painter.drawText(cell, align | Qt::AlignVCenter, text);
             left += layout.widths[column];
         }

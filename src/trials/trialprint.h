@@ -35,6 +35,7 @@ public:
 private:
     struct Layout;
     Layout layoutFor(QPrinter &printer, QPainter *painter) const;
+    static void drawHeading(QPainter &painter, const Layout &layout, const QString &text);
     void printPlot(QPainter &painter, const Layout &layout) const;
     void printRows(QPainter &painter, const Layout &layout, int first) const;
 

@@ -716,9 +716,15 @@ void TestTrialPlot::printedTitlesApart_data()
 {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QString>("delivery");
-    QTest::newRow("landscape") << true << "500.7493.4";
-    QTest::newRow("portrait") << false << "500.7493.4";
-    QTest::newRow("landscape, the longest delivery") << true << QString(Job::MaxDeliveryLength, QLatin1Char('W'));
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+    QTest::addColumn<QString>("cut"); // the texts that may be cut short to fit
+    const QString longest(Job::MaxDeliveryLength, QLatin1Char('W'));
+    const QString every = QStringLiteral("every");
+    QTest::newRow("landscape") << true << "500.7493.4" << QPageSize::A4 << QString();
+    QTest::newRow("portrait") << false << "500.7493.4" << QPageSize::A4 << QString();
+    QTest::newRow("landscape, the longest delivery") << true << longest << QPageSize::A4 << QString();
+    QTest::newRow("portrait, the longest delivery: only it cut") << false << longest << QPageSize::A4 << longest;
+    QTest::newRow("A6 portrait: cut, never one over another") << false << longest << QPageSize::A6 << every;
 }
 
 // On the list's pages no word is printed over or against another (the
@@ -727,6 +733,8 @@ void TestTrialPlot::printedTitlesApart()
 {
     QFETCH(bool, landscape);
     QFETCH(QString, delivery);
+    QFETCH(QPageSize::PageSizeId, size);
+    QFETCH(QString, cut);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("no pdftotext (poppler-utils) to read the PDF back");
@@ -743,6 +751,7 @@ void TestTrialPlot::printedTitlesApart()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(size));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     GuiTest::answerNextModal(GuiTest::progressRuns());
     const bool printed = window->window->printTo(printer);
@@ -768,8 +777,10 @@ void TestTrialPlot::printedTitlesApart()
     static const QRegularExpression cutFigure(QStringLiteral("^[-+]?[0-9][0-9.,]*\u2026$"));
     QStringList problems;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        if (cutFigure.match(words[i].text).hasMatch())
-            problems << words[i].text + QStringLiteral(" cut short");
+        const QString &text = words[i].text;
+        const bool mayBeCut = cut == QLatin1String("every") || (text.size() > 1 && cut.startsWith(text.chopped(1)));
+        if ((cutFigure.match(text).hasMatch() || text.endsWith(QChar(0x2026))) && !mayBeCut)
+            problems << text + QStringLiteral(" cut short");
         if (!paper.contains(words[i].box))
             problems << words[i].text + QStringLiteral(" off the page");
         for (qsizetype j = i + 1; j < words.size(); ++j) {
@@ -781,6 +792,28 @@ void TestTrialPlot::printedTitlesApart()
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 8).join(QStringLiteral("; "))));
+    const auto box = [&words](const QString &text) {
+        for (const Word &word : std::as_const(words)) {
+            if (word.text == text)
+                return word.box;
+        }
+        return QRectF();
+    };
+    // The heading whole on every paper, on two lines where one is too short.
+    QVERIFY2(!box(QStringLiteral("bends")).isNull(), "the heading cut short");
+    if (cut == QLatin1String("every"))
+        return;
+    // Top down: the heading, the titles' three lines (a title's last line on
+    // the bottom one, as "date" and "1/m"), then the first row.
+    const QStringList downwards{QStringLiteral("S235"), QStringLiteral("radius"), QStringLiteral("achieved"),
+                                QStringLiteral("1/m"), QStringLiteral("K20X")};
+    for (qsizetype i = 0; i + 1 < downwards.size(); ++i) {
+        const QRectF upper = box(downwards[i]), lower = box(downwards[i + 1]);
+        QVERIFY2(!upper.isNull() && !lower.isNull() && upper.bottom() <= lower.top(),
+                 qPrintable(QStringLiteral("%1 above %2").arg(downwards[i], downwards[i + 1])));
+    }
+    QVERIFY(box(QStringLiteral("bends")).bottom() <= box(QStringLiteral("radius")).top());
+    QVERIFY(qAbs(box(QStringLiteral("date")).bottom() - box(QStringLiteral("1/m")).bottom()) < 0.5);
 }
 
 // A trial taken while the window is open shows in the plot at the next
