@@ -99,7 +99,11 @@ void Monkey::stop()
 {
     if (!m_main)
         return;
+    // Closing at the end asks, as END does, where trial bends still wait
+    // for the log: the same answer as during the run.
+    m_answer.prepare();
     m_main->close();
+    m_answer.withdraw();
     m_main.reset();
     Hands::settle();
 }

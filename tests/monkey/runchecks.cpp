@@ -145,8 +145,9 @@ QString RunChecks::nanProblem() const
         }
         const QList<QAbstractItemView *> grids = window->findChildren<QAbstractItemView *>();
         for (const QAbstractItemView *grid : grids) {
-            // A table's headers are views of the table's own cells:
-            // those are checked through the table, column by column.
+            // A table's header views share the table's model: its cells
+            // are checked through the table itself, column by column. The
+            // headers' titles are the program's own texts.
             if (showsOperatorName(grid) || qobject_cast<const QHeaderView *>(grid))
                 continue;
             if (const QString problem = gridProblem(grid); !problem.isEmpty())

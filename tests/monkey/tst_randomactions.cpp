@@ -11,6 +11,7 @@
 #include "trialcolumns.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,6 +28,10 @@
 namespace {
 
 constexpr int DefaultActions = 20000;
+// What a case of the check for "nan" and "inf" shows its text in, where not
+// in a grid's column.
+constexpr int LineEdit = -1;
+constexpr int EditableBox = -2;
 
 // Windows a full run must have opened, and results it must have written
 // with a number at least once: a run that never gets there proves little.
@@ -128,22 +133,25 @@ void TestRandomActions::notANumberShown_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("column"); // a cell of the grid "field", or -1: a line edit
+    QTest::addColumn<int>("column"); // a cell of the grid "field", or LineEdit, or EditableBox
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fault");
 
     const int delivery = TrialColumns::deliveryColumn();
     const int achieved = 10;
-    QTest::newRow("a result") << "Eingang" << "txtradius" << -1 << "-inf" << true;
-    QTest::newRow("the sheet's delivery") << "Eingang" << "txtcharge" << -1 << "500.7493.4-inf" << false;
-    QTest::newRow("the delivery box") << "frmversuche" << "charge" << -1 << "B-nan" << false;
-    QTest::newRow("the material kind") << "Eingang" << "txtwerkstoff" << -1 << "inf" << false;
-    QTest::newRow("the order") << "frmdruck" << "auftrag" << -1 << "A-inf" << false;
-    QTest::newRow("a field of the print dialog") << "frmdruck" << "bemerkung" << -1 << "nan" << true;
+    QTest::newRow("a result") << "Eingang" << "txtradius" << LineEdit << "-inf" << true;
+    QTest::newRow("the sheet's delivery") << "Eingang" << "txtcharge" << LineEdit << "500.7493.4-inf" << false;
+    QTest::newRow("the delivery box") << "frmversuche" << "charge" << EditableBox << "B-nan" << false;
+    QTest::newRow("an editable box of another name") << "frmversuche" << "laenge" << EditableBox << "nan" << true;
+    QTest::newRow("the material kind") << "Eingang" << "txtwerkstoff" << LineEdit << "inf" << false;
+    QTest::newRow("the order") << "frmdruck" << "auftrag" << LineEdit << "A-inf" << false;
+    QTest::newRow("a field of the print dialog") << "frmdruck" << "bemerkung" << LineEdit << "nan" << true;
     QTest::newRow("the list's delivery") << "frmversuche" << "liste" << delivery << "7-inf" << false;
     QTest::newRow("the list's order") << "frmversuche" << "liste" << 1 << "nan" << false;
     QTest::newRow("the list's radius") << "frmversuche" << "liste" << achieved << "inf" << true;
     QTest::newRow("another grid's last column") << "frmmas" << "DataGrid1" << delivery << "inf" << true;
+    QTest::newRow("another grid of the trial bends window") << "frmversuche" << "andere" << delivery << "inf" << true;
+    QTest::newRow("a list of that name in another window") << "frmmas" << "liste" << delivery << "inf" << true;
 }
 
 void TestRandomActions::notANumberShown()
@@ -158,10 +166,17 @@ void TestRandomActions::notANumberShown()
     shown.setObjectName(window);
     auto *layout = new QVBoxLayout(&shown);
     QStandardItemModel cells(1, TrialColumns::titles().size());
-    if (column < 0) {
+    if (column == LineEdit) {
         auto *edit = new QLineEdit(text, &shown);
         edit->setObjectName(field);
         layout->addWidget(edit);
+    } else if (column == EditableBox) {
+        // As the trial bends window's boxes: the line edit inside has no name.
+        auto *box = new QComboBox(&shown);
+        box->setObjectName(field);
+        box->setEditable(true);
+        box->setEditText(text);
+        layout->addWidget(box);
     } else {
         auto *grid = new QTableView(&shown);
         grid->setObjectName(field);
