@@ -2353,6 +2353,10 @@ mm</translation>
         <source>%1 – trial bends %2 to %3 of %4</source>
         <translation>%1 – Probebiegungen %2 bis %3 von %4</translation>
     </message>
+    <message>
+        <source>The paper is too small for the list: print it across the page or on larger paper.</source>
+        <translation>Das Papier ist zu klein für die Liste: quer oder auf größerem Papier drucken.</translation>
+    </message>
 </context>
 <context>
     <name>TrialServer</name>

@@ -572,13 +572,20 @@ bool FrmVersuche::printTo(QPrinter &printer)
     progress.setObjectName(QStringLiteral("druckfortschritt"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const bool printed = print.print(printer, [&](int done, int pages) {
-        progress.setMaximum(pages);
-        progress.setValue(done);
-        progress.setLabelText(tr("printing the trial bends: page %1 of %2").arg(done).arg(pages));
-        return !progress.wasCanceled();
-    });
-    if (!printed)
-        m_status->setText(progress.wasCanceled() ? tr("The print was stopped.") : tr("The trial bends could not be printed."));
+    QString refusal;
+    const bool printed = print.print(
+        printer,
+        [&](int done, int pages) {
+            progress.setMaximum(pages);
+            progress.setValue(done);
+            progress.setLabelText(tr("printing the trial bends: page %1 of %2").arg(done).arg(pages));
+            return !progress.wasCanceled();
+        },
+        &refusal);
+    if (!printed) {
+        const QString failed = tr("The trial bends could not be printed.");
+        m_status->setText(progress.wasCanceled() ? tr("The print was stopped.")
+                                                 : refusal.isEmpty() ? failed : failed + u' ' + refusal);
+    }
     return printed;
 }

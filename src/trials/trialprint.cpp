@@ -15,15 +15,17 @@
 
 namespace {
 
-// The rows measured for the columns' widths: the list's first, not all.
-constexpr int RowsMeasured = 200;
 // The plot laid out as on a screen of about this size, then scaled to the page.
 constexpr int PlotWidth = 1000;
 constexpr int PlotHeight = 640;
 constexpr qreal PlotScale = 2.5;
+// The rows whose every text is measured for the columns' widths.
+constexpr int RowsMeasured = 200;
 // The list's type, and the smallest it is made to fit the page's width.
 constexpr qreal ListPoints = 7;
 constexpr qreal SmallestPoints = 5;
+// Where a heading's form takes the group's text.
+const QString HeadingMarker = QStringLiteral("\u0001");
 
 // The width no column may pass for all of them to take no more than room:
 // the widest cut first, the narrow ones left whole as long as they can be.
@@ -52,21 +54,29 @@ struct TrialPrint::Layout
     qreal headingHeight = 0;
     int rowsPerPage = 1;
     QList<qreal> widths;
+    bool fits = true; // the date, the figures and every title whole
 };
 
-// A page's heading in its room at the top: on two lines where the page is
-// narrow, cut short only where two do not hold it.
-void TrialPrint::drawHeading(QPainter &painter, const Layout &layout, const QString &text)
+// A page's heading in its room at the top: the form with the group's text
+// where the marker stands, on two lines where the page is narrow. Where two
+// do not hold it, the group's text is cut short, never the rest (the
+// rows a page of the list holds).
+void TrialPrint::drawHeading(QPainter &painter, const Layout &layout, const QString &form, const QString &group)
 {
     painter.setFont(layout.headingFont);
     const QRectF room(0, 0, layout.page.width(), layout.headingHeight);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     const QFontMetricsF metrics(layout.headingFont, painter.device());
-    const QRectF needed = metrics.boundingRect(room, flags, text);
-    if (needed.height() <= room.height() && needed.width() <= room.width())
-        painter.drawText(room, flags, text);
-    else
-        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, room.width()));
+    const QString whole = QString(form).replace(HeadingMarker, group);
+    const QRectF needed = metrics.boundingRect(room, flags, whole);
+    if (needed.height() <= room.height() && needed.width() <= room.width()) {
+        painter.drawText(room, flags, whole);
+        return;
+    }
+    const qreal rest = metrics.horizontalAdvance(QString(form).remove(HeadingMarker));
+    const QString shortened = metrics.elidedText(group, Qt::ElideRight, std::max(qreal(0), room.width() - rest));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(QString(form).replace(HeadingMarker, shortened), Qt::ElideRight, room.width()));
 }
 
 TrialPrint::TrialPrint(const TrialPlot &plot, QString heading, QList<TrialRecord> trials)
@@ -74,34 +84,49 @@ TrialPrint::TrialPrint(const TrialPlot &plot, QString heading, QList<TrialRecord
 {
 }
 
-TrialPrint::Layout TrialPrint::layoutFor(QPrinter &printer, QPainter *painter) const
+TrialPrint::Layout TrialPrint::layoutFor(QPrinter &printer) const
 {
     Layout layout;
     layout.page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
         -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    QPaintDevice *device = painter ? painter->device() : &printer;
     layout.headingFont = QFont(QStringLiteral("DejaVu Sans"), ListPoints);
-    layout.headingHeight = QFontMetricsF(layout.headingFont, device).lineSpacing() * 2.25;
-    // The titles a word a line, as in the window: a column is as wide as
-    // its longest word or its widest figure.
-    const NumberFormat format = NumberFormat::fromLocale(QLocale());
-    QList<QStringList> rows;
-    for (int row = 0; row < std::min<int>(int(m_trials.size()), RowsMeasured); ++row)
-        rows.append(TrialColumns::texts(m_trials[row], format));
+    layout.headingHeight = QFontMetricsF(layout.headingFont, &printer).lineSpacing() * 2.25;
     qsizetype titleLines = 1;
     for (const QString &title : m_titles)
         titleLines = std::max(titleLines, title.split(QLatin1Char('\n')).size());
+    // The titles a word a line, as in the window: a column is as wide as
+    // its longest title word, or as its widest text in any row. The texts
+    // measured: those of the first rows, and further down each column's
+    // longest, so that a long list is laid out without drawing every text
+    // twice before its first page.
+    const NumberFormat format = NumberFormat::fromLocale(QLocale());
+    QList<QStringList> measured;
+    QStringList longest(m_titles.size());
+    for (qsizetype row = 0; row < m_trials.size(); ++row) {
+        QStringList texts = TrialColumns::texts(m_trials[row], format);
+        if (row < RowsMeasured) {
+            measured.append(std::move(texts));
+            continue;
+        }
+        for (qsizetype column = 0; column < std::min(texts.size(), longest.size()); ++column) {
+            if (texts[column].size() > longest[column].size())
+                longest[column] = texts[column];
+        }
+    }
+    measured.append(longest);
+    QList<qreal> titleWidths;
     const auto measure = [&](const QFont &font) {
-        const QFontMetricsF metrics(font, device);
+        const QFontMetricsF metrics(font, &printer);
         const qreal pad = metrics.averageCharWidth();
-        QList<qreal> widths;
+        titleWidths.clear();
         for (const QString &title : m_titles) {
             qreal widest = 0;
             for (const QString &line : title.split(QLatin1Char('\n')))
                 widest = std::max(widest, metrics.horizontalAdvance(line));
-            widths.append(widest + 2 * pad);
+            titleWidths.append(widest + 2 * pad);
         }
-        for (const QStringList &texts : std::as_const(rows)) {
+        QList<qreal> widths = titleWidths;
+        for (const QStringList &texts : std::as_const(measured)) {
             for (int column = 0; column < std::min<int>(int(texts.size()), int(widths.size())); ++column)
                 widths[column] = std::max(widths[column], metrics.horizontalAdvance(texts[column]) + 2 * pad);
         }
@@ -112,37 +137,61 @@ TrialPrint::Layout TrialPrint::layoutFor(QPrinter &printer, QPainter *painter) c
     layout.widths = measure(layout.font);
     // Wider than the page (portrait, a small page, long names): the list in
     // a smaller type, down to what is still read at the machine; only past
-    // that the widest columns cut to one width, their texts short.
+    // that the widest of the names (order, material kind, station, delivery)
+    // cut to one width, their texts short. The date, the figures and every
+    // title stay whole: where they do not fit, the list does not.
     if (const qreal total = sum(layout.widths); total > layout.page.width()) {
         const qreal points = std::max(SmallestPoints, ListPoints * layout.page.width() / total * 0.99);
         layout.font.setPointSizeF(points);
         layout.widths = measure(layout.font);
         if (sum(layout.widths) > layout.page.width()) {
-            const qreal widest = widestAllowed(layout.widths, layout.page.width());
-            for (qreal &width : layout.widths)
-                width = std::min(width, widest);
+            QList<qreal> names;
+            qreal fixed = 0;
+            for (int column = 0; column < layout.widths.size(); ++column) {
+                if (isName(column))
+                    names.append(layout.widths[column]);
+                else
+                    fixed += layout.widths[column];
+            }
+            const qreal widest = widestAllowed(names, layout.page.width() - fixed);
+            for (int column = 0; column < layout.widths.size(); ++column) {
+                if (!isName(column))
+                    continue;
+                layout.widths[column] = std::min(layout.widths[column], widest);
+                if (layout.widths[column] < titleWidths[column])
+                    layout.fits = false;
+            }
         }
     }
-    const QFontMetricsF metrics(layout.font, device);
+    const QFontMetricsF metrics(layout.font, &printer);
     layout.rowHeight = metrics.height() * 1.25;
     layout.titleHeight = layout.rowHeight * (qreal(titleLines) + 0.5);
     const qreal room = layout.page.height() - layout.headingHeight - layout.titleHeight;
-    layout.rowsPerPage = std::max(1, int(std::floor(room / layout.rowHeight)));
+    layout.rowsPerPage = int(std::floor(room / layout.rowHeight));
+    if (layout.rowsPerPage < 1) {
+        layout.fits = false;
+        layout.rowsPerPage = 1;
+    }
     return layout;
 }
 
-int TrialPrint::pages(QPrinter &printer) const
+bool TrialPrint::isName(int column)
 {
-    const Layout layout = layoutFor(printer, nullptr);
-    return 1 + int((m_trials.size() + layout.rowsPerPage - 1) / layout.rowsPerPage);
+    return column == 1 || column == TrialColumns::materialKindColumn() || column == TrialColumns::stationColumn()
+           || column == TrialColumns::deliveryColumn();
 }
 
-bool TrialPrint::print(QPrinter &printer, const Progress &progress) const
+bool TrialPrint::print(QPrinter &printer, const Progress &progress, QString *refusal) const
 {
+    const Layout layout = layoutFor(printer);
+    if (!layout.fits) {
+        if (refusal)
+            *refusal = tr("The paper is too small for the list: print it across the page or on larger paper.");
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const Layout layout = layoutFor(printer, &painter);
     const int total = 1 + int((m_trials.size() + layout.rowsPerPage - 1) / layout.rowsPerPage);
     printPlot(painter, layout);
     for (int page = 1; page < total; ++page) {
@@ -163,7 +212,7 @@ bool TrialPrint::print(QPrinter &printer, const Progress &progress) const
 
 void TrialPrint::printPlot(QPainter &painter, const Layout &layout) const
 {
-    drawHeading(painter, layout, m_heading);
+    drawHeading(painter, layout, HeadingMarker, m_heading);
     const QRectF room(0, layout.headingHeight, layout.page.width(), layout.page.height() - layout.headingHeight);
     const QImage image = m_plot.picture(QSize(PlotWidth, PlotHeight), PlotScale);
     QSizeF size = image.size();
@@ -176,7 +225,8 @@ void TrialPrint::printRows(QPainter &painter, const Layout &layout, int first) c
     const NumberFormat format = NumberFormat::fromLocale(QLocale());
     const int last = std::min<int>(int(m_trials.size()), first + layout.rowsPerPage);
     drawHeading(painter, layout,
-                tr("%1 \u2013 trial bends %2 to %3 of %4").arg(m_heading).arg(first + 1).arg(last).arg(m_trials.size()));
+                tr("%1 \u2013 trial bends %2 to %3 of %4").arg(HeadingMarker).arg(first + 1).arg(last).arg(m_trials.size()),
+                m_heading);
     painter.setFont(layout.font);
     const QFontMetricsF metrics(layout.font, painter.device());
     qreal x = 0;

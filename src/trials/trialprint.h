@@ -26,16 +26,18 @@ public:
 
     TrialPrint(const TrialPlot &plot, QString heading, QList<TrialRecord> trials);
 
-    // The pages at the printer's page size: the plot's and the list's.
-    int pages(QPrinter &printer) const;
-    // Prints; false when the printer fails or progress stopped it (the
-    // printer is aborted then).
-    bool print(QPrinter &printer, const Progress &progress) const;
+    // Prints; false when the printer fails, when progress stopped it (the
+    // printer is aborted then) or when the paper is too small for the
+    // list: then nothing is printed and refusal says why.
+    bool print(QPrinter &printer, const Progress &progress, QString *refusal = nullptr) const;
 
 private:
     struct Layout;
-    Layout layoutFor(QPrinter &printer, QPainter *painter) const;
-    static void drawHeading(QPainter &painter, const Layout &layout, const QString &text);
+    Layout layoutFor(QPrinter &printer) const;
+    // The order, the material kind, the station and the delivery: the
+    // columns cut short first where the page is too narrow.
+    static bool isName(int column);
+    static void drawHeading(QPainter &painter, const Layout &layout, const QString &form, const QString &group);
     void printPlot(QPainter &painter, const Layout &layout) const;
     void printRows(QPainter &painter, const Layout &layout, int first) const;
 

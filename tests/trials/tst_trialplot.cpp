@@ -9,6 +9,7 @@
 #include "trialbends.h"
 #include "trialplot.h"
 #include "trialplotdata.h"
+#include "trialprint.h"
 
 #include <QApplication>
 #include <QChart>
@@ -133,6 +134,9 @@ private slots:
     void printedToPdf();
     void printedTitlesApart_data();
     void printedTitlesApart();
+    void smallPaper_data();
+    void smallPaper();
+    void wideFigureLate();
     void plotFollowsTheLog();
     void yearsOfTrials();
     void printStopped();
@@ -724,7 +728,7 @@ void TestTrialPlot::printedTitlesApart_data()
     QTest::newRow("portrait") << false << "500.7493.4" << QPageSize::A4 << QString();
     QTest::newRow("landscape, the longest delivery") << true << longest << QPageSize::A4 << QString();
     QTest::newRow("portrait, the longest delivery: only it cut") << false << longest << QPageSize::A4 << longest;
-    QTest::newRow("A6 portrait: cut, never one over another") << false << longest << QPageSize::A6 << every;
+    QTest::newRow("A5 landscape: names cut, never one over another") << true << longest << QPageSize::A5 << every;
 }
 
 // On the list's pages no word is printed over or against another (the
@@ -773,7 +777,9 @@ void TestTrialPlot::printedTitlesApart()
     static const QRegularExpression pageBox(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
     const QRegularExpressionMatch page = pageBox.match(boxes);
     QVERIFY(page.hasMatch());
-    const QRectF paper(0, 0, page.captured(1).toDouble(), page.captured(2).toDouble());
+    // The printable area, in the PDF's points from the page's top left.
+    const QRectF paper = printer.pageLayout().paintRect(QPageLayout::Point).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QVERIFY(paper.right() <= page.captured(1).toDouble() + 0.5 && paper.bottom() <= page.captured(2).toDouble() + 0.5);
     static const QRegularExpression cutFigure(QStringLiteral("^[-+]?[0-9][0-9.,]*\u2026$"));
     QStringList problems;
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -814,6 +820,109 @@ void TestTrialPlot::printedTitlesApart()
     }
     QVERIFY(box(QStringLiteral("bends")).bottom() <= box(QStringLiteral("radius")).top());
     QVERIFY(qAbs(box(QStringLiteral("date")).bottom() - box(QStringLiteral("1/m")).bottom()) < 0.5);
+}
+
+void TestTrialPlot::smallPaper_data()
+{
+    QTest::addColumn<QSizeF>("paper"); // mm
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("margin"); // mm on every side
+    QTest::addColumn<bool>("printed");
+    const QSizeF a6(105, 148);
+    QTest::newRow("A6 portrait: too narrow for the figures") << a6 << false << 5.0 << false;
+    QTest::newRow("50 x 50 mm") << QSizeF(50, 50) << false << 2.0 << false;
+    QTest::newRow("A4 with margins of 95 mm") << QSizeF(210, 297) << false << 95.0 << false;
+    QTest::newRow("A6 landscape: too narrow as well") << a6 << true << 5.0 << false;
+    QTest::newRow("a strip 20 mm high: no row under the titles") << QSizeF(20, 297) << true << 2.0 << false;
+    QTest::newRow("a strip 24.5 mm high: not one row whole") << QSizeF(24.5, 297) << true << 2.0 << false;
+    QTest::newRow("a strip 30 mm high: a row a page") << QSizeF(30, 297) << true << 2.0 << true;
+    QTest::newRow("A5 portrait: the names' titles would not fit") << QSizeF(148, 210) << false << 5.0 << false;
+    QTest::newRow("A5 landscape: printed, the names cut") << QSizeF(148, 210) << true << 5.0 << true;
+}
+
+// Paper too small for the list is refused, before anything is printed,
+// and the window says why; where it is printed, the heading keeps the
+// rows of its page, the figures stay whole.
+void TestTrialPlot::smallPaper()
+{
+    QFETCH(QSizeF, paper);
+    QFETCH(bool, landscape);
+    QFETCH(double, margin);
+    QFETCH(bool, printed);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("no pdftotext (poppler-utils) to read the PDF back");
+    QList<TrialRecord> logged;
+    for (int i = 0; i < 20; ++i) {
+        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i, QString(Job::MaxDeliveryLength, u'W'));
+        trial.order = QStringLiteral("K%1X").arg(i + 1);
+        trial.taken = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+        logged.append(trial);
+    }
+    auto window = openWindow(logged);
+    QVERIFY(window->window);
+    const QString file = QDir(workDir()).filePath(QStringLiteral("small.pdf"));
+    QFile::remove(file);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(paper, QPageSize::Millimeter));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    GuiTest::answerNextModal(GuiTest::progressRuns());
+    const bool done = window->window->printTo(printer);
+    GuiTest::answerNextModal(nullptr);
+    QCOMPARE(done, printed);
+    auto *status = window->window->findChild<QLabel *>(QStringLiteral("status"));
+    if (!printed) {
+        QCOMPARE(status->text(), QStringLiteral("The trial bends could not be printed. The paper is too small for the "
+                                                "list: print it across the page or on larger paper."));
+        QVERIFY2(!QFileInfo(file).exists() || QFileInfo(file).size() == 0, "a refused print wrote pages");
+        return;
+    }
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), file,
+                             QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    static const QRegularExpression range(QStringLiteral("\u2013 trial bends 1 to [0-9]+ of 20"));
+    QVERIFY2(range.match(text).hasMatch(), qPrintable(text.left(300)));
+    for (const QString &whole : {QStringLiteral("1010.9"), QStringLiteral("0.1032"), QStringLiteral("K20X"),
+                                 QStringLiteral("2026-03-04 05:06:07"), QStringLiteral("achieved")})
+        QVERIFY2(text.contains(whole), qPrintable(whole));
+}
+
+// The columns as wide as the widest text of any row, not only of the
+// first pages': the oldest trial's wide figures whole on the last page.
+void TestTrialPlot::wideFigureLate()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("no pdftotext (poppler-utils) to read the PDF back");
+    QList<TrialRecord> trials;
+    for (int i = 0; i < 300; ++i)
+        trials.append(groupTrial(Group, 900 + i, 990 + 1.1 * i));
+    trials.last().radiusSet = 123456.789;
+    trials.last().reading = -12345.678;
+    const QString heading(300, u'H');
+    TrialPlot plot;
+    const TrialPrint print(plot, heading, trials);
+    const QString file = QDir(workDir()).filePath(QStringLiteral("late.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QVERIFY(print.print(printer, {}));
+    QProcess reader;
+    reader.start(pdftotext, {file, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY(text.contains(QStringLiteral("123456.789")));
+    QVERIFY(text.contains(QStringLiteral("-12345.678")));
+    QCOMPARE(text.count(QChar(0x2026)), text.count(QStringLiteral("HHH\u2026"))); // only the heading cut short
+    // The heading cut short, the rows of the page kept.
+    static const QRegularExpression range(QStringLiteral("H\u2026 \u2013 trial bends 1 to [0-9]+ of 300"));
+    QVERIFY2(range.match(text).hasMatch(), qPrintable(text.left(400)));
 }
 
 // A trial taken while the window is open shows in the plot at the next
