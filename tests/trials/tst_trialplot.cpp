@@ -904,7 +904,8 @@ void TestTrialPlot::wideFigureLate()
         trials.append(groupTrial(Group, 900 + i, 990 + 1.1 * i));
     trials.last().radiusSet = 123456.789;
     trials.last().reading = -12345.678;
-    const QString heading(300, u'H');
+    // Words enough for four lines on the page: cut short to one.
+    const QString heading = QStringLiteral("HHHH ").repeated(100).trimmed();
     TrialPlot plot;
     const TrialPrint print(plot, heading, trials);
     const QString file = QDir(workDir()).filePath(QStringLiteral("late.pdf"));
@@ -919,9 +920,10 @@ void TestTrialPlot::wideFigureLate()
     const QString text = QString::fromUtf8(reader.readAllStandardOutput());
     QVERIFY(text.contains(QStringLiteral("123456.789")));
     QVERIFY(text.contains(QStringLiteral("-12345.678")));
-    QCOMPARE(text.count(QChar(0x2026)), text.count(QStringLiteral("HHH\u2026"))); // only the heading cut short
+    // Only the headings cut short: the plot's page and each of the list's.
+    QCOMPARE(text.count(QChar(0x2026)), 1 + text.count(QStringLiteral("\u2026 \u2013 trial bends")));
     // The heading cut short, the rows of the page kept.
-    static const QRegularExpression range(QStringLiteral("H\u2026 \u2013 trial bends 1 to [0-9]+ of 300"));
+    static const QRegularExpression range(QStringLiteral("H *\u2026 \u2013 trial bends 1 to [0-9]+ of 300"));
     QVERIFY2(range.match(text).hasMatch(), qPrintable(text.left(400)));
 }
 
