@@ -94,6 +94,32 @@ int pdfPages(const QByteArray &pdf)
     return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page "));
 }
 
+// Trials of the group numbered by their order, K1X the oldest, taken at one
+// time where a time is given.
+QList<TrialRecord> numberedTrials(int count, const QString &delivery = {}, const QDateTime &taken = {})
+{
+    QList<TrialRecord> trials;
+    for (int i = 0; i < count; ++i) {
+        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i, delivery);
+        trial.order = QStringLiteral("K%1X").arg(i + 1);
+        trial.taken = taken;
+        trials.append(trial);
+    }
+    return trials;
+}
+
+// The window printed into a PDF file; under load the progress dialog may
+// show: it runs to the end.
+bool printedWith(FrmVersuche *window, QPrinter &printer, const QString &file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    GuiTest::answerNextModal(GuiTest::progressRuns());
+    const bool printed = window->printTo(printer);
+    GuiTest::answerNextModal(nullptr);
+    return printed;
+}
+
 } // namespace
 
 // The plot of the trial bends window: the trials' springback against a
@@ -670,24 +696,12 @@ void TestTrialPlot::printedToPdf()
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("no pdftotext (poppler-utils) to read the PDF back");
-    QList<TrialRecord> logged;
-    for (int i = 0; i < trials; ++i) {
-        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i);
-        trial.order = QStringLiteral("K%1X").arg(i + 1);
-        logged.append(trial);
-    }
-    auto window = openWindow(logged);
+    auto window = openWindow(numberedTrials(trials));
     QVERIFY(window->window);
     const QString file = QDir(workDir()).filePath(QStringLiteral("trials.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
     printer.setPageOrientation(QPageLayout::Landscape);
-    // Under load the progress dialog may show: it runs to the end.
-    GuiTest::answerNextModal(GuiTest::progressRuns());
-    const bool printed = window->window->printTo(printer);
-    GuiTest::answerNextModal(nullptr);
-    QVERIFY(printed);
+    QVERIFY(printedWith(window->window, printer, file));
     if (!qEnvironmentVariableIsEmpty("TRIALPLOT_KEEP"))
         QFile::copy(file, qEnvironmentVariable("TRIALPLOT_KEEP") + QStringLiteral("/trials%1.pdf").arg(trials));
     QFile pdf(file);
@@ -742,25 +756,13 @@ void TestTrialPlot::printedTitlesApart()
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("no pdftotext (poppler-utils) to read the PDF back");
-    QList<TrialRecord> logged;
-    for (int i = 0; i < 20; ++i) {
-        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i, delivery);
-        trial.order = QStringLiteral("K%1X").arg(i + 1);
-        trial.taken = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
-        logged.append(trial);
-    }
-    auto window = openWindow(logged);
+    auto window = openWindow(numberedTrials(20, delivery, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))));
     QVERIFY(window->window);
     const QString file = QDir(workDir()).filePath(QStringLiteral("apart.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
     printer.setPageSize(QPageSize(size));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    GuiTest::answerNextModal(GuiTest::progressRuns());
-    const bool printed = window->window->printTo(printer);
-    GuiTest::answerNextModal(nullptr);
-    QVERIFY(printed);
+    QVERIFY(printedWith(window->window, printer, file));
     QProcess reader;
     reader.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                              QStringLiteral("2"), file, QStringLiteral("-")});
@@ -852,27 +854,16 @@ void TestTrialPlot::smallPaper()
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("no pdftotext (poppler-utils) to read the PDF back");
-    QList<TrialRecord> logged;
-    for (int i = 0; i < 20; ++i) {
-        TrialRecord trial = groupTrial(Group, 900 + i, 990 + 1.1 * i, QString(Job::MaxDeliveryLength, u'W'));
-        trial.order = QStringLiteral("K%1X").arg(i + 1);
-        trial.taken = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
-        logged.append(trial);
-    }
-    auto window = openWindow(logged);
+    auto window = openWindow(numberedTrials(20, QString(Job::MaxDeliveryLength, u'W'),
+                                            QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))));
     QVERIFY(window->window);
     const QString file = QDir(workDir()).filePath(QStringLiteral("small.pdf"));
     QFile::remove(file);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
     printer.setPageSize(QPageSize(paper, QPageSize::Millimeter));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-    GuiTest::answerNextModal(GuiTest::progressRuns());
-    const bool done = window->window->printTo(printer);
-    GuiTest::answerNextModal(nullptr);
-    QCOMPARE(done, printed);
+    QCOMPARE(printedWith(window->window, printer, file), printed);
     auto *status = window->window->findChild<QLabel *>(QStringLiteral("status"));
     if (!printed) {
         QCOMPARE(status->text(), QStringLiteral("The trial bends could not be printed. The paper is too small for the "
